@@ -1,0 +1,50 @@
+#include "app/VistrelApp.h"
+
+#include "app/ChildFrame.h"
+#include "app/MainFrame.h"
+#include "document/VistrelDoc.h"
+#include "framework/CommandLineInfo.h"
+#include "framework/MultiDocTemplate.h"
+#include "framework/ResourceSet.h"
+#include "framework/RuntimeClass.h"
+#include "resources/ResourceIds.h"
+#include "resources/VistrelResources.h"
+#include "views/data/VistrelView.h"
+
+CVistrelApp::CVistrelApp() { AfxSetResourceSet(&VistrelResources()); }
+
+CVistrelApp* CVistrelApp::Get() { return static_cast<CVistrelApp*>(AfxGetApp()); }
+
+const CCmdTarget::CommandMap* CVistrelApp::GetCommandMap() const
+{
+    static const CommandMap map{CWinApp::GetCommandMap(), {}};
+    return &map;
+}
+
+void CVistrelApp::OnAppAbout() {}
+
+BOOL CVistrelApp::InitInstance()
+{
+    SetRegistryKey("Local AppWizard-Generated Applications");
+    LoadStdProfileSettings(4);
+
+    m_pDataViewTemplate = new CMultiDocTemplate(IDR_DATAVIEW, RuntimeClassOf<CVistrelDoc>(),
+                                                RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CVistrelView>());
+    AddDocTemplate(m_pDataViewTemplate);
+
+    auto* mainFrame = new CMainFrame;
+    if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        delete mainFrame;
+        return FALSE;
+    }
+    m_pMainWnd = mainFrame;
+
+    CCommandLineInfo cmdInfo;
+    ParseCommandLine(cmdInfo);
+    if (!ProcessShellCommand(cmdInfo))
+        return FALSE;
+
+    m_pMainWnd->ActivateFrame(m_nCmdShow);
+    m_pMainWnd->UpdateWindow();
+    return TRUE;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+// A growable array with the operations the program uses. Growth steps are accepted
+// for their meaning ("grow as needed") and left to the vector.
+template <class T>
+class CArray {
+public:
+    using size_type = std::int64_t;
+
+    size_type GetSize() const { return size_type(m_data.size()); }
+    size_type GetCount() const { return GetSize(); }
+    size_type GetUpperBound() const { return GetSize() - 1; }
+    bool IsEmpty() const { return m_data.empty(); }
+
+    const T& GetAt(size_type i) const { assert(valid(i)); return m_data[std::size_t(i)]; }
+    T& ElementAt(size_type i) { assert(valid(i)); return m_data[std::size_t(i)]; }
+    void SetAt(size_type i, const T& v) { ElementAt(i) = v; }
+    const T& operator[](size_type i) const { return GetAt(i); }
+    T& operator[](size_type i) { return ElementAt(i); }
+
+    size_type Add(const T& v) { m_data.push_back(v); return GetSize() - 1; }
+    void InsertAt(size_type i, const T& v)
+    {
+        assert(i >= 0 && i <= GetSize());
+        m_data.insert(m_data.begin() + std::ptrdiff_t(i), v);
+    }
+    void RemoveAt(size_type i, size_type count = 1)
+    {
+        assert(i >= 0 && count >= 0 && i + count <= GetSize());
+        m_data.erase(m_data.begin() + std::ptrdiff_t(i), m_data.begin() + std::ptrdiff_t(i + count));
+    }
+    // Empties the array and releases its storage.
+    void RemoveAll() { std::vector<T>().swap(m_data); }
+    // Resizes to n: elements that remain keep their contents, new ones are value-initialised.
+    void SetSize(size_type n, size_type /*growBy*/ = -1)
+    {
+        assert(n >= 0);
+        if (n == 0)
+            RemoveAll();
+        else
+            m_data.resize(std::size_t(n));
+    }
+
+    const T* GetData() const { return m_data.data(); }
+    T* GetData() { return m_data.data(); }
+    auto begin() const { return m_data.begin(); }
+    auto end() const { return m_data.end(); }
+    bool operator==(const CArray&) const = default;
+
+private:
+    bool valid(size_type i) const { return i >= 0 && i < GetSize(); }
+    std::vector<T> m_data;
+};

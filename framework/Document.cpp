@@ -1,0 +1,219 @@
+#include "framework/Document.h"
+
+#include "framework/Archive.h"
+#include "framework/ArchiveException.h"
+#include "framework/DocTemplate.h"
+#include "framework/FileIO.h"
+#include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
+#include "framework/MessageBox.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+CDocument::~CDocument()
+{
+    for (CView* view : m_views)
+        view->m_pDocument = nullptr;
+    if (m_pDocTemplate != nullptr)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
+const CCmdTarget::CommandMap* CDocument::GetCommandMap() const
+{
+    static const CommandMap map{CCmdTarget::GetCommandMap(),
+                                {Command(ID_FILE_CLOSE, &CDocument::OnFileClose),
+                                 Command(ID_FILE_SAVE, &CDocument::OnFileSave),
+                                 Command(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)}};
+    return &map;
+}
+
+void CDocument::SetTitle(const std::string& title)
+{
+    m_strTitle = title;
+    UpdateFrameCounts();
+}
+
+void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)
+{
+    m_strPathName = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    SetTitle(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    if (bAddToMRU)
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::AddView(CView* pView)
+{
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+    OnChangedViewList();
+}
+
+void CDocument::RemoveView(CView* pView)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+    pView->m_pDocument = nullptr;
+    OnChangedViewList();
+}
+
+void CDocument::OnChangedViewList()
+{
+    if (m_views.empty() && !m_bClosing) {
+        OnCloseDocument();
+        return;
+    }
+    UpdateFrameCounts();
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    // The frames show "title" for one window, "title:1", "title:2" ... for several.
+    std::vector<CFrameWnd*> frames;
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            if (std::find(frames.begin(), frames.end(), frame) == frames.end())
+                frames.push_back(frame);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i]->SetWindowNumber(frames.size() > 1 ? int(i + 1) : 0);
+    for (CFrameWnd* frame : frames)
+        frame->OnUpdateFrameTitle(TRUE);
+}
+
+void CDocument::UpdateAllViews(CView* pSender, std::intptr_t lHint, CObject* pHint)
+{
+    const std::vector<CView*> views = m_views;  // a view may open or close windows
+    for (CView* view : views)
+        if (view != pSender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            view->OnUpdate(pSender, lHint, pHint);
+}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const std::string& path)
+{
+    const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    QFile file;
+    std::string reason;
+    if (!AfxOpenRegularFileForReading(path, file, reason)) {
+        AfxMessageBox("Cannot open " + name + ": " + reason + ".", MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    DeleteContents();
+    try {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+    } catch (const CArchiveException& e) {
+        DeleteContents();
+        if (e.m_cause == CArchiveException::readError)
+            AfxMessageBox("Cannot read " + name + ": " + file.errorString().toStdString() + ".",
+                          MB_OK | MB_ICONEXCLAMATION);
+        else
+            AfxMessageBox("The file " + name + " is not in the expected format: it ends too soon.",
+                          MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(const std::string& path)
+{
+    const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    // The new contents go to a temporary file beside the target, which replaces the
+    // target only once everything is written: a failed save leaves the old file intact.
+    QSaveFile file(QString::fromStdString(path));
+    std::string reason;
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        try {
+            CArchive ar(&file, CArchive::store);
+            Serialize(ar);
+            ar.Close();
+        } catch (const CArchiveException&) {
+            ok = false;
+        }
+        ok = ok && file.error() == QFileDevice::NoError && file.commit();
+    }
+    if (!ok) {
+        reason = file.errorString().toStdString();
+        file.cancelWriting();
+        AfxMessageBox("Cannot save " + name + ": " + (reason.empty() ? "the file could not be written" : reason)
+                          + ". The file on disk was not changed.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument()
+{
+    m_bClosing = true;
+    // Closing the frames destroys the views; the document then goes with the last one.
+    std::vector<CFrameWnd*> frames;
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            if (std::find(frames.begin(), frames.end(), frame) == frames.end())
+                frames.push_back(frame);
+    for (CFrameWnd* frame : frames)
+        frame->DestroyWindow();
+    DeleteContents();
+    delete this;
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    const std::string name = m_strPathName.empty()
+        ? m_strTitle
+        : QFileInfo(QString::fromStdString(m_strPathName)).fileName().toStdString();
+    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL: return FALSE;
+    case IDYES: return DoFileSave();
+    default: return TRUE;
+    }
+}
+
+BOOL CDocument::DoFileSave()
+{
+    return DoSave(m_strPathName);
+}
+
+BOOL CDocument::DoSave(const std::string& path, BOOL bReplace)
+{
+    std::string target = path;
+    if (target.empty()) {
+        CWinApp* app = AfxGetApp();
+        if (app == nullptr || !app->DoPromptFileName(target, this))
+            return FALSE;
+    }
+    if (!OnSaveDocument(target))
+        return FALSE;
+    if (bReplace)
+        SetPathName(target);
+    return TRUE;
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(std::string()); }

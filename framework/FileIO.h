@@ -1,0 +1,8 @@
+#pragma once
+#include <string>
+
+class QFile;
+
+// Opens path for reading only when it is a regular file, without ever waiting on it
+// (a named pipe with no writer is refused, not waited on). On failure, reason says why.
+bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::string& reason);

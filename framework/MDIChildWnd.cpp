@@ -1,0 +1,141 @@
+#include "framework/MDIChildWnd.h"
+
+#include "framework/ChildFrameWidget.h"
+#include "framework/CreateContext.h"
+#include "framework/Document.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/ResourceSet.h"
+#include "framework/RuntimeClass.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+#include <algorithm>
+
+void CChildFrameWidget::closeEvent(QCloseEvent* event)
+{
+    // The frame decides, and closes the window itself when it may.
+    event->ignore();
+    m_pFrame->OnClose();
+}
+
+BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParentWnd, CCreateContext* pContext)
+{
+    m_nIDResource = nIDResource;
+    m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+    if (m_pMDIFrame == nullptr)
+        if (CWinApp* app = AfxGetApp())
+            m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd);
+    if (m_pMDIFrame == nullptr)
+        return FALSE;
+    CREATESTRUCT cs;
+    cs.style = style;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+
+    auto* widget = new CChildFrameWidget(this);
+    widget->setAttribute(Qt::WA_DeleteOnClose, false);
+    Attach(widget, true);
+    const auto& icons = AfxGetResourceSet().icons;
+    if (const auto it = icons.find(nIDResource); it != icons.end()) {
+        QIcon icon;
+        for (int size : {16, 32, 48})
+            icon.addFile(QString::fromStdString(it->second) + QString("-%1.png").arg(size), QSize(size, size));
+        widget->setWindowIcon(icon);
+    }
+
+    if (pContext != nullptr && pContext->m_pNewViewClass != nullptr) {
+        CObject* object = pContext->m_pNewViewClass->CreateObject();
+        auto* view = dynamic_cast<CView*>(object);
+        if (view == nullptr) {
+            delete object;
+            return FALSE;
+        }
+        view->Create(widget);
+        widget->setWidget(view->GetWidget());
+        if (pContext->m_pCurrentDoc != nullptr)
+            pContext->m_pCurrentDoc->AddView(view);
+        SetActiveView(view);
+    }
+    m_pMDIFrame->AddChild(this);
+    if (OnCreate(pContext) != 0)
+        return FALSE;
+    widget->resize(480, 400);
+    return TRUE;
+}
+
+BOOL CMDIChildWnd::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    if (CView* view = GetActiveView())
+        if (view->OnCmdMsg(id, pCmdUI))
+            return TRUE;
+    return CFrameWnd::OnCmdMsg(id, pCmdUI);
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    QWidget* widget = GetWidget();
+    if (widget == nullptr)
+        return;
+    if (nCmdShow == SW_HIDE) {
+        widget->hide();
+        return;
+    }
+    widget->show();
+    m_pMDIFrame->MDIActivate(this);
+    if (CView* view = GetActiveView())
+        view->SetFocus();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(BOOL)
+{
+    CDocument* doc = GetActiveDocument();
+    if (doc == nullptr)
+        return;
+    std::string title = doc->GetTitle();
+    if (m_nWindow > 0)
+        title += ":" + std::to_string(m_nWindow);
+    SetWindowText(title);
+    if (m_pMDIFrame != nullptr)
+        m_pMDIFrame->OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIChildWnd::OnClose()
+{
+    CDocument* doc = GetActiveDocument();
+    if (doc != nullptr) {
+        // Only the last window of a document asks to save it.
+        const auto& views = doc->GetViews();
+        const bool last = std::all_of(views.begin(), views.end(),
+                                      [this](CView* v) { return v->GetParentFrame() == this; });
+        if (last && !doc->SaveModified())
+            return;
+    }
+    DestroyWindow();
+}
+
+void CMDIChildWnd::DestroyWindow()
+{
+    if (m_bDestroying)
+        return;
+    m_bDestroying = true;
+    QWidget* widget = GetWidget();
+    // The document lets go of the view at once (and closes with its last one); the
+    // widgets go when the event loop next runs.
+    if (CView* view = GetActiveView()) {
+        SetActiveView(nullptr);
+        if (CDocument* doc = view->GetDocument())
+            doc->RemoveView(view);
+    }
+    if (widget != nullptr)
+        widget->hide();
+    if (m_pMDIFrame != nullptr)
+        m_pMDIFrame->RemoveChild(this);
+    if (widget != nullptr) {
+        widget->deleteLater();
+    } else {
+        delete this;
+    }
+}

@@ -1,0 +1,386 @@
+#include "framework/MDIFrameWnd.h"
+
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+#include "framework/FrameworkIds.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MainFrameWidget.h"
+#include "framework/MenuBuilder.h"
+#include "framework/ResourceSet.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+
+void CMainFrameWidget::closeEvent(QCloseEvent* event)
+{
+    if (m_pFrame->OnClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool CMainFrameWidget::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        m_pFrame->RequestIdleUpdate();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+CMDIFrameWnd::CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd() = default;
+
+QMainWindow* CMDIFrameWnd::GetMainWindow() const { return static_cast<QMainWindow*>(GetWidget()); }
+
+QMenuBar* CMDIFrameWnd::GetMenuBar() const { return GetMainWindow() ? GetMainWindow()->menuBar() : nullptr; }
+
+const CCmdTarget::CommandMap* CMDIFrameWnd::GetCommandMap() const
+{
+    static const CommandMap map{CFrameWnd::GetCommandMap(),
+                                {Command(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew),
+                                 Command(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade),
+                                 Command(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile),
+                                 Command(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange)}};
+    return &map;
+}
+
+BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd*, CCreateContext* pContext)
+{
+    m_nIDResource = nIDResource;
+    CREATESTRUCT cs;
+    cs.style = style;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    auto* window = new CMainFrameWidget(this);
+    Attach(window, false);
+    m_pMdiArea = new QMdiArea(window);
+    m_pMdiArea->setBackground(QApplication::palette().color(QPalette::Dark));
+    window->setCentralWidget(m_pMdiArea);
+    QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, window, [this](QMdiSubWindow*) { OnChildActivated(); });
+
+    m_strTitle = AfxExtractSubString(AfxLoadString(nIDResource), 0);
+    if (m_strTitle.empty())
+        m_strTitle = AfxGetAppName();
+    const auto& icons = AfxGetResourceSet().icons;
+    if (const auto it = icons.find(nIDResource); it != icons.end()) {
+        QIcon icon;
+        for (int size : {16, 32, 48})
+            icon.addFile(QString::fromStdString(it->second) + QString("-%1.png").arg(size), QSize(size, size));
+        window->setWindowIcon(icon);
+    }
+    window->resize(800, 600);
+    showMenu(nIDResource);
+    installAccelerators(nIDResource);
+    if (OnCreate(pContext) != 0)
+        return FALSE;
+    OnUpdateFrameTitle(TRUE);
+    return TRUE;
+}
+
+void CMDIFrameWnd::installAccelerators(UINT id)
+{
+    const auto& tables = AfxGetResourceSet().accelerators;
+    const auto it = tables.find(id);
+    if (it == tables.end())
+        return;
+    for (const AcceleratorEntry& entry : it->second) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(entry.keys)), GetWidget());
+        shortcut->setContext(Qt::WindowShortcut);
+        const UINT command = entry.id;
+        QObject::connect(shortcut, &QShortcut::activated, GetWidget(), [this, command] { ExecuteCommand(command); });
+        QObject::connect(shortcut, &QShortcut::activatedAmbiguously, GetWidget(),
+                         [this, command] { ExecuteCommand(command); });
+    }
+}
+
+const std::vector<QMenu*>& CMDIFrameWnd::menusFor(UINT id)
+{
+    auto it = m_menus.find(id);
+    if (it != m_menus.end())
+        return it->second;
+    std::vector<QMenu*> menus;
+    const auto& resources = AfxGetResourceSet().menus;
+    if (const auto found = resources.find(id); found != resources.end()) {
+        for (QMenu* menu : CMenuBuilder::Build(found->second, GetWidget())) {
+            menus.push_back(menu);
+            const std::function<void(QMenu*)> wire = [this, &wire](QMenu* m) {
+                QObject::connect(m, &QMenu::aboutToShow, m, [this, m] { updateMenu(m); });
+                QObject::connect(m, &QMenu::hovered, m, [this](QAction* a) { OnMenuSelect(CMenuBuilder::CommandId(a)); });
+                QObject::connect(m, &QMenu::aboutToHide, m, [this] { OnMenuSelect(0); });
+                QObject::connect(m, &QMenu::triggered, m, [this, m](QAction* a) {
+                    // Each action belongs to one menu; run it once, from that menu.
+                    if (a->parent() == m)
+                        if (const UINT cmd = CMenuBuilder::CommandId(a))
+                            ExecuteCommand(cmd);
+                });
+                for (QAction* a : m->actions())
+                    if (a->menu() != nullptr)
+                        wire(a->menu());
+            };
+            wire(menu);
+        }
+    }
+    return m_menus.emplace(id, std::move(menus)).first->second;
+}
+
+void CMDIFrameWnd::showMenu(UINT id)
+{
+    if (m_nMenuShown == id || GetMenuBar() == nullptr)
+        return;
+    const std::vector<QMenu*>& menus = menusFor(id);
+    if (menus.empty() && m_nMenuShown != 0)
+        return;
+    QMenuBar* bar = GetMenuBar();
+    bar->clear();
+    for (QMenu* menu : menus)
+        bar->addMenu(menu);
+    m_nMenuShown = id;
+}
+
+CCmdUI CMDIFrameWnd::QueryCommand(UINT id)
+{
+    CCmdUI ui(id);
+    if (!OnCmdMsg(id, &ui))
+        ui.m_bEnabled = false;
+    return ui;
+}
+
+void CMDIFrameWnd::updateMenu(QMenu* menu)
+{
+    if (CWinApp* app = AfxGetApp())
+        app->UpdateRecentFileMenu(menu);
+    for (QAction* action : menu->actions()) {
+        const UINT id = CMenuBuilder::CommandId(action);
+        if (id == 0 || action->menu() != nullptr || !action->isVisible())
+            continue;
+        const CCmdUI ui = QueryCommand(id);
+        action->setEnabled(ui.m_bEnabled);
+        action->setCheckable(ui.m_nCheck != 0 || action->isChecked());
+        action->setChecked(ui.m_nCheck != 0);
+    }
+    updateWindowList(menu);
+}
+
+void CMDIFrameWnd::updateWindowList(QMenu* menu)
+{
+    // The Window popup (the one with Cascade) ends with a numbered list of the open windows.
+    const auto actions = menu->actions();
+    const bool isWindowMenu = std::any_of(actions.begin(), actions.end(), [](QAction* a) {
+        return CMenuBuilder::CommandId(a) == ID_WINDOW_CASCADE;
+    });
+    if (!isWindowMenu)
+        return;
+    for (QAction* a : m_windowListActions) {
+        menu->removeAction(a);
+        delete a;
+    }
+    m_windowListActions.clear();
+    const std::vector<CMDIChildWnd*> children = GetChildFrames();
+    if (children.empty())
+        return;
+    m_windowListActions.push_back(menu->addSeparator());
+    CMDIChildWnd* active = MDIGetActive();
+    for (std::size_t i = 0; i < children.size() && i < 9; ++i) {
+        const QString text = QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(children[i]->GetWindowText()));
+        QAction* a = menu->addAction(text);
+        CMenuBuilder::SetCommandId(a, AFX_IDM_FIRST_MDICHILD + UINT(i));
+        a->setCheckable(true);
+        a->setChecked(children[i] == active);
+        m_windowListActions.push_back(a);
+    }
+}
+
+void CMDIFrameWnd::OnMenuSelect(UINT) {}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    if (CMDIChildWnd* child = MDIGetActive())
+        if (child->OnCmdMsg(id, pCmdUI))
+            return TRUE;
+    if (CFrameWnd::OnCmdMsg(id, pCmdUI))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app != nullptr && app->OnCmdMsg(id, pCmdUI);
+}
+
+BOOL CMDIFrameWnd::OnCommandRange(UINT id, CCmdUI* pCmdUI)
+{
+    if (id < AFX_IDM_FIRST_MDICHILD || id >= AFX_IDM_FIRST_MDICHILD + 9)
+        return FALSE;
+    const std::vector<CMDIChildWnd*> children = GetChildFrames();
+    const std::size_t index = id - AFX_IDM_FIRST_MDICHILD;
+    if (index >= children.size())
+        return FALSE;
+    if (pCmdUI != nullptr) {
+        pCmdUI->Enable(TRUE);
+        pCmdUI->SetCheck(children[index] == MDIGetActive() ? 1 : 0);
+    } else {
+        MDIActivate(children[index]);
+    }
+    return TRUE;
+}
+
+BOOL CMDIFrameWnd::ExecuteCommand(UINT id)
+{
+    if (!QueryCommand(id).m_bEnabled)
+        return FALSE;
+    OnCmdMsg(id, nullptr);
+    RequestIdleUpdate();
+    return TRUE;
+}
+
+void CMDIFrameWnd::RequestIdleUpdate()
+{
+    if (m_bIdlePending || GetWidget() == nullptr)
+        return;
+    m_bIdlePending = true;
+    QTimer::singleShot(0, GetWidget(), [this] {
+        m_bIdlePending = false;
+        OnIdleUpdateCmdUI();
+    });
+}
+
+void CMDIFrameWnd::OnIdleUpdateCmdUI() {}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveView() : nullptr;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    if (m_pMdiArea == nullptr)
+        return nullptr;
+    // The current window stays current while a dialog or a menu has the focus.
+    QMdiSubWindow* current = m_pMdiArea->currentSubWindow();
+    auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(current));
+    if (child != nullptr && std::find(m_children.begin(), m_children.end(), child) != m_children.end())
+        return child;
+    return nullptr;
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const { return m_children; }
+
+void CMDIFrameWnd::AddChild(CMDIChildWnd* pChild)
+{
+    m_children.push_back(pChild);
+    m_pMdiArea->addSubWindow(static_cast<QMdiSubWindow*>(pChild->GetWidget()));
+}
+
+void CMDIFrameWnd::RemoveChild(CMDIChildWnd* pChild)
+{
+    // The hidden window stays in the area until it is deleted, so that it goes with the
+    // main window if that goes first.
+    m_children.erase(std::remove(m_children.begin(), m_children.end(), pChild), m_children.end());
+    if (!m_children.empty() && MDIGetActive() == nullptr)
+        MDIActivate(m_children.back());
+    OnChildActivated();
+}
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild)
+{
+    if (pChild != nullptr && pChild->GetWidget() != nullptr)
+        m_pMdiArea->setActiveSubWindow(static_cast<QMdiSubWindow*>(pChild->GetWidget()));
+    OnChildActivated();
+}
+
+void CMDIFrameWnd::OnChildActivated()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    showMenu(child != nullptr ? child->GetResourceID() : m_nIDResource);
+    OnUpdateFrameTitle(TRUE);
+    RequestIdleUpdate();
+}
+
+void CMDIFrameWnd::MDICascade() { m_pMdiArea->cascadeSubWindows(); }
+void CMDIFrameWnd::MDITile() { m_pMdiArea->tileSubWindows(); }
+
+void CMDIFrameWnd::MDIIconArrange()
+{
+    // Minimised windows line up along the bottom edge of the client area.
+    int x = 0;
+    const int bottom = m_pMdiArea->viewport()->height();
+    for (CMDIChildWnd* child : m_children) {
+        auto* sub = static_cast<QMdiSubWindow*>(child->GetWidget());
+        if (sub != nullptr && sub->isMinimized()) {
+            sub->move(x, bottom - sub->height());
+            x += sub->width();
+        }
+    }
+}
+
+void CMDIFrameWnd::OnWindowNew()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    CDocTemplate* tmpl = doc ? doc->GetDocTemplate() : nullptr;
+    if (tmpl == nullptr)
+        return;
+    if (CFrameWnd* frame = tmpl->CreateNewFrame(doc, child))
+        tmpl->InitialUpdateFrame(frame, doc);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)
+{
+    if (GetWidget() == nullptr)
+        return;
+    CMDIChildWnd* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    std::string title = m_strTitle;
+    if (doc != nullptr) {
+        title += " - " + doc->GetTitle();
+        if (child->GetWindowNumber() > 0)
+            title += ":" + std::to_string(child->GetWindowNumber());
+    }
+    SetWindowText(title);
+}
+
+void CMDIFrameWnd::ActivateFrame(int nCmdShow)
+{
+    if (QWidget* w = GetWidget()) {
+        if (nCmdShow == SW_HIDE)
+            w->hide();
+        else
+            w->show();
+        w->activateWindow();
+        w->raise();
+    }
+}
+
+BOOL CMDIFrameWnd::OnClose()
+{
+    if (m_bClosing)
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    if (app != nullptr && !app->SaveAllModified())
+        return FALSE;
+    m_bClosing = true;
+    if (app != nullptr)
+        app->CloseAllDocuments();
+    return TRUE;
+}
+
+void CMDIFrameWnd::DestroyWindow()
+{
+    if (QWidget* w = GetWidget()) {
+        m_bClosing = true;
+        w->close();
+    }
+}

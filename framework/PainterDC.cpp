@@ -1,0 +1,164 @@
+#include "framework/PainterDC.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+
+#include <vector>
+
+namespace {
+
+QColor toQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+Qt::BrushStyle hatchStyle(int hatch)
+{
+    switch (hatch) {
+    case HS_HORIZONTAL: return Qt::HorPattern;
+    case HS_VERTICAL: return Qt::VerPattern;
+    case HS_FDIAGONAL: return Qt::FDiagPattern;
+    case HS_BDIAGONAL: return Qt::BDiagPattern;
+    case HS_CROSS: return Qt::CrossPattern;
+    case HS_DIAGCROSS: return Qt::DiagCrossPattern;
+    default: return Qt::SolidPattern;
+    }
+}
+
+// The area [left, right) x [top, bottom) of a rectangle given in any orientation.
+QRect area(CRect r)
+{
+    r.NormalizeRect();
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+} // namespace
+
+CPainterDC::CPainterDC(QPainter* painter, bool printing) : m_painter(painter), m_bPrinting(printing)
+{
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setBackgroundMode(Qt::OpaqueMode);
+    m_painter->setBackground(Qt::white);
+}
+
+CPainterDC::~CPainterDC() { m_painter->restore(); }
+
+CRect CPainterDC::GetClipBox() const
+{
+    if (!m_painter->hasClipping())
+        return {};
+    const QRect r = m_painter->clipBoundingRect().toAlignedRect();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CPainterDC::applyPen()
+{
+    if (!m_bPenDirty)
+        return;
+    m_bPenDirty = false;
+    const CPen& pen = GetCurrentPen();
+    if (pen.Style() == PS_NULL) {
+        m_painter->setPen(Qt::NoPen);
+        return;
+    }
+    QPen qpen(toQColor(pen.Color()));
+    const int width = pen.Width() < 1 ? 1 : pen.Width();
+    qpen.setWidth(width == 1 ? 0 : width);
+    qpen.setCapStyle(Qt::FlatCap);
+    qpen.setJoinStyle(Qt::MiterJoin);
+    // Dashed, dotted and dash-dot pens exist only one pixel wide; wider pens draw solid.
+    Qt::PenStyle style = Qt::SolidLine;
+    if (width == 1) {
+        switch (pen.Style()) {
+        case PS_DASH: style = Qt::DashLine; break;
+        case PS_DOT: style = Qt::DotLine; break;
+        case PS_DASHDOT: style = Qt::DashDotLine; break;
+        default: break;
+        }
+    }
+    qpen.setStyle(style);
+    m_painter->setPen(qpen);
+}
+
+void CPainterDC::DrawLine(CPoint from, CPoint to)
+{
+    applyPen();
+    m_painter->drawLine(from.x, from.y, to.x, to.y);
+}
+
+void CPainterDC::DrawPolyline(const CPoint* points, int count)
+{
+    applyPen();
+    std::vector<QPoint> qpoints;
+    qpoints.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        qpoints.emplace_back(points[i].x, points[i].y);
+    m_painter->drawPolyline(qpoints.data(), count);
+}
+
+void CPainterDC::fillWithBrush(const CRect& r, bool ellipse)
+{
+    const CBrush& brush = GetCurrentBrush();
+    if (brush.GetKind() == CBrush::Kind::Null)
+        return;
+    const QRect box = area(r);
+    if (box.isEmpty())
+        return;
+    m_painter->save();
+    m_painter->setPen(Qt::NoPen);
+    if (ellipse) {
+        m_painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    auto fill = [&](const QBrush& b) {
+        if (ellipse) {
+            m_painter->setBrush(b);
+            m_painter->drawEllipse(box);
+        } else {
+            m_painter->fillRect(box, b);
+        }
+    };
+    if (brush.GetKind() == CBrush::Kind::Hatched)
+        fill(QBrush(Qt::white));
+    fill(QBrush(toQColor(brush.Color()),
+                brush.GetKind() == CBrush::Kind::Hatched ? hatchStyle(brush.Hatch()) : Qt::SolidPattern));
+    m_painter->restore();
+}
+
+void CPainterDC::DrawRectangle(const CRect& r)
+{
+    fillWithBrush(r, false);
+    const QRect box = area(r);
+    if (GetCurrentPen().Style() == PS_NULL || box.width() < 1 || box.height() < 1)
+        return;
+    applyPen();
+    m_painter->save();
+    m_painter->setBrush(Qt::NoBrush);
+    // The outline lies on the rectangle's inner border pixels.
+    m_painter->drawRect(box.adjusted(0, 0, -1, -1));
+    m_painter->restore();
+}
+
+void CPainterDC::DrawEllipse(const CRect& r)
+{
+    fillWithBrush(r, true);
+    const QRect box = area(r);
+    if (GetCurrentPen().Style() == PS_NULL || box.width() < 1 || box.height() < 1)
+        return;
+    applyPen();
+    m_painter->save();
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
+    m_painter->restore();
+}
+
+void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
+{
+    const QString s = QString::fromStdString(text);
+    m_painter->save();
+    m_painter->setPen(Qt::black);
+    const QFontMetrics metrics = m_painter->fontMetrics();
+    const QRect box(topLeft.x, topLeft.y, metrics.horizontalAdvance(s), metrics.height());
+    m_painter->fillRect(box, Qt::white);
+    m_painter->drawText(topLeft.x, topLeft.y + metrics.ascent(), s);
+    m_painter->restore();
+}

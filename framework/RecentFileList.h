@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class QMenu;
+
+// The most recently opened and saved files, newest first, kept in the settings store
+// under "Recent File List" as File1, File2, ...
+class CRecentFileList {
+public:
+    CRecentFileList(std::string organization, std::string application, int size);
+
+    void Add(const std::string& path);
+    void Remove(int index);
+    const std::vector<std::string>& Entries() const { return m_entries; }
+    int GetSize() const { return m_nSize; }
+
+    void ReadList();
+    void WriteList() const;
+    // Shows the entries in place of the placeholder item of menu, if it has one.
+    void UpdateMenu(QMenu* menu) const;
+
+private:
+    std::string m_organization;
+    std::string m_application;
+    int m_nSize;
+    std::vector<std::string> m_entries;
+};

@@ -1,0 +1,147 @@
+#include "framework/View.h"
+
+#include "framework/Document.h"
+#include "framework/PainterDC.h"
+#include "framework/PrintInfo.h"
+#include "framework/ViewWidget.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+
+CView::~CView()
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
+void CView::Create(QWidget* parent)
+{
+    auto* widget = new CViewWidget(this, parent);
+    Attach(widget, true);
+}
+
+namespace {
+QWidget* surfaceOf(QWidget* widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    return area != nullptr ? area->viewport() : widget;
+}
+} // namespace
+
+CRect CView::GetClientRect() const
+{
+    const QWidget* surface = surfaceOf(GetWidget());
+    return surface != nullptr ? CRect(0, 0, surface->width(), surface->height()) : CRect();
+}
+
+void CView::Invalidate(BOOL)
+{
+    m_transient.clear();
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->update();
+}
+
+void CView::InvalidateRect(const CRect* pRect, BOOL bErase)
+{
+    if (pRect == nullptr) {
+        Invalidate(bErase);
+        return;
+    }
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->update(pRect->left, pRect->top, pRect->Width(), pRect->Height());
+}
+
+void CView::UpdateWindow()
+{
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->repaint();
+}
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView*, std::intptr_t, CObject*) { Invalidate(TRUE); }
+
+BOOL CView::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    if (CWnd::OnCmdMsg(id, pCmdUI))
+        return TRUE;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(id, pCmdUI);
+}
+
+void CView::AddTransientDrawing(const CRecordingDC& drawing)
+{
+    m_transient.insert(m_transient.end(), drawing.Calls().begin(), drawing.Calls().end());
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->update();
+}
+
+void CView::DrawTransient(CDC& dc) const { CRecordingDC::Replay(m_transient, dc); }
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_bPreview || pInfo->m_bDirect)
+        return TRUE;
+    QPrintDialog dialog(pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
+    return dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
+}
+
+void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    // The page keeps the screen's picture and proportions: one screen pixel becomes
+    // as many printer dots as the two resolutions differ by.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    const double scale = printer.resolution() / screenDpi;
+    painter.scale(scale, scale);
+    CPainterDC dc(&painter, true);
+    OnBeginPrinting(&dc, &info);
+    OnDraw(&dc);
+    OnEndPrinting(&dc, &info);
+    painter.end();
+}
+
+void CView::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    if (!OnPreparePrinting(&info))
+        return;
+    PrintPage(printer, info);
+}
+
+void CView::OnFilePrintDirect()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    info.m_pPrinter = &printer;
+    if (!OnPreparePrinting(&info))
+        return;
+    PrintPage(printer, info);
+}
+
+void CView::OnFilePrintPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    info.m_pPrinter = &printer;
+    if (!OnPreparePrinting(&info))
+        return;
+    QPrintPreviewDialog preview(&printer, GetWidget() ? GetWidget()->window() : nullptr);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [this, &info](QPrinter* p) { PrintPage(*p, info); });
+    preview.exec();
+}

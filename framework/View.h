@@ -1,0 +1,68 @@
+#pragma once
+#include "framework/RecordingDC.h"
+#include "framework/Wnd.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDC;
+class CDocument;
+struct CPrintInfo;
+class QWidget;
+class QPrinter;
+
+// A view of a document inside a child frame. Its widget scrolls (see CScrollView),
+// paints through OnDraw and delivers mouse messages.
+class CView : public CWnd {
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* pSender, std::intptr_t lHint, CObject* pHint);
+    virtual void OnDraw(CDC* pDC) = 0;
+    // Prepares a surface for the view: the scroll view shifts it by the scroll position.
+    virtual void OnPrepareDC(CDC* /*pDC*/) {}
+
+    // Printing: the same OnDraw draws the page.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // Draws one printed page; public for the print preview.
+    void PrintPage(QPrinter& printer, CPrintInfo& info);
+
+    // Commands go to the view, then to its document.
+    BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
+
+    // The client area is the part of the widget that shows the drawing.
+    CRect GetClientRect() const override;
+    void Invalidate(BOOL bErase = TRUE) override;
+    void InvalidateRect(const CRect* pRect, BOOL bErase = TRUE) override;
+    void UpdateWindow() override;
+
+    // Makes the view's widget inside parent.
+    virtual void Create(QWidget* parent);
+
+    // Drawing made outside OnDraw (CClientDC): shown over the view until it is next
+    // invalidated.
+    void AddTransientDrawing(const CRecordingDC& drawing);
+    void DrawTransient(CDC& dc) const;
+    void ClearTransient() { m_transient.clear(); }
+
+    // The scroll position, (0, 0) for a view that does not scroll.
+    virtual CPoint GetScrollPosition() const { return {}; }
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+    std::vector<CRecordingDC::Call> m_transient;
+};

@@ -1,0 +1,81 @@
+#include "framework/ViewWidget.h"
+
+#include "framework/PainterDC.h"
+#include "framework/View.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+CViewWidget::CViewWidget(CView* view, QWidget* parent) : QAbstractScrollArea(parent), m_pView(view)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CViewWidget::SetTotalSize(QSize size)
+{
+    m_total = size;
+    updateScrollBars();
+}
+
+QPoint CViewWidget::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CViewWidget::ScrollTo(QPoint position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+void CViewWidget::updateScrollBars()
+{
+    const QSize page = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, m_total.width() - page.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, page.width()));
+    horizontalScrollBar()->setSingleStep(std::max(1, page.width() / 10));
+    verticalScrollBar()->setRange(0, std::max(0, m_total.height() - page.height()));
+    verticalScrollBar()->setPageStep(std::max(1, page.height()));
+    verticalScrollBar()->setSingleStep(std::max(1, page.height() / 10));
+}
+
+void CViewWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), Qt::white);
+    const QPoint scroll = ScrollPosition();
+    painter.translate(-scroll);
+    painter.setClipRect(event->rect().translated(scroll));
+    CPainterDC dc(&painter);
+    m_pView->OnPrepareDC(&dc);
+    m_pView->OnDraw(&dc);
+    m_pView->DrawTransient(dc);
+}
+
+void CViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    m_pView->ClearTransient();
+    viewport()->update();
+}
+
+void CViewWidget::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CViewWidget::mousePressEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
+void CViewWidget::mouseReleaseEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
+void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click is also a second press, as the view's gestures expect.
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    m_pView->DispatchMouseEvent(press);
+    m_pView->DispatchMouseEvent(*event);
+}
+
+QSize CViewWidget::sizeHint() const { return {400, 300}; }

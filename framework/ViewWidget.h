@@ -1,0 +1,30 @@
+#pragma once
+#include <QAbstractScrollArea>
+
+class CView;
+
+// The widget of a view: paints through the view's OnDraw and delivers mouse messages.
+class CViewWidget : public QAbstractScrollArea {
+public:
+    CViewWidget(CView* view, QWidget* parent);
+
+    // Sets the scrollable extent in pixels.
+    void SetTotalSize(QSize size);
+    QSize TotalSize() const { return m_total; }
+    QPoint ScrollPosition() const;
+    void ScrollTo(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QSize sizeHint() const override;
+
+private:
+    void updateScrollBars();
+    CView* m_pView;
+    QSize m_total;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class CResourceSet;
+
+// Vistrel's menus, accelerators, toolbar, string table and icons.
+const CResourceSet& VistrelResources();

@@ -1,0 +1,17 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <csignal>
+#include <cstdlib>
+
+// GUI tests run offscreen in one process with one QApplication.
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    unsetenv("QT_SCALE_FACTOR");
+    std::signal(SIGXFSZ, SIG_IGN);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "framework/Array.h"
+#include "framework/Rect.h"
+#include "framework/ScrollView.h"
+
+#include <cstdint>
+
+class CDocTemplate;
+class CVistrelDoc;
+
+// What every Vistrel view shares: the private copy of the document's series with one
+// hit rectangle per entry, the write-back of the edit cycle, and the four Window
+// commands that open the document in another kind of window.
+class CSeriesView : public CScrollView {
+public:
+    CVistrelDoc* GetDocument() const;
+
+    void OnNewDataView();
+    void OnNewLinesMarkersView();
+    void OnNewColumnsView();
+    void OnNewBarsView();
+
+    // The view's copy of the series and, per entry, where the last paint put it.
+    CArray<std::int32_t> m_values;
+    CArray<CRect> m_entryRects;
+
+protected:
+    const CommandMap* GetCommandMap() const override;
+
+    // Copies the document's series; the rectangles are resized to match (kept where
+    // they remain, (0, 0, 0, 0) where new, dropped from the end).
+    void CopySeries();
+    // Replaces the document's series by the copy, marks it modified and updates the
+    // other views.
+    void WriteBack();
+    // A point of the window in drawing coordinates.
+    CPoint ToDrawing(CPoint client) const;
+
+private:
+    void openInNewWindow(CDocTemplate* pTemplate);
+};

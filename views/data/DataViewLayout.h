@@ -1,0 +1,29 @@
+#pragma once
+#include "framework/Rect.h"
+
+#include <cstdint>
+
+// Where the data view puts things for a client rectangle: a frame open at the bottom
+// around two columns, X labels in boxes from y = 100 on, 20 pixels a row, and the
+// count of pairs near the bottom-left corner. Positions are computed in 64 bits and
+// held to the 32-bit range, so any count of rows lays out.
+struct DataViewLayout {
+    static constexpr std::int32_t kFirstRowTop = 100;
+    static constexpr std::int32_t kRowHeight = 20;
+
+    explicit DataViewLayout(const CRect& client);
+
+    std::int32_t M;  // the middle of the client width
+    CRect client;
+
+    // The X label's box of entry i.
+    CRect RowBox(std::int64_t i) const;
+    CPoint XLabel(std::int64_t i) const;
+    CPoint YLabel(std::int64_t i) const;
+    CPoint CountLabel() const { return {client.left + 10, client.bottom - 20}; }
+    // The rows [first, last) that can touch the band of drawing y from top to bottom.
+    void RowsWithin(std::int32_t top, std::int32_t bottom, std::int64_t count, std::int64_t& first,
+                    std::int64_t& last) const;
+    // The height of the drawing that holds count rows.
+    static std::int32_t ExtentHeight(std::int64_t count);
+};

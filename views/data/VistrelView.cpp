@@ -1,0 +1,119 @@
+#include "views/data/VistrelView.h"
+
+#include "document/VistrelDoc.h"
+#include "framework/ClientDC.h"
+#include "framework/DC.h"
+#include "framework/FrameworkIds.h"
+#include "framework/RuntimeClass.h"
+#include "views/data/DataViewLayout.h"
+
+#include <string>
+
+const CRuntimeClass* CVistrelView::GetRuntimeClass() const { return RuntimeClassOf<CVistrelView>(); }
+
+const CCmdTarget::CommandMap* CVistrelView::GetCommandMap() const
+{
+    static const CommandMap map{CSeriesView::GetCommandMap(),
+                                {Command(ID_FILE_PRINT, &CView::OnFilePrint),
+                                 Command(ID_FILE_PRINT_DIRECT, &CView::OnFilePrintDirect),
+                                 Command(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)}};
+    return &map;
+}
+
+void CVistrelView::OnInitialUpdate()
+{
+    CSeriesView::OnInitialUpdate();
+    SetScrollSizes(MM_TEXT, CSize(400, 400));
+    rebuildCopy();
+}
+
+void CVistrelView::OnUpdate(CView*, std::intptr_t, CObject*)
+{
+    rebuildCopy();
+    Invalidate(TRUE);
+}
+
+void CVistrelView::rebuildCopy()
+{
+    CopySeries();
+    // The extent grows with the rows so that every pair can be scrolled into view.
+    SetScrollSizes(MM_TEXT, CSize(400, DataViewLayout::ExtentHeight(m_values.GetSize())));
+}
+
+void CVistrelView::OnDraw(CDC* pDC)
+{
+    const CRect client = GetClientRect();
+    const DataViewLayout layout(client);
+    const std::int32_t M = layout.M;
+    const std::int32_t T = client.top, B = client.bottom;
+
+    pDC->MoveTo(M - 25, B);
+    pDC->LineTo(M - 25, T + 50);
+    pDC->LineTo(M + 75, T + 50);
+    pDC->LineTo(M + 75, B);
+    pDC->MoveTo(M + 25, T + 50);
+    pDC->LineTo(M + 25, B);
+    pDC->MoveTo(M - 25, T + 80);
+    pDC->LineTo(M + 75, T + 80);
+    pDC->TextOut(M + 40, T + 60, "Y");
+    pDC->TextOut(M, T + 60, "X");
+
+    CPen nullPen(PS_NULL, 1, RGB(0, 0, 0));
+    CPen* oldPen = pDC->SelectObject(&nullPen);
+    const std::int64_t n = m_values.GetSize();
+    // Every box is stored; only the rows in the area being painted are drawn, which
+    // gives the same pixels as drawing them all.
+    std::int64_t first = 0, last = n;
+    const CRect clip = pDC->GetClipBox();
+    if (!clip.IsRectEmpty())
+        layout.RowsWithin(clip.top, clip.bottom, n, first, last);
+    for (std::int64_t i = 0; i < n; ++i)
+        m_entryRects[i] = layout.RowBox(i);
+    for (std::int64_t i = first; i < last; ++i) {
+        pDC->Rectangle(m_entryRects[i]);
+        const CPoint x = layout.XLabel(i);
+        pDC->TextOut(x.x, x.y, std::to_string(i + 1));
+        const CPoint y = layout.YLabel(i);
+        pDC->TextOut(y.x, y.y, std::to_string(m_values[i]));
+    }
+    pDC->SelectObject(oldPen);
+    nullPen.DeleteObject();
+
+    const CPoint count = layout.CountLabel();
+    pDC->TextOut(count.x, count.y, "Num of pairs:" + std::to_string(n));
+}
+
+void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if ((nFlags & MK_CONTROL) == 0) {
+        Default();
+        return;
+    }
+    if (m_values.IsEmpty()) {
+        Invalidate(TRUE);
+        Default();
+        return;
+    }
+    const CPoint p = ToDrawing(point);
+    for (std::int64_t i = 0; i < m_values.GetSize(); ++i)
+        if (m_entryRects[i].PtInRect(p))
+            editEntry(i);
+    WriteBack();
+    Invalidate(TRUE);
+    Default();
+}
+
+void CVistrelView::editEntry(std::int64_t i)
+{
+    {
+        CClientDC dc(this);
+        OnPrepareDC(&dc);
+        dc.TextOut(20, 10, "Selected X entry: " + std::to_string(i + 1));
+        dc.TextOut(20, 30, "Corresponding Y value: " + std::to_string(m_values[i]));
+    }
+    UpdateWindow();
+}
+
+BOOL CVistrelView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+void CVistrelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CVistrelView::OnEndPrinting(CDC*, CPrintInfo*) {}

@@ -1,0 +1,28 @@
+#pragma once
+#include "views/SeriesView.h"
+
+// The data view: the series as a table of X/Y pairs with the count of pairs below.
+// Ctrl + left click on an X label selects that entry for the "Modification of Y-value"
+// dialog. It prints and previews.
+class CVistrelView : public CSeriesView {
+public:
+    static constexpr const char* kClassName = "CVistrelView";
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, std::intptr_t lHint, CObject* pHint) override;
+    void OnDraw(CDC* pDC) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+protected:
+    const CommandMap* GetCommandMap() const override;
+
+private:
+    // Rebuilds the copy and lets the scroll extent follow the rows.
+    void rebuildCopy();
+    // Shows the selection of entry i and applies the dialog's answer to the copy.
+    void editEntry(std::int64_t i);
+};
