@@ -1,0 +1,79 @@
+# Helpers for the end-to-end scenarios: start the program, find its windows, give real
+# input, take screenshots, and check how it ended. Sourced by each file in cases/.
+set -euo pipefail
+
+fail() { echo "e2e FAILED: $*" >&2; [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; exit 1; }
+
+# start_vistrel [ARGS...]: starts the program with a settings folder of its own.
+start_vistrel() {
+  export XDG_CONFIG_HOME="$E2E_WORK/config-$RANDOM"
+  mkdir -p "$XDG_CONFIG_HOME"
+  "$VISTREL" "$@" > "$E2E_WORK/vistrel.log" 2>&1 &
+  app_pid=$!
+}
+
+# wait_window REGEX [SECONDS]: prints the id of the first visible window whose name matches.
+wait_window() {
+  local regex=$1 seconds=${2:-15} id
+  for _ in $(seq $((seconds * 10))); do
+    id=$(xdotool search --onlyvisible --name "$regex" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended while waiting for '$regex'"
+    sleep 0.1
+  done
+  fail "no window named '$regex' appeared"
+}
+
+# activate WINDOW: gives the window the focus and waits until it has it.
+activate() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+
+# click WINDOW X Y [BUTTON] [MODIFIER...]: a real click at (X, Y) inside the window.
+click() {
+  local win=$1 x=$2 y=$3 button=${4:-1}
+  shift 4 || shift $#
+  xdotool mousemove --window "$win" "$x" "$y"
+  sleep 0.1
+  for m in "$@"; do xdotool keydown "$m"; done
+  xdotool click "$button"
+  for m in "$@"; do xdotool keyup "$m"; done
+  sleep 0.3
+}
+
+keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
+type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
+
+# shot NAME [WINDOW]: keeps a screenshot of the whole screen or of one window.
+shot() {
+  local name=$1 win=${2:-root}
+  sleep 0.5
+  import -window "$win" "$SHOTS/$name.png"
+}
+
+# wait_exit [SECONDS]: waits for the program to end and fails unless it ended cleanly.
+wait_exit() {
+  local seconds=${1:-15}
+  for _ in $(seq $((seconds * 10))); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      local rc=0
+      wait "$app_pid" || rc=$?
+      [ "$rc" -eq 0 ] || fail "the program ended with status $rc: $(cat "$E2E_WORK/vistrel.log")"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
+
+# choose_new_kind NAME: answers File New's choice of kind when the program asks.
+choose_new_kind() {
+  local name=$1 win
+  win=$(xdotool search --onlyvisible --name '^New$' 2>/dev/null | head -n1 || true)
+  [ -n "$win" ] || return 0
+  activate "$win"
+  # The list starts on its first entry; type-ahead selects by the name's first letters.
+  type_text "$name"
+  keys Return
+}
