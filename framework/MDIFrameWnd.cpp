@@ -44,7 +44,15 @@ bool CMainFrameWidget::event(QEvent* event)
 }
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
-CMDIFrameWnd::~CMDIFrameWnd() = default;
+CMDIFrameWnd::~CMDIFrameWnd()
+{
+    // The child windows go with the widget while this frame is still whole.
+    m_bClosing = true;
+    if (m_pMdiArea != nullptr)
+        QObject::disconnect(m_pMdiArea, nullptr, nullptr, nullptr);
+    ReleaseWidget();
+    m_pMdiArea = nullptr;
+}
 
 QMainWindow* CMDIFrameWnd::GetMainWindow() const { return static_cast<QMainWindow*>(GetWidget()); }
 
@@ -286,6 +294,8 @@ void CMDIFrameWnd::AddChild(CMDIChildWnd* pChild)
 
 void CMDIFrameWnd::RemoveChild(CMDIChildWnd* pChild)
 {
+    if (m_pMdiArea == nullptr)
+        return;
     // The hidden window stays in the area until it is deleted, so that it goes with the
     // main window if that goes first.
     m_children.erase(std::remove(m_children.begin(), m_children.end(), pChild), m_children.end());
@@ -303,6 +313,8 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* pChild)
 
 void CMDIFrameWnd::OnChildActivated()
 {
+    if (m_bClosing)
+        return;
     CMDIChildWnd* child = MDIGetActive();
     showMenu(child != nullptr ? child->GetResourceID() : m_nIDResource);
     OnUpdateFrameTitle(TRUE);

@@ -102,6 +102,10 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
+    if (m_bArguments) {
+        info.Parse(m_arguments);
+        return;
+    }
     std::vector<std::string> args;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i)

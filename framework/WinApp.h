@@ -37,8 +37,9 @@ public:
     void AddDocTemplate(CDocTemplate* pTemplate);
     const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
 
-    // Reads the process's command line.
+    // Reads the command line: the process's arguments, or those given to SetArguments.
     void ParseCommandLine(CCommandLineInfo& info);
+    void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); m_bArguments = true; }
     BOOL ProcessShellCommand(CCommandLineInfo& info);
 
     // Opens a file in the window kind of its extension (the first template when none
@@ -70,6 +71,8 @@ protected:
 
 private:
     mutable std::string m_strAppName;
+    std::vector<std::string> m_arguments;
+    bool m_bArguments = false;
     std::string m_strRegistryKey;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

@@ -13,7 +13,9 @@ CWndLink::~CWndLink()
         m_pWnd->onWidgetDestroyed();
 }
 
-CWnd::~CWnd()
+CWnd::~CWnd() { ReleaseWidget(); }
+
+void CWnd::ReleaseWidget()
 {
     if (m_pWidget != nullptr) {
         m_pLink->Detach();

@@ -60,6 +60,9 @@ public:
 protected:
     // Ties the object to a widget; with autoDelete the widget owns the object.
     void Attach(QWidget* widget, bool autoDelete);
+    // Unties the widget, deleting it unless it owns this object. Derived classes whose
+    // members the widget's children use call it in their destructor.
+    void ReleaseWidget();
     // Called once the widget is gone; auto-delete windows delete themselves here.
     virtual void PostNcDestroy() {}
 

@@ -1,0 +1,85 @@
+#include "document/VistrelDoc.h"
+#include "views/SeriesView.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// A view that counts its updates and can write its copy back, like an editing view.
+class CountingView : public CSeriesView {
+public:
+    void OnDraw(CDC*) override {}
+    void OnUpdate(CView*, std::intptr_t, CObject*) override
+    {
+        ++updates;
+        CopySeries();
+    }
+    void Edit() { WriteBack(); }
+    int updates = 0;
+};
+
+std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
+
+} // namespace
+
+TEST(VistrelDocTest, NewDocumentHoldsTwentyValuesFromZeroToNine)
+{
+    CVistrelDoc doc;
+    ASSERT_EQ(doc.m_series.GetSize(), 20);
+    for (std::int32_t v : doc.m_series) {
+        EXPECT_GE(v, 0);
+        EXPECT_LE(v, 9);
+    }
+    const auto before = valuesOf(doc.m_series);
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(valuesOf(doc.m_series), before);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(VistrelDocTest, DocumentsMadeInTheSameSecondHoldTheSameValues)
+{
+    // Retry across a change of second, which can fall between the two constructions.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::time_t start = std::time(nullptr);
+        CVistrelDoc first;
+        CVistrelDoc second;
+        if (std::time(nullptr) != start)
+            continue;
+        EXPECT_EQ(valuesOf(first.m_series), valuesOf(second.m_series));
+        return;
+    }
+    FAIL() << "the clock kept changing second";
+}
+
+TEST(VistrelDocTest, WriteBackMarksModifiedAndUpdatesEveryOtherViewOfThatDocumentOnly)
+{
+    // Each document goes with its last view.
+    auto* doc = new CVistrelDoc;
+    auto* otherDoc = new CVistrelDoc;
+    auto sender = std::make_unique<CountingView>();
+    auto sibling = std::make_unique<CountingView>();
+    auto stranger = std::make_unique<CountingView>();
+    doc->AddView(sender.get());
+    doc->AddView(sibling.get());
+    otherDoc->AddView(stranger.get());
+    sender->OnInitialUpdate();
+    sibling->OnInitialUpdate();
+    sender->updates = sibling->updates = stranger->updates = 0;
+
+    // An unchanged copy still marks the document modified.
+    sender->Edit();
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(sender->updates, 0);
+    EXPECT_EQ(sibling->updates, 1);
+    EXPECT_EQ(stranger->updates, 0);
+    EXPECT_FALSE(otherDoc->IsModified());
+
+    sender->m_values[0] = 77;
+    sender->Edit();
+    EXPECT_EQ(doc->m_series[0], 77);
+    EXPECT_EQ(sibling->m_values[0], 77);
+    EXPECT_EQ(sibling->m_entryRects.GetSize(), 20);
+}

@@ -1,0 +1,101 @@
+#include "tests/support/AppFixture.h"
+
+#include "document/VistrelDoc.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/View.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include <cstdlib>
+
+AppFixture::AppFixture(std::vector<std::string> arguments, const std::string& newKind)
+{
+    setenv("XDG_CONFIG_HOME", m_settings.path().toLocal8Bit().constData(), 1);
+    m_app = std::make_unique<CVistrelApp>();
+    m_app->SetArguments(std::move(arguments));
+    // File New asks for the kind when there are several; only that dialog is answered.
+    auto pending = std::make_shared<bool>(true);
+    ChooseNewKind(newKind, pending);
+    started = m_app->InitInstance() != FALSE;
+    *pending = false;
+    ProcessEvents();
+}
+
+void AppFixture::ChooseNewKind(const std::string& kind, std::shared_ptr<bool> pending)
+{
+    QTimer::singleShot(5, [kind, pending] {
+        if (!*pending)
+            return;
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dialog ? dialog->findChild<QListWidget*>() : nullptr;
+        if (list == nullptr) {
+            ChooseNewKind(kind, pending);
+            return;
+        }
+        const auto items = list->findItems(QString::fromStdString(kind), Qt::MatchExactly);
+        if (items.isEmpty()) {
+            dialog->reject();
+        } else {
+            list->setCurrentItem(items.front());
+            dialog->accept();
+        }
+    });
+}
+
+AppFixture::~AppFixture()
+{
+    // Modified documents are dropped without a prompt.
+    for (const auto& t : m_app->GetDocTemplates())
+        for (CDocument* doc : t->GetDocuments())
+            doc->SetModifiedFlag(FALSE);
+    m_app.reset();
+    ProcessEvents();
+}
+
+CMDIFrameWnd* AppFixture::MainFrame() const { return dynamic_cast<CMDIFrameWnd*>(m_app->m_pMainWnd); }
+
+CMDIChildWnd* AppFixture::ActiveChild() const { return MainFrame() ? MainFrame()->MDIGetActive() : nullptr; }
+
+CView* AppFixture::ActiveView() const { return ActiveChild() ? ActiveChild()->GetActiveView() : nullptr; }
+
+CVistrelDoc* AppFixture::ActiveDocument() const
+{
+    return ActiveView() ? dynamic_cast<CVistrelDoc*>(ActiveView()->GetDocument()) : nullptr;
+}
+
+void AppFixture::ProcessEvents()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+std::string AppFixture::Path(const std::string& name) const
+{
+    return (m_files.path() + "/" + QString::fromStdString(name)).toStdString();
+}
+
+void SetClientSize(CView* view, int w, int h)
+{
+    QWidget* widget = view->GetWidget();
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    QWidget* surface = area ? area->viewport() : widget;
+    // Inside a child frame, the frame's size decides the view's.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+        widget = frame;
+    // A scroll bar appears or goes with the size, so adjust until the drawing area fits.
+    for (int i = 0; i < 4; ++i) {
+        const QSize now = surface->size();
+        if (now == QSize(w, h))
+            return;
+        widget->resize(widget->width() + (w - now.width()), widget->height() + (h - now.height()));
+        QApplication::processEvents();
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "app/VistrelApp.h"
+#include "framework/DocTemplate.h"
+#include "framework/Document.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMDIFrameWnd;
+class CMDIChildWnd;
+class CView;
+class CVistrelDoc;
+
+// A running Vistrel application: settings in a temporary folder, the main window shown
+// offscreen, and the given command line carried out (none: File New, answering the
+// choice of kind with newKind).
+class AppFixture {
+public:
+    explicit AppFixture(std::vector<std::string> arguments = {}, const std::string& newKind = "Data View");
+    ~AppFixture();
+
+    CVistrelApp& App() { return *m_app; }
+    CMDIFrameWnd* MainFrame() const;
+    CMDIChildWnd* ActiveChild() const;
+    CView* ActiveView() const;
+    CVistrelDoc* ActiveDocument() const;
+    // Lets posted events, repaints and deferred deletions run.
+    static void ProcessEvents();
+    // A temporary folder for the test's files.
+    std::string Path(const std::string& name) const;
+    bool started = false;
+
+private:
+    static void ChooseNewKind(const std::string& kind, std::shared_ptr<bool> pending);
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    std::unique_ptr<CVistrelApp> m_app;
+};
+
+// Sizes a view so that its client area (the part that shows the drawing) is w x h.
+void SetClientSize(CView* view, int w, int h);

@@ -1,0 +1,132 @@
+#include "document/VistrelDoc.h"
+#include "framework/PainterDC.h"
+#include "framework/RecordingDC.h"
+#include "tests/support/AppFixture.h"
+#include "views/data/VistrelView.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+using Op = CRecordingDC::Op;
+
+struct DataView : ::testing::Test {
+    AppFixture app;
+    CVistrelView* view = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.started);
+        view = dynamic_cast<CVistrelView*>(app.ActiveView());
+        ASSERT_NE(view, nullptr);
+    }
+    void draw(CRecordingDC& dc, int w, int h)
+    {
+        SetClientSize(view, w, h);
+        EXPECT_EQ(view->GetClientRect(), CRect(0, 0, w, h));
+        dc.Clear();
+        view->OnDraw(&dc);
+    }
+};
+
+std::vector<std::pair<CPoint, CPoint>> lines(const CRecordingDC& dc)
+{
+    std::vector<std::pair<CPoint, CPoint>> result;
+    for (const auto& c : dc.CallsOf(Op::Line))
+        result.emplace_back(c.points[0], c.points[1]);
+    return result;
+}
+
+} // namespace
+
+TEST_F(DataView, FrameAndHeadersFollowTheMiddleOfTheClientWidth)
+{
+    for (int width : {300, 301}) {
+        CRecordingDC dc;
+        draw(dc, width, 500);
+        const std::vector<std::pair<CPoint, CPoint>> expected = {
+            {{125, 500}, {125, 50}}, {{125, 50}, {225, 50}}, {{225, 50}, {225, 500}},
+            {{175, 50}, {175, 500}}, {{125, 80}, {225, 80}}};
+        EXPECT_EQ(lines(dc), expected) << "width " << width;
+        EXPECT_TRUE(dc.HasTextAt("Y", {190, 60}));
+        EXPECT_TRUE(dc.HasTextAt("X", {150, 60}));
+        for (const auto& c : dc.CallsOf(Op::Line))
+            EXPECT_EQ(c.pen, (CRecordingDC::PenState{PS_SOLID, 1, RGB(0, 0, 0)}));
+    }
+}
+
+TEST_F(DataView, RowsStartAtOneHundredTwentyApartWithTheCountAtTheBottomLeft)
+{
+    CRecordingDC dc;
+    draw(dc, 300, 500);
+    const CVistrelDoc* doc = app.ActiveDocument();
+    const auto boxes = dc.CallsOf(Op::Rectangle);
+    ASSERT_EQ(boxes.size(), 20u);
+    for (int i = 0; i < 20; ++i) {
+        const int y = 100 + 20 * i;
+        EXPECT_EQ(boxes[std::size_t(i)].rect, CRect(140, y, 170, y + 20));
+        EXPECT_EQ(boxes[std::size_t(i)].pen.style, PS_NULL);
+        EXPECT_EQ(boxes[std::size_t(i)].brush.color, RGB(255, 255, 255));
+        EXPECT_EQ(view->m_entryRects[i], CRect(140, y, 170, y + 20));
+        EXPECT_TRUE(dc.HasTextAt(std::to_string(i + 1), {150, y}));
+        EXPECT_TRUE(dc.HasTextAt(std::to_string(doc->m_series[i]), {190, y}));
+    }
+    EXPECT_TRUE(dc.HasTextAt("Num of pairs:20", {10, 480}));
+    EXPECT_EQ(dc.Texts().back(), "Num of pairs:20");
+}
+
+TEST_F(DataView, NegativeValuesAndAnEmptySeriesAreDrawnAsHeld)
+{
+    CVistrelDoc* doc = app.ActiveDocument();
+    doc->m_series.RemoveAll();
+    doc->m_series.Add(-5);
+    doc->UpdateAllViews(nullptr);
+    CRecordingDC dc;
+    draw(dc, 300, 400);
+    EXPECT_TRUE(dc.HasTextAt("-5", {190, 100}));
+
+    doc->m_series.RemoveAll();
+    doc->UpdateAllViews(nullptr);
+    draw(dc, 300, 400);
+    EXPECT_TRUE(dc.CallsOf(Op::Rectangle).empty());
+    EXPECT_EQ(lines(dc).size(), 5u);
+    EXPECT_TRUE(dc.HasTextAt("Num of pairs:0", {10, 380}));
+}
+
+TEST_F(DataView, PaintsBlackFrameAndDarkDigitsOnWhite)
+{
+    SetClientSize(view, 300, 400);
+    QImage image(300, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        CPainterDC dc(&painter);
+        view->OnDraw(&dc);
+    }
+    EXPECT_EQ(image.pixelColor(125, 200), QColor(Qt::black));  // left edge of the frame
+    EXPECT_EQ(image.pixelColor(175, 300), QColor(Qt::black));  // the divider
+    EXPECT_EQ(image.pixelColor(200, 80), QColor(Qt::black));   // the rule under the headers
+    EXPECT_EQ(image.pixelColor(100, 200), QColor(Qt::white));  // outside the frame
+    // The X label "1" of the first row lies in its box, dark on white.
+    int dark = 0;
+    for (int x = 150; x < 170; ++x)
+        for (int y = 100; y < 120; ++y)
+            dark += image.pixelColor(x, y).lightness() < 128 ? 1 : 0;
+    EXPECT_GT(dark, 5);
+}
+
+TEST_F(DataView, ScrollExtentGrowsWithTheRows)
+{
+    EXPECT_EQ(view->GetTotalSize(), CSize(400, 520));
+    CVistrelDoc* doc = app.ActiveDocument();
+    for (int i = 0; i < 80; ++i)
+        doc->m_series.Add(i);
+    doc->UpdateAllViews(nullptr);
+    EXPECT_EQ(view->GetTotalSize(), CSize(400, 100 + 20 * 101));
+    doc->m_series.RemoveAll();
+    doc->UpdateAllViews(nullptr);
+    EXPECT_EQ(view->GetTotalSize(), CSize(400, 400));
+}
