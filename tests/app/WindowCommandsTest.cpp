@@ -1,0 +1,81 @@
+#include "document/VistrelDoc.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/MultiDocTemplate.h"
+#include "framework/RuntimeClass.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "views/data/VistrelView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A frame class whose objects cannot be made.
+const CRuntimeClass unmakeableFrame{"CUnmakeableFrame", []() -> CObject* { return nullptr; }};
+
+} // namespace
+
+TEST(WindowCommandsTest, NewDataViewOpensASecondWindowOnTheSameDocumentAndEditsReachBoth)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CMDIFrameWnd* main = app.MainFrame();
+    CVistrelDoc* doc = app.ActiveDocument();
+    auto* first = dynamic_cast<CVistrelView*>(app.ActiveView());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - Data View 1");
+
+    ASSERT_TRUE(main->ExecuteCommand(ID_WINDOW_NEW));
+    AppFixture::ProcessEvents();
+    auto* second = dynamic_cast<CVistrelView*>(app.ActiveView());
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(second->GetDocument(), doc);
+    EXPECT_EQ(doc->GetViews().size(), 2u);
+    EXPECT_EQ(doc->GetTitle(), "Data View 1");
+    EXPECT_EQ(app.ActiveChild()->GetWindowText(), "Data View 1:2");
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - Data View 1:2");
+    EXPECT_FALSE(doc->IsModified());
+
+    // A Ctrl + click that hits no row still writes the copy back.
+    SetClientSize(first, 400, 400);
+    first->UpdateWindow();
+    first->m_values[3] = 42;
+    first->OnLButtonDown(MK_CONTROL, {5, 5});
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(second->m_values[3], 42);
+
+    second->m_values[4] = 43;
+    second->OnLButtonDown(MK_CONTROL, {5, 5});
+    EXPECT_EQ(first->m_values[4], 43);
+
+    // Closing one window leaves the document with the other.
+    app.ActiveChild()->DestroyWindow();
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(doc->GetViews().size(), 1u);
+    EXPECT_EQ(app.ActiveChild()->GetWindowText(), "Data View 1");
+}
+
+TEST(WindowCommandsTest, AWindowThatCannotBeMadeIsReportedAndChangesNothing)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CVistrelDoc* doc = app.ActiveDocument();
+    CMultiDocTemplate failing(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(), &unmakeableFrame,
+                              RuntimeClassOf<CVistrelView>());
+    CDocTemplate* saved = app.App().m_pBarChartTemplate;
+    app.App().m_pBarChartTemplate = &failing;
+    {
+        MessageBoxRecorder boxes;
+        app.MainFrame()->ExecuteCommand(ID_NEW_BARS_VIEW);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].toStdString(), "Failed to create the window or document.");
+        EXPECT_EQ(boxes.Captions()[0].toStdString(), "Vistrel");
+    }
+    app.App().m_pBarChartTemplate = saved;
+    EXPECT_EQ(doc->GetViews().size(), 1u);
+    EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
+    EXPECT_FALSE(doc->IsModified());
+}
