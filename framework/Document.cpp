@@ -101,13 +101,13 @@ BOOL CDocument::OnNewDocument()
     return TRUE;
 }
 
-BOOL CDocument::OnOpenDocument(const std::string& path)
+BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
 {
     const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
     QFile file;
     std::string reason;
     if (!AfxOpenRegularFileForReading(path, file, reason)) {
-        AfxMessageBox("Cannot open " + name + ": " + reason + ".", MB_OK | MB_ICONEXCLAMATION);
+        error = "Cannot open " + name + ": " + reason + ".";
         return FALSE;
     }
     DeleteContents();
@@ -117,11 +117,19 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
     } catch (const CArchiveException& e) {
         DeleteContents();
         if (e.m_cause == CArchiveException::readError)
-            AfxMessageBox("Cannot read " + name + ": " + file.errorString().toStdString() + ".",
-                          MB_OK | MB_ICONEXCLAMATION);
+            error = "Cannot read " + name + ": " + file.errorString().toStdString() + ".";
         else
-            AfxMessageBox("The file " + name + " is not in the expected format: it ends too soon.",
-                          MB_OK | MB_ICONEXCLAMATION);
+            error = "The file " + name + " is not in the expected format: it ends too soon.";
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const std::string& path)
+{
+    std::string error;
+    if (!ReadFromFile(path, error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

@@ -36,6 +36,9 @@ public:
 
     virtual BOOL OnNewDocument();
     virtual BOOL OnOpenDocument(const std::string& path);
+    // Loads the document from path through Serialize, without showing anything. On
+    // failure the contents are deleted and error holds the message that opening shows.
+    BOOL ReadFromFile(const std::string& path, std::string& error);
     virtual BOOL OnSaveDocument(const std::string& path);
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}

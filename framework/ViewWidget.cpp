@@ -47,10 +47,15 @@ void CViewWidget::updateScrollBars()
 void CViewWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    painter.fillRect(event->rect(), Qt::white);
+    PaintContents(painter, event->rect());
+}
+
+void CViewWidget::PaintContents(QPainter& painter, const QRect& area)
+{
+    painter.fillRect(area, Qt::white);
     const QPoint scroll = ScrollPosition();
     painter.translate(-scroll);
-    painter.setClipRect(event->rect().translated(scroll));
+    painter.setClipRect(area.translated(scroll));
     CPainterDC dc(&painter);
     m_pView->OnPrepareDC(&dc);
     m_pView->OnDraw(&dc);
