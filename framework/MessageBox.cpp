@@ -4,6 +4,7 @@
 #include "framework/ResourceSet.h"
 #include "framework/WinApp.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -48,8 +49,12 @@ int AfxShowMessageBox(QWidget* parent, const std::string& text, const std::strin
 
 int AfxMessageBox(const std::string& text, UINT nType)
 {
-    CWinApp* app = AfxGetApp();
-    QWidget* owner = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    // Over an open modal dialog the box belongs to the dialog, else to the main window.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    }
     return AfxShowMessageBox(owner, text, {}, nType);
 }
 

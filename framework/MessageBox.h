@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// A modal message box captioned with the application's name, owned by the main window.
+// A modal message box captioned with the application's name, owned by the open modal
+// dialog if there is one, else by the main window.
 int AfxMessageBox(const std::string& text, UINT nType = MB_OK);
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK);
 // A modal message box owned by parent; an empty caption stands for the application's name.

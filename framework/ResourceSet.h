@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/DialogTemplate.h"
 #include "framework/MenuResource.h"
 #include "framework/Types.h"
 
@@ -30,6 +31,7 @@ public:
     std::map<UINT, ToolBarResource> toolbars;
     // Icon id to a Qt resource path prefix; the sizes are "<prefix>-16.png" and so on.
     std::map<UINT, std::string> icons;
+    std::map<UINT, DialogTemplate> dialogs;
 };
 
 void AfxSetResourceSet(const CResourceSet* resources);

@@ -23,3 +23,8 @@ inline constexpr std::uint32_t CBRS_SIZE_DYNAMIC = 0x0040;
 struct CREATESTRUCT {
     std::uint32_t style = 0;
 };
+
+// Dialog window styles.
+inline constexpr std::uint32_t WS_POPUP = 0x80000000;
+inline constexpr std::uint32_t WS_CAPTION = 0x00C00000;
+inline constexpr std::uint32_t WS_SYSMENU = 0x00080000;

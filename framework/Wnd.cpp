@@ -4,6 +4,10 @@
 #include "framework/MessageBox.h"
 #include "framework/WndLink.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -89,14 +93,32 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
 
 BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE; }
 
+// A control's text is what it shows; a window's is its caption.
 void CWnd::SetWindowText(const std::string& text)
 {
-    if (m_pWidget)
-        m_pWidget->setWindowTitle(QString::fromStdString(text));
+    const QString t = QString::fromStdString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget))
+        edit->setText(t);
+    else if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
+        button->setText(t);
+    else if (auto* label = qobject_cast<QLabel*>(m_pWidget))
+        label->setText(t);
+    else if (auto* group = qobject_cast<QGroupBox*>(m_pWidget))
+        group->setTitle(t);
+    else if (m_pWidget)
+        m_pWidget->setWindowTitle(t);
 }
 
 std::string CWnd::GetWindowText() const
 {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_pWidget))
+        return edit->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(m_pWidget))
+        return button->text().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(m_pWidget))
+        return label->text().toStdString();
+    if (auto* group = qobject_cast<QGroupBox*>(m_pWidget))
+        return group->title().toStdString();
     return m_pWidget ? m_pWidget->windowTitle().toStdString() : std::string();
 }
 

@@ -1,0 +1,31 @@
+#include "framework/ColorDialog.h"
+#include "tests/support/ModalAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <QColorDialog>
+
+TEST(ColorDialogTest, OkGivesTheChosenColourWithRedInTheLowByte)
+{
+    CColorDialog dlg;
+    EXPECT_EQ(dlg.GetColor(), RGB(0, 0, 0));
+    WhenModal([](QWidget* w) {
+        auto* chooser = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setCurrentColor(QColor(5, 187, 117));
+        chooser->accept();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetColor(), 0x0075BB05u);
+}
+
+TEST(ColorDialogTest, CancelKeepsTheInitialColour)
+{
+    CColorDialog dlg(RGB(1, 2, 3));
+    WhenModal([](QWidget* w) {
+        static_cast<QColorDialog*>(w)->setCurrentColor(Qt::red);
+        static_cast<QColorDialog*>(w)->reject();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetColor(), RGB(1, 2, 3));
+}
