@@ -1,5 +1,5 @@
 #include "framework/ColorDialog.h"
-#include "tests/support/ModalAnswer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ TEST(ColorDialogTest, OkGivesTheChosenColourWithRedInTheLowByte)
 {
     CColorDialog dlg;
     EXPECT_EQ(dlg.GetColor(), RGB(0, 0, 0));
-    WhenModal([](QWidget* w) {
+    ModalAnswerer::AnswerNext([](QWidget* w) {
         auto* chooser = qobject_cast<QColorDialog*>(w);
         ASSERT_NE(chooser, nullptr);
         chooser->setCurrentColor(QColor(5, 187, 117));
@@ -22,7 +22,7 @@ TEST(ColorDialogTest, OkGivesTheChosenColourWithRedInTheLowByte)
 TEST(ColorDialogTest, CancelKeepsTheInitialColour)
 {
     CColorDialog dlg(RGB(1, 2, 3));
-    WhenModal([](QWidget* w) {
+    ModalAnswerer::AnswerNext([](QWidget* w) {
         static_cast<QColorDialog*>(w)->setCurrentColor(Qt::red);
         static_cast<QColorDialog*>(w)->reject();
     });

@@ -3,7 +3,7 @@
 #include "framework/DialogTemplate.h"
 #include "framework/ResourceSet.h"
 #include "framework/WindowStyles.h"
-#include "tests/support/ModalAnswer.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +71,7 @@ public:
 
     INT_PTR Run()
     {
-        WhenModal([this](QWidget*) {
+        ModalAnswerer::AnswerNext([this](QWidget*) {
             if (m_whileOpen)
                 m_whileOpen(*this);
         });
@@ -270,12 +270,10 @@ TEST_P(DialogValidationTest, OkReadsAndValidates)
     const ValidationCase c = GetParam();
     CTestDlg dlg;
     dlg.m_value = 9;
-    std::string message;
+    const MessageBoxRecorder messages;
     bool refusedAndStillOpen = false;
     dlg.m_whileOpen = [&](CTestDlg& d) {
         typeInto(d.Edit(), c.text);
-        if (!c.accepted)
-            AnswerNextMessageBox(&message);
         QTest::mouseClick(d.Item(IDOK), Qt::LeftButton);
         if (c.accepted)
             return;
@@ -288,9 +286,12 @@ TEST_P(DialogValidationTest, OkReadsAndValidates)
     const INT_PTR result = dlg.Run();
     EXPECT_EQ(result, c.accepted ? IDOK : IDCANCEL);
     EXPECT_EQ(dlg.m_value, c.value);
-    if (!c.accepted) {
+    if (c.accepted) {
+        EXPECT_TRUE(messages.Texts().empty());
+    } else {
         EXPECT_TRUE(refusedAndStillOpen);
-        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_TRUE(messages.Texts()[0].contains(c.message)) << messages.Texts()[0].toStdString();
     }
 }
 
