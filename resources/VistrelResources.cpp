@@ -2,6 +2,7 @@
 
 #include "framework/ResourceSet.h"
 #include "resources/ResourceIds.h"
+#include "resources/ValueDialogTemplates.h"
 
 namespace {
 
@@ -127,6 +128,9 @@ CResourceSet build()
         16, 16, ":/resources/toolbar/toolbar.png",
         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
          ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT, ID_DID_YOU_KNOW}};
+
+    r.dialogs[IDD_MODIFY_VALUE] = ModifyValueDialogTemplate();
+    r.dialogs[IDD_ADD_VALUE] = AddValueDialogTemplate();
 
     for (UINT id : {IDR_MAINFRAME, IDR_DATAVIEW, IDR_LINESMARKERS, IDR_COLUMNCHART, IDR_BARCHART})
         r.icons[id] = ":/resources/icons/" + std::to_string(id);

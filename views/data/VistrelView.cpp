@@ -4,8 +4,10 @@
 #include "framework/ClientDC.h"
 #include "framework/DC.h"
 #include "framework/FrameworkIds.h"
+#include "framework/MessageBox.h"
 #include "framework/RuntimeClass.h"
 #include "views/data/DataViewLayout.h"
+#include "views/data/ModifyValueDlg.h"
 
 #include <string>
 
@@ -112,6 +114,33 @@ void CVistrelView::editEntry(std::int64_t i)
         dc.TextOut(20, 30, "Corresponding Y value: " + std::to_string(m_values[i]));
     }
     UpdateWindow();
+
+    CModifyValueDlg dlg;
+    if (dlg.DoModal() != IDOK)
+        return;
+    switch (dlg.m_action) {
+    case CModifyValueDlg::kAdd:
+        // Directly behind the selected entry; the boxes get one empty box at the end.
+        if (i + 1 < m_values.GetSize())
+            m_values.InsertAt(i + 1, dlg.m_value);
+        else
+            m_values.Add(dlg.m_value);
+        m_entryRects.SetSize(m_values.GetSize(), 1);
+        break;
+    case CModifyValueDlg::kDelete:
+        if (m_values.GetSize() <= 1) {
+            AfxMessageBox("Must have at least 1 element remaining.", MB_OK);
+            break;
+        }
+        m_values.RemoveAt(i);
+        m_entryRects.SetSize(m_values.GetSize(), 1);
+        break;
+    case CModifyValueDlg::kModify:
+        m_values[i] = dlg.m_value;
+        break;
+    default:
+        break;
+    }
 }
 
 BOOL CVistrelView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }

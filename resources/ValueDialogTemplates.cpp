@@ -1,0 +1,35 @@
+#include "resources/ValueDialogTemplates.h"
+
+#include "framework/WindowStyles.h"
+#include "resources/ResourceIds.h"
+
+namespace {
+constexpr std::uint32_t kModalPopup = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+constexpr std::uint32_t kEditBox = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
+} // namespace
+
+DialogTemplate ModifyValueDialogTemplate()
+{
+    // OK and the edit box stay disabled until one of the three actions is chosen; the
+    // three radio buttons form one group.
+    return {"Modification of Y-value",
+            kModalPopup,
+            0, 0, 174, 79, 8,
+            {{IDOK, DlgItemKind::DefPushButton, "OK", 117, 7, 50, 14, WS_TABSTOP | WS_DISABLED},
+             {IDCANCEL, DlgItemKind::PushButton, "Cancel", 117, 24, 50, 14, WS_TABSTOP},
+             {IDC_VALUE, DlgItemKind::Edit, "", 7, 7, 102, 18, kEditBox | WS_DISABLED},
+             {IDC_MODIFY, DlgItemKind::RadioButton, "Modify", 11, 28, 97, 14, 0},
+             {IDC_DELETE, DlgItemKind::RadioButton, "Delete", 11, 41, 108, 15, 0},
+             {IDC_ADD, DlgItemKind::RadioButton, "Add", 11, 56, 114, 11, 0}}};
+}
+
+DialogTemplate AddValueDialogTemplate()
+{
+    return {"Add Y-Value",
+            kModalPopup,
+            0, 0, 186, 46, 8,
+            {{IDOK, DlgItemKind::DefPushButton, "OK", 77, 24, 50, 14, WS_TABSTOP},
+             {IDCANCEL, DlgItemKind::PushButton, "Cancel", 129, 24, 50, 14, WS_TABSTOP},
+             {IDC_ADD_VALUE, DlgItemKind::Edit, "", 127, 7, 52, 15, kEditBox},
+             {IDC_STATIC, DlgItemKind::Static, "Type in the new value in the text box", 7, 8, 116, 11, WS_GROUP}}};
+}

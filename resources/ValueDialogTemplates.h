@@ -1,0 +1,6 @@
+#pragma once
+#include "framework/DialogTemplate.h"
+
+// The templates of "Modification of Y-value" (130) and "Add Y-Value" (131).
+DialogTemplate ModifyValueDialogTemplate();
+DialogTemplate AddValueDialogTemplate();

@@ -1,0 +1,197 @@
+#include "framework/ResourceSet.h"
+#include "resources/ResourceIds.h"
+#include "resources/VistrelResources.h"
+#include "tests/support/ModalAnswerer.h"
+#include "views/data/AddValueDlg.h"
+#include "views/data/ModifyValueDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class ValueDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previous = &AfxGetResourceSet();
+        AfxSetResourceSet(&VistrelResources());
+    }
+    void TearDown() override { AfxSetResourceSet(m_previous); }
+    const CResourceSet* m_previous = nullptr;
+};
+
+QWidget* item(CDialog& dlg, UINT id) { return dlg.GetDlgItem(id)->GetWidget(); }
+QLineEdit* edit(CDialog& dlg, UINT id) { return static_cast<QLineEdit*>(item(dlg, id)); }
+
+// Types text over the whole content of the box, as a user who selected it all.
+void typeOver(QLineEdit* box, const std::string& text)
+{
+    box->setFocus();
+    box->selectAll();
+    if (text.empty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, QString::fromStdString(text));
+}
+
+// A click on a radio button's circle, where a user aims.
+void clickRadio(QWidget* radio) { QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2)); }
+
+// Runs dlg modally with `whileOpen` done inside its loop.
+template <class Dlg>
+INT_PTR run(Dlg& dlg, std::function<void(Dlg&)> whileOpen)
+{
+    ModalAnswerer::AnswerNext([&dlg, whileOpen](QWidget*) { whileOpen(dlg); });
+    return dlg.DoModal();
+}
+
+TEST_F(ValueDialogs, ModifyOpensWithNothingChosenAndTheFocusOnCancel)
+{
+    CModifyValueDlg dlg;
+    run<CModifyValueDlg>(dlg, [](CModifyValueDlg& d) {
+        QWidget* w = d.GetWidget();
+        EXPECT_EQ(w->windowTitle().toStdString(), "Modification of Y-value");
+        EXPECT_EQ(edit(d, IDC_VALUE)->text().toStdString(), "0");
+        EXPECT_FALSE(item(d, IDC_VALUE)->isEnabled());
+        EXPECT_FALSE(item(d, IDOK)->isEnabled());
+        for (UINT id : {IDC_MODIFY, IDC_DELETE, IDC_ADD})
+            EXPECT_FALSE(static_cast<QRadioButton*>(item(d, id))->isChecked());
+        EXPECT_EQ(w->focusWidget(), item(d, IDCANCEL));
+        QTest::mouseClick(item(d, IDOK), Qt::LeftButton);  // disabled: nothing happens
+        EXPECT_TRUE(w->isVisible());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dlg.m_action, CModifyValueDlg::kNone);
+}
+
+TEST_F(ValueDialogs, EnterOnAFreshAddValueReturnsZero)
+{
+    CAddValueDlg dlg;
+    dlg.m_value = 0;
+    const INT_PTR result = run<CAddValueDlg>(dlg, [](CAddValueDlg& d) {
+        EXPECT_EQ(d.GetWidget()->windowTitle().toStdString(), "Add Y-Value");
+        EXPECT_EQ(edit(d, IDC_ADD_VALUE)->text().toStdString(), "0");
+        EXPECT_EQ(d.GetWidget()->focusWidget(), item(d, IDOK));
+        QTest::keyClick(d.GetWidget()->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_value, 0);
+}
+
+// Steps: "Modify", "Delete", "Add" click a radio button; anything else is typed over
+// the box's text.
+struct StateCase {
+    const char* name;
+    std::vector<std::string> steps;
+    bool valueEnabled;
+    const char* shown;
+    std::int32_t action;
+    std::int32_t value;  // returned by OK
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
+
+class ModifyStates : public ValueDialogs, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(ModifyStates, RadioButtonsSetTheBoxOkAndAction)
+{
+    const StateCase c = GetParam();
+    CModifyValueDlg dlg;
+    const MessageBoxRecorder messages;
+    const INT_PTR result = run<CModifyValueDlg>(dlg, [&c](CModifyValueDlg& d) {
+        for (const std::string& step : c.steps) {
+            if (step == "Modify" || step == "Delete" || step == "Add") {
+                const UINT id = step == "Modify" ? IDC_MODIFY : step == "Delete" ? IDC_DELETE : IDC_ADD;
+                clickRadio(item(d, id));
+                EXPECT_TRUE(static_cast<QRadioButton*>(item(d, id))->isChecked());
+            } else {
+                typeOver(edit(d, IDC_VALUE), step);
+            }
+        }
+        EXPECT_EQ(item(d, IDC_VALUE)->isEnabled(), c.valueEnabled);
+        EXPECT_TRUE(item(d, IDOK)->isEnabled());
+        EXPECT_EQ(edit(d, IDC_VALUE)->text().toStdString(), c.shown);
+        EXPECT_EQ(d.m_action, c.action);
+        QTest::mouseClick(item(d, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_action, c.action);
+    EXPECT_EQ(dlg.m_value, c.value);
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ModifyStates,
+    ::testing::Values(
+        StateCase{"Modify", {"Modify"}, true, "0", CModifyValueDlg::kModify, 0},
+        StateCase{"Delete", {"Delete"}, false, "0", CModifyValueDlg::kDelete, 0},
+        StateCase{"Add", {"Add"}, true, "0", CModifyValueDlg::kAdd, 0},
+        StateCase{"ModifyTyped", {"Modify", "55"}, true, "55", CModifyValueDlg::kModify, 55},
+        StateCase{"TypedThenDeleteThenModifyShowsZero", {"Modify", "55", "Delete", "Modify"}, true, "0",
+                  CModifyValueDlg::kModify, 0},
+        StateCase{"AddKeepsTheTypedValue", {"Modify", "55", "Add"}, true, "55", CModifyValueDlg::kAdd, 55},
+        StateCase{"HundredAccepted", {"Add", "100"}, true, "100", CModifyValueDlg::kAdd, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Modify validates while typing; Add only on OK. Either way OK refuses the text and
+// the dialog stays open with the box focused and its text selected.
+struct RefusalCase {
+    const char* name;
+    bool modify;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class Refusals : public ValueDialogs, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusals, BadTextIsRefused)
+{
+    const RefusalCase c = GetParam();
+    const MessageBoxRecorder messages;
+    auto check = [&c, &messages](CDialog& d, UINT box) {
+        typeOver(edit(d, box), c.text);
+        EXPECT_EQ(messages.Texts().size(), c.modify ? 1u : 0u) << "at once";
+        QTest::mouseClick(item(d, IDOK), Qt::LeftButton);
+        ASSERT_EQ(messages.Texts().size(), c.modify ? 2u : 1u) << "on OK";
+        for (const QString& text : messages.Texts())
+            EXPECT_TRUE(text.contains(c.message)) << text.toStdString();
+        EXPECT_TRUE(d.GetWidget()->isVisible());
+        EXPECT_EQ(d.GetWidget()->focusWidget(), item(d, box));
+        EXPECT_EQ(edit(d, box)->selectedText().toStdString(), c.text);
+        EXPECT_EQ(edit(d, box)->text().toStdString(), c.text);
+        QTest::mouseClick(item(d, IDCANCEL), Qt::LeftButton);
+    };
+    INT_PTR result = 0;
+    if (c.modify) {
+        CModifyValueDlg dlg;
+        result = run<CModifyValueDlg>(dlg, [&check](CModifyValueDlg& d) {
+            clickRadio(item(d, IDC_MODIFY));
+            check(d, IDC_VALUE);
+        });
+    } else {
+        CAddValueDlg dlg;
+        result = run<CAddValueDlg>(dlg, [&check](CAddValueDlg& d) { check(d, IDC_ADD_VALUE); });
+    }
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Refusals,
+                         ::testing::Values(RefusalCase{"ModifyHundredAndOne", true, "101", "between 0 and 100"},
+                                           RefusalCase{"ModifyEmpty", true, "", "whole number."},
+                                           RefusalCase{"AddHundredAndOne", false, "101", "between 0 and 100"},
+                                           RefusalCase{"AddEmpty", false, "", "whole number."},
+                                           RefusalCase{"AddLetter", false, "x", "whole number."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

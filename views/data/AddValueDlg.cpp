@@ -1,0 +1,12 @@
+#include "views/data/AddValueDlg.h"
+
+#include "framework/DataExchange.h"
+#include "resources/ResourceIds.h"
+
+CAddValueDlg::CAddValueDlg(CWnd* pParent) : CDialog(IDD_ADD_VALUE, pParent) {}
+
+void CAddValueDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_ADD_VALUE, m_value);
+    DDV_MinMaxInt(pDX, m_value, 0, 100);
+}
