@@ -3,7 +3,9 @@
 #include "framework/Archive.h"
 #include "framework/RuntimeClass.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <ctime>
 
 CVistrelDoc::CVistrelDoc()
@@ -26,16 +28,21 @@ void CVistrelDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << std::int32_t(m_series.GetSize());
-        for (std::int32_t value : m_series)
-            ar << value;
+        ar.Write(m_series.GetData(), std::size_t(m_series.GetSize()));
         return;
     }
     std::int32_t count = 0;
     ar >> count;
     m_series.RemoveAll();
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::int32_t value = 0;
-        ar >> value;
-        m_series.Add(value);
+    // Room for as many values as the file still holds, never more, so that a damaged
+    // count cannot demand memory; the values are appended as they are read, a
+    // bufferful at a time.
+    std::int32_t chunk[4096];
+    if (count > std::int64_t(std::size(chunk)))
+        m_series.Reserve(std::min<std::int64_t>(count, ar.BytesAvailable() / 4));
+    for (std::int64_t left = count; left > 0;) {
+        const std::size_t n = ar.Read(chunk, std::size_t(std::min<std::int64_t>(left, std::size(chunk))));
+        m_series.Append(chunk, std::int64_t(n));
+        left -= std::int64_t(n);
     }
 }

@@ -22,6 +22,18 @@ public:
     T& operator[](size_type i) { return ElementAt(i); }
 
     size_type Add(const T& v) { m_data.push_back(v); return GetSize() - 1; }
+    // Makes room for n elements without changing the contents.
+    void Reserve(size_type n)
+    {
+        if (n > 0)
+            m_data.reserve(std::size_t(n));
+    }
+    // Appends count elements from values.
+    void Append(const T* values, size_type count)
+    {
+        assert(count >= 0);
+        m_data.insert(m_data.end(), values, values + count);
+    }
     void InsertAt(size_type i, const T& v)
     {
         assert(i >= 0 && i <= GetSize());

@@ -103,11 +103,12 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
 {
-    const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
+    // The messages name the file without its folder.
+    auto name = [&path] { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); };
     QFile file;
     std::string reason;
     if (!AfxOpenRegularFileForReading(path, file, reason)) {
-        error = "Cannot open " + name + ": " + reason + ".";
+        error = "Cannot open " + name() + ": " + reason + ".";
         return FALSE;
     }
     DeleteContents();
@@ -117,9 +118,9 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
     } catch (const CArchiveException& e) {
         DeleteContents();
         if (e.m_cause == CArchiveException::readError)
-            error = "Cannot read " + name + ": " + file.errorString().toStdString() + ".";
+            error = "Cannot read " + name() + ": " + file.errorString().toStdString() + ".";
         else
-            error = "The file " + name + " is not in the expected format: it ends too soon.";
+            error = "The file " + name() + " is not in the expected format: it ends too soon.";
         return FALSE;
     }
     return TRUE;

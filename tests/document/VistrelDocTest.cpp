@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <ctime>
 #include <memory>
 
@@ -82,4 +86,31 @@ TEST(VistrelDocTest, WriteBackMarksModifiedAndUpdatesEveryOtherViewOfThatDocumen
     EXPECT_EQ(doc->m_series[0], 77);
     EXPECT_EQ(sibling->m_values[0], 77);
     EXPECT_EQ(sibling->m_entryRects.GetSize(), 20);
+}
+
+TEST(VistrelDocTest, ManyValuesSurviveSaveAndOpenAndADamagedCountIsRefused)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("many.dv").toStdString();
+    CVistrelDoc saved;
+    saved.m_series.RemoveAll();
+    for (std::int32_t i = 0; i < 100000; ++i)
+        saved.m_series.Add(i % 7 == 0 ? -i : i);
+    ASSERT_TRUE(saved.OnSaveDocument(path));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 4 + 4 * 100000);
+
+    CVistrelDoc opened;
+    std::string error;
+    ASSERT_TRUE(opened.ReadFromFile(path, error)) << error;
+    EXPECT_EQ(valuesOf(opened.m_series), valuesOf(saved.m_series));
+
+    // A count one larger than the values that follow.
+    {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_EQ(file.write(QByteArray("\xA1\x86\x01\x00", 4)), 4);  // 100001
+    }
+    CVistrelDoc damaged;
+    EXPECT_FALSE(damaged.ReadFromFile(path, error));
+    EXPECT_EQ(error, "The file many.dv is not in the expected format: it ends too soon.");
 }

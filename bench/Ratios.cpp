@@ -1,0 +1,117 @@
+#include "bench/Ratios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Ratio {
+    std::string subject;
+    std::string baseline;
+    double goal;
+};
+
+std::vector<Ratio>& ratios()
+{
+    static std::vector<Ratio> list;
+    return list;
+}
+
+// Keeps each benchmark's real time per iteration (the median when repeated) besides
+// showing the usual console table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            const std::string name = run.run_name.str();
+            if (std::find(m_order.begin(), m_order.end(), name) == m_order.end())
+                m_order.push_back(name);
+            const double seconds = run.GetAdjustedRealTime() * timeUnitSeconds(run.time_unit);
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    m_median[name] = seconds;
+            } else if (!m_single.count(name)) {
+                m_single[name] = seconds;
+            }
+        }
+    }
+
+    // "Load/1000/real_time" is the family "Load" with the arguments "/1000/real_time".
+    void PrintRatios() const
+    {
+        std::map<std::string, double> times = m_single;
+        for (const auto& [name, t] : m_median)
+            times[name] = t;
+        if (ratios().empty() || times.empty())
+            return;
+        std::printf("\nRatios (time of the first over the second; goal: at most the figure given)\n");
+        for (const Ratio& r : ratios()) {
+            for (const std::string& name : m_order) {
+                const double t = times.count(name) ? times.at(name) : 0.0;
+                if (name.compare(0, r.subject.size() + 1, r.subject + "/") != 0)
+                    continue;
+                const std::string args = name.substr(r.subject.size());
+                const auto base = times.find(r.baseline + args);
+                if (base == times.end() || base->second <= 0)
+                    continue;
+                const double ratio = t / base->second;
+                std::printf("  %-44s %7.2f  (goal %.2f: %s)   %s %.3g ms, %s %.3g ms\n",
+                            (r.subject + args + " : " + r.baseline).c_str(), ratio, r.goal,
+                            ratio <= r.goal ? "met" : "MISSED", r.subject.c_str(), t * 1e3, r.baseline.c_str(),
+                            base->second * 1e3);
+            }
+        }
+    }
+
+private:
+    static double timeUnitSeconds(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-9;
+        case benchmark::kMicrosecond: return 1e-6;
+        case benchmark::kMillisecond: return 1e-3;
+        default: return 1.0;
+        }
+    }
+    std::vector<std::string> m_order;
+    std::map<std::string, double> m_single;
+    std::map<std::string, double> m_median;
+};
+
+} // namespace
+
+void AddRatio(const std::string& subject, const std::string& baseline, double goal)
+{
+    ratios().push_back({subject, baseline, goal});
+}
+
+int RunBenchmarks(int argc, char** argv, bool gui)
+{
+    std::unique_ptr<QApplication> application;
+    if (gui) {
+        // Drawing goes to images; no display is needed.
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        unsetenv("QT_SCALE_FACTOR");
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    return 0;
+}
