@@ -50,7 +50,7 @@ TEST(ArchiveTest, WritesLittleEndianAndReadsBackAcrossManyBuffers)
     // More values than one buffer holds, with the extremes of the range.
     std::vector<std::int32_t> values;
     for (std::int32_t i = 0; i < 40000; ++i)
-        values.push_back(i % 3 == 0 ? -i : i * 53711);
+        values.push_back(i % 3 == 0 ? -i : std::int32_t(std::uint32_t(i) * 53711u));
     values.push_back(std::numeric_limits<std::int32_t>::min());
     values.push_back(std::numeric_limits<std::int32_t>::max());
     QBuffer buffer;
