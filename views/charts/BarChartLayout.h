@@ -1,0 +1,25 @@
+#pragma once
+#include "framework/Array.h"
+#include "framework/Rect.h"
+#include "views/charts/ChartTick.h"
+
+#include <cstdint>
+#include <vector>
+
+// Where the bar chart puts things for a client rectangle and a series: the entries up
+// the vertical axis, `rowSpacing` pixels apart, the values along the horizontal axis,
+// `valueUnit` pixels per value, and a bar 12 pixels high per entry from the vertical
+// axis to its value. Products are computed in 64 bits and held to the 32-bit range.
+struct BarChartLayout {
+    static BarChartLayout Compute(const CRect& client, const CArray<std::int32_t>& values);
+
+    std::int32_t x0 = 0, y0 = 0, xEnd = 0, yTop = 0;
+    std::int64_t rowSpacing = 0;
+    std::int64_t scaleMaximum = 1;
+    std::int64_t valueUnit = 0;
+    CPoint zeroLabel;
+    std::vector<ChartTick> entryTicks;
+    std::vector<ChartTick> valueTicks;
+    // One per entry, as laid out: a negative value gives right < left.
+    std::vector<CRect> bars;
+};

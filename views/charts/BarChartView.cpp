@@ -1,0 +1,26 @@
+#include "views/charts/BarChartView.h"
+
+#include "framework/DC.h"
+#include "framework/RuntimeClass.h"
+#include "views/charts/BarChartLayout.h"
+#include "views/charts/ChartDrawing.h"
+
+const CRuntimeClass* CBarChartView::GetRuntimeClass() const { return RuntimeClassOf<CBarChartView>(); }
+
+void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
+{
+    const BarChartLayout layout = BarChartLayout::Compute(client, m_values);
+    DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
+    DrawLabel(pDC, layout.zeroLabel, 0);
+    DrawTicks(pDC, layout.entryTicks);
+    DrawTicks(pDC, layout.valueTicks);
+
+    DrawBlocks(pDC, layout.bars);
+}
+
+bool CBarChartView::HitsEntry(const CRect& stored, CPoint p) const
+{
+    CRect r = stored;
+    r.NormalizeRect();
+    return r.PtInRect(p) != FALSE;
+}

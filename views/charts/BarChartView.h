@@ -1,0 +1,16 @@
+#pragma once
+#include "views/charts/BlockChartView.h"
+
+// The series as horizontal bars: the entries up the left axis from X = 1 at the bottom,
+// the values along the bottom axis. A bar is hit through its normalised rectangle, so
+// the bar of a negative value, which reaches left of the axis, can be clicked.
+class CBarChartView : public CBlockChartView {
+public:
+    static constexpr const char* kClassName = "CBarChartView";
+    CBarChartView() : CBlockChartView(RGB(134, 134, 240)) {}
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+protected:
+    void DrawChart(CDC* pDC, const CRect& client) override;
+    bool HitsEntry(const CRect& stored, CPoint p) const override;
+};

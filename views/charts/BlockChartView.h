@@ -1,0 +1,65 @@
+#pragma once
+#include "framework/Types.h"
+#include "views/charts/ChartView.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDC;
+
+// The bar and column views' display settings and their Block menu: a colour (red,
+// green, blue or the view's custom colour) for the outline and fill of every block and
+// a fill pattern (six hatches or solid). The settings belong to the view alone.
+class CBlockChartView : public CChartView {
+public:
+    enum ColourIndex : std::int32_t { Red = 0, Green = 1, Blue = 2, Custom = 3 };
+    enum PatternIndex : std::int32_t {
+        Downward = 0, Cross = 1, Crosshatch = 2, Upward = 3, Horizontal = 4, Vertical = 5, Solid = 6
+    };
+
+    std::int32_t m_colourIndex = Custom;
+    std::int32_t m_patternIndex = Solid;
+    COLORREF m_customColour = 0;
+
+    // The colour of the blocks: index 0 red, 1 green, 2 blue, anything else the custom colour.
+    COLORREF BlockColour() const;
+    // The hatch kind (HS_*) of a pattern index, or -1 for a solid fill.
+    static int HatchOf(std::int32_t patternIndex);
+
+    void OnBlockRed();
+    void OnBlockGreen();
+    void OnBlockBlue();
+    void OnBlockCustom();
+    void OnPatternDownward();
+    void OnPatternCross();
+    void OnPatternCrosshatch();
+    void OnPatternUpward();
+    void OnPatternHorizontal();
+    void OnPatternVertical();
+    void OnPatternSolid();
+
+    void OnUpdateBlockRed(CCmdUI* pCmdUI);
+    void OnUpdateBlockGreen(CCmdUI* pCmdUI);
+    void OnUpdateBlockBlue(CCmdUI* pCmdUI);
+    void OnUpdateBlockCustom(CCmdUI* pCmdUI);
+    void OnUpdatePatternDownward(CCmdUI* pCmdUI);
+    void OnUpdatePatternCross(CCmdUI* pCmdUI);
+    void OnUpdatePatternCrosshatch(CCmdUI* pCmdUI);
+    void OnUpdatePatternUpward(CCmdUI* pCmdUI);
+    void OnUpdatePatternHorizontal(CCmdUI* pCmdUI);
+    void OnUpdatePatternVertical(CCmdUI* pCmdUI);
+    void OnUpdatePatternSolid(CCmdUI* pCmdUI);
+
+protected:
+    explicit CBlockChartView(COLORREF customColour) : m_customColour(customColour) {}
+    const CommandMap* GetCommandMap() const override;
+
+    // Stores block i as entry i's rectangle and draws it, in entry order, with a pen
+    // and a brush made for this paint; the surface's own pen and brush are selected
+    // again before they are released.
+    void DrawBlocks(CDC* pDC, const std::vector<CRect>& blocks);
+
+private:
+    void setColour(std::int32_t index);
+    void setPattern(std::int32_t index);
+};

@@ -1,0 +1,24 @@
+#include "views/charts/ChartDrawing.h"
+
+#include "framework/DC.h"
+
+#include <string>
+
+void DrawAxes(CDC* pDC, CPoint origin, CPoint horizontalEnd, CPoint verticalEnd)
+{
+    pDC->MoveTo(origin);
+    pDC->LineTo(horizontalEnd);
+    pDC->MoveTo(origin);
+    pDC->LineTo(verticalEnd);
+}
+
+void DrawLabel(CDC* pDC, CPoint at, std::int64_t number) { pDC->TextOut(at.x, at.y, std::to_string(number)); }
+
+void DrawTicks(CDC* pDC, const std::vector<ChartTick>& ticks)
+{
+    for (const ChartTick& t : ticks) {
+        pDC->MoveTo(t.from);
+        pDC->LineTo(t.to);
+        DrawLabel(pDC, t.labelAt, t.label);
+    }
+}

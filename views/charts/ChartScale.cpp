@@ -1,0 +1,18 @@
+#include "views/charts/ChartScale.h"
+
+std::int32_t LargestValue(const CArray<std::int32_t>& values)
+{
+    std::int32_t result = 0;
+    for (std::int32_t v : values)
+        if (v >= result)
+            result = v;
+    return result;
+}
+
+std::int64_t ScaleMaximum(std::int32_t largest)
+{
+    std::int64_t m = largest;
+    if (m % 2 != 0)
+        ++m;
+    return m <= 0 ? 1 : m;
+}

@@ -1,0 +1,114 @@
+#include "views/charts/LinesMarkersView.h"
+
+#include "framework/ColorDialog.h"
+#include "framework/DC.h"
+#include "framework/MessageBox.h"
+#include "framework/RuntimeClass.h"
+#include "resources/ResourceIds.h"
+#include "views/charts/ChartDrawing.h"
+#include "views/charts/LinesMarkersLayout.h"
+
+const CRuntimeClass* CLinesMarkersView::GetRuntimeClass() const { return RuntimeClassOf<CLinesMarkersView>(); }
+
+const CCmdTarget::CommandMap* CLinesMarkersView::GetCommandMap() const
+{
+    using V = CLinesMarkersView;
+    static const CommandMap map{CChartView::GetCommandMap(),
+                                {Command(ID_LINE_COLOR, &V::OnLineColor),
+                                 Command(ID_LINE_THICKER, &V::OnLineThicker),
+                                 Command(ID_LINE_THINNER, &V::OnLineThinner),
+                                 Command(ID_LINE_SOLID, &V::OnLineSolid, &V::OnUpdateLineSolid),
+                                 Command(ID_LINE_DASH, &V::OnLineDash, &V::OnUpdateLineDash),
+                                 Command(ID_LINE_DOT, &V::OnLineDot, &V::OnUpdateLineDot),
+                                 Command(ID_LINE_DASHDOT, &V::OnLineDashDot, &V::OnUpdateLineDashDot)}};
+    return &map;
+}
+
+int CLinesMarkersView::PenStyleOf(std::int32_t lineStyle)
+{
+    switch (lineStyle) {
+    case Dash: return PS_DASH;
+    case Dot: return PS_DOT;
+    case DashDot: return PS_DASHDOT;
+    default: return PS_SOLID;
+    }
+}
+
+void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
+{
+    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, m_values);
+    const XYAxesLayout& axes = layout.axes;
+    DrawAxes(pDC, {axes.x0, axes.y0}, {axes.xEnd, axes.y0}, {axes.x0, axes.yTop});
+    DrawLabel(pDC, axes.zeroLabel, 0);
+    DrawTicks(pDC, axes.yTicks);
+    DrawTicks(pDC, axes.xTicks);
+
+    // A pen wider than a pixel draws solid whatever the style; the surface sees to that.
+    CPen linePen(PenStyleOf(m_lineStyle), m_lineWidth, RGB(0, 0, 0));
+    CPen markerPen(PS_SOLID, 1, m_markerColour);
+    CBrush markerBrush(m_markerColour);
+
+    CPen* oldPen = pDC->SelectObject(&linePen);
+    if (layout.points.size() >= 2 && layout.points.size() <= std::size_t(INT32_MAX))
+        pDC->Polyline(layout.points.data(), int(layout.points.size()));
+    pDC->SelectObject(&markerPen);
+    CBrush* oldBrush = pDC->SelectObject(&markerBrush);
+    for (std::size_t i = 0; i < layout.markers.size(); ++i) {
+        m_entryRects[std::int64_t(i)] = layout.markers[i];
+        pDC->Ellipse(layout.markers[i]);
+    }
+    pDC->SelectObject(oldPen);
+    pDC->SelectObject(oldBrush);
+    linePen.DeleteObject();
+    markerPen.DeleteObject();
+    markerBrush.DeleteObject();
+}
+
+void CLinesMarkersView::OnLineColor()
+{
+    CColorDialog dlg(0, 0, nullptr);
+    if (dlg.DoModal() != IDOK)
+        return;
+    m_markerColour = dlg.GetColor();
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CLinesMarkersView::OnLineThicker()
+{
+    if (m_lineWidth < INT32_MAX)
+        ++m_lineWidth;
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CLinesMarkersView::OnLineThinner()
+{
+    if (m_lineWidth <= 1) {
+        AfxMessageBox(kZeroThickness, MB_OK);
+        return;
+    }
+    --m_lineWidth;
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CLinesMarkersView::setStyle(std::int32_t style)
+{
+    m_lineStyle = style;
+    InvalidateRect(nullptr, TRUE);
+}
+
+void CLinesMarkersView::OnLineSolid() { setStyle(Solid); }
+void CLinesMarkersView::OnLineDash() { setStyle(Dash); }
+void CLinesMarkersView::OnLineDot() { setStyle(Dot); }
+void CLinesMarkersView::OnLineDashDot() { setStyle(DashDot); }
+
+void CLinesMarkersView::OnUpdateLineSolid(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_lineStyle == Solid ? 1 : 0); }
+
+void CLinesMarkersView::updateDashedStyle(CCmdUI* pCmdUI, std::int32_t style)
+{
+    pCmdUI->Enable(m_lineWidth == 1 ? TRUE : FALSE);
+    pCmdUI->SetCheck(m_lineStyle == style ? 1 : 0);
+}
+
+void CLinesMarkersView::OnUpdateLineDash(CCmdUI* pCmdUI) { updateDashedStyle(pCmdUI, Dash); }
+void CLinesMarkersView::OnUpdateLineDot(CCmdUI* pCmdUI) { updateDashedStyle(pCmdUI, Dot); }
+void CLinesMarkersView::OnUpdateLineDashDot(CCmdUI* pCmdUI) { updateDashedStyle(pCmdUI, DashDot); }

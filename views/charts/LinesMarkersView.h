@@ -1,0 +1,46 @@
+#pragma once
+#include "framework/Types.h"
+#include "views/charts/ChartView.h"
+
+#include <cstdint>
+
+// The series as a black line through one point per entry, with a filled circular
+// marker on each point. The Line menu sets the line's width and dash style and the
+// markers' colour; the settings belong to the view alone. A marker is hit through its
+// 8 x 8 box, so every entry can be clicked, whatever its value.
+class CLinesMarkersView : public CChartView {
+public:
+    static constexpr const char* kClassName = "CLinesMarkersView";
+    static constexpr const char* kZeroThickness = "Line cannot be of zero thickness!";
+    enum LineStyle : std::int32_t { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
+
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+    std::int32_t m_lineStyle = Solid;
+    std::int32_t m_lineWidth = 1;
+    COLORREF m_markerColour = RGB(225, 0, 87);
+
+    // The pen style (PS_*) of a line style.
+    static int PenStyleOf(std::int32_t lineStyle);
+
+    void OnLineColor();
+    void OnLineThicker();
+    void OnLineThinner();
+    void OnLineSolid();
+    void OnLineDash();
+    void OnLineDot();
+    void OnLineDashDot();
+    void OnUpdateLineSolid(CCmdUI* pCmdUI);
+    void OnUpdateLineDash(CCmdUI* pCmdUI);
+    void OnUpdateLineDot(CCmdUI* pCmdUI);
+    void OnUpdateLineDashDot(CCmdUI* pCmdUI);
+
+protected:
+    const CommandMap* GetCommandMap() const override;
+    void DrawChart(CDC* pDC, const CRect& client) override;
+
+private:
+    void setStyle(std::int32_t style);
+    // The dashed styles exist only one pixel wide.
+    void updateDashedStyle(CCmdUI* pCmdUI, std::int32_t style);
+};
