@@ -9,6 +9,9 @@
 #include "framework/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
+#include "views/charts/BarChartView.h"
+#include "views/charts/ColumnChartView.h"
+#include "views/charts/LinesMarkersView.h"
 #include "views/data/VistrelView.h"
 
 CVistrelApp::CVistrelApp() { AfxSetResourceSet(&VistrelResources()); }
@@ -31,6 +34,15 @@ BOOL CVistrelApp::InitInstance()
     m_pDataViewTemplate = new CMultiDocTemplate(IDR_DATAVIEW, RuntimeClassOf<CVistrelDoc>(),
                                                 RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CVistrelView>());
     AddDocTemplate(m_pDataViewTemplate);
+    m_pLinesMarkersTemplate = new CMultiDocTemplate(IDR_LINESMARKERS, RuntimeClassOf<CVistrelDoc>(),
+                                                    RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CLinesMarkersView>());
+    AddDocTemplate(m_pLinesMarkersTemplate);
+    m_pColumnChartTemplate = new CMultiDocTemplate(IDR_COLUMNCHART, RuntimeClassOf<CVistrelDoc>(),
+                                                   RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CColumnChartView>());
+    AddDocTemplate(m_pColumnChartTemplate);
+    m_pBarChartTemplate = new CMultiDocTemplate(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(),
+                                                RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CBarChartView>());
+    AddDocTemplate(m_pBarChartTemplate);
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
