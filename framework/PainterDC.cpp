@@ -1,10 +1,14 @@
 #include "framework/PainterDC.h"
 
 #include <QPainter>
+#include <QLineF>
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -24,11 +28,51 @@ Qt::BrushStyle hatchStyle(int hatch)
     }
 }
 
-// The area [left, right) x [top, bottom) of a rectangle given in any orientation.
+// Coordinates are held within this distance of the origin before they reach Qt: far
+// beyond any window or page, and well inside what Qt's rasteriser can take.
+constexpr std::int64_t kCoordinateLimit = std::int64_t(1) << 22;
+
+int held(std::int32_t v) { return int(std::clamp<std::int64_t>(v, -kCoordinateLimit, kCoordinateLimit)); }
+
+// The area [left, right) x [top, bottom) of a rectangle given in any orientation; a
+// rectangle reaching beyond the limit keeps the part within it.
 QRect area(CRect r)
 {
     r.NormalizeRect();
-    return QRect(r.left, r.top, r.Width(), r.Height());
+    const int left = held(r.left), top = held(r.top);
+    return QRect(left, top, held(r.right) - left, held(r.bottom) - top);
+}
+
+bool withinLimit(CPoint p)
+{
+    return std::abs(std::int64_t(p.x)) <= kCoordinateLimit && std::abs(std::int64_t(p.y)) <= kCoordinateLimit;
+}
+
+// The part of the segment from a to b inside the square of the coordinate limit, with
+// its direction kept (Liang-Barsky); false when none of it is inside.
+bool clipToLimit(CPoint a, CPoint b, QLineF& out)
+{
+    const double limit = double(kCoordinateLimit);
+    const double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    double t0 = 0.0, t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 + limit, limit - x0, y0 + limit, limit - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    out = QLineF(x0 + t0 * dx, y0 + t0 * dy, x0 + t1 * dx, y0 + t1 * dy);
+    return true;
 }
 
 } // namespace
@@ -83,12 +127,24 @@ void CPainterDC::applyPen()
 void CPainterDC::DrawLine(CPoint from, CPoint to)
 {
     applyPen();
-    m_painter->drawLine(from.x, from.y, to.x, to.y);
+    if (withinLimit(from) && withinLimit(to)) {
+        m_painter->drawLine(from.x, from.y, to.x, to.y);
+        return;
+    }
+    if (QLineF part; clipToLimit(from, to, part))
+        m_painter->drawLine(part);
 }
 
 void CPainterDC::DrawPolyline(const CPoint* points, int count)
 {
     applyPen();
+    if (!std::all_of(points, points + count, withinLimit)) {
+        // Far-off points: each segment is drawn as far as the limit.
+        for (int i = 1; i < count; ++i)
+            if (QLineF part; clipToLimit(points[i - 1], points[i], part))
+                m_painter->drawLine(part);
+        return;
+    }
     std::vector<QPoint> qpoints;
     qpoints.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
