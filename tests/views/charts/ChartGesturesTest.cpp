@@ -7,7 +7,6 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 
@@ -65,9 +64,7 @@ private:
                 ModalAnswerer::PressButton(modal, "Cancel");
                 return;
             }
-            if (auto* spin = modal->findChild<QSpinBox*>())
-                spin->setValue(answer);
-            else if (edit != nullptr)
+            if (edit != nullptr)
                 edit->setText(QString::number(answer));
             ModalAnswerer::PressButton(modal, "OK");
         });
