@@ -142,9 +142,13 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
     const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
     // The new contents go to a temporary file beside the target, which replaces the
     // target only once everything is written: a failed save leaves the old file intact.
+    // Unbuffered: the archive has its own buffer, and every short write comes back to it, so
+    // a write that fails part-way (a full disk, a file-size limit) fails the save. Buffered,
+    // QSaveFile would flush its last bytes in commit(), ignore a failure there and rename a
+    // truncated file over the old one.
     QSaveFile file(QString::fromStdString(path));
     std::string reason;
-    bool ok = file.open(QIODevice::WriteOnly);
+    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (ok) {
         try {
             CArchive ar(&file, CArchive::store);

@@ -1,0 +1,326 @@
+// Real faults on the way to and from the disk: each save that fails leaves the old file
+// byte for byte and the document as it was; each open that fails opens nothing and
+// leaves the open documents alone; every failure says which file and why.
+#include "document/VistrelDoc.h"
+#include "framework/FrameworkIds.h"
+#include "framework/MDIFrameWnd.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QProcess>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+std::string bytesOf(const std::vector<std::int32_t>& values)
+{
+    std::string out;
+    auto put = [&out](std::int32_t v) {
+        const auto u = std::uint32_t(v);
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(char((u >> shift) & 0xFF));
+    };
+    put(std::int32_t(values.size()));
+    for (std::int32_t v : values)
+        put(v);
+    return out;
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The bytes of a regular file; nothing for a folder, a pipe or a missing file.
+std::optional<std::string> readFile(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<std::int32_t> valuesOf(const CVistrelDoc& doc) { return {doc.m_series.begin(), doc.m_series.end()}; }
+
+QStringList folderListing(const std::string& path)
+{
+    return QDir(QString::fromStdString(path)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                        QDir::Name);
+}
+
+// Lowers the soft limit on the size of any file this process writes, for its lifetime.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+// Ends the process if a call waits instead of returning: a hang fails loudly.
+class Watchdog {
+public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+};
+
+const std::vector<std::int32_t> kOldValues{3, 0, 7};
+
+// The application with one document opened from old.dv (3, 0, 7), then edited to
+// hold many values, so that a save has plenty to write.
+class FileFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = app.Path("");
+        oldPath = app.Path("old.dv");
+        writeFile(oldPath, bytesOf(kOldValues));
+        doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(oldPath));
+        ASSERT_NE(doc, nullptr);
+        doc->m_series.RemoveAll();
+        for (int i = 0; i < 5000; ++i)
+            doc->m_series.Add(i % 101);
+        doc->SetModifiedFlag(TRUE);
+        edited = valuesOf(*doc);
+    }
+
+    // The document is still the edited, unsaved one at its old place.
+    void expectDocumentUnchanged()
+    {
+        EXPECT_EQ(valuesOf(*doc), edited);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->GetPathName(), QFileInfo(QString::fromStdString(oldPath)).absoluteFilePath().toStdString());
+        EXPECT_EQ(doc->GetTitle(), "old.dv");
+    }
+
+    std::size_t documentCount()
+    {
+        std::size_t n = 0;
+        for (const auto& t : app.App().GetDocTemplates())
+            n += t->GetDocuments().size();
+        return n;
+    }
+
+    AppFixture app;
+    std::string folder;
+    std::string oldPath;
+    CVistrelDoc* doc = nullptr;
+    std::vector<std::int32_t> edited;
+};
+
+struct SaveFault {
+    const char* name;
+    // Prepares the fault in the folder and returns the path to save under.
+    std::function<std::string(const std::string& folder, const std::string& oldPath)> prepare;
+    rlim_t fileSizeLimit;  // 0: no limit
+    const char* reason;    // part of the message that says why
+};
+
+void PrintTo(const SaveFault& f, std::ostream* os) { *os << f.name; }
+
+class SaveFaultTest : public FileFaultTest, public ::testing::WithParamInterface<SaveFault> {};
+
+TEST_P(SaveFaultTest, LeavesTheOldFileAndTheDocumentAsTheyWereAndSaysWhy)
+{
+    const SaveFault& fault = GetParam();
+    const std::string target = fault.prepare(folder, oldPath);
+    const QString targetName = QFileInfo(QString::fromStdString(target)).fileName();
+    const auto before = folderListing(folder);
+    const auto oldBytes = readFile(oldPath);
+    BOOL saved = TRUE;
+    MessageBoxRecorder boxes;
+    {
+        std::optional<FileSizeLimit> limit;
+        if (fault.fileSizeLimit != 0)
+            limit.emplace(fault.fileSizeLimit);
+        saved = target == oldPath ? doc->DoFileSave() : doc->DoSave(target);
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    const QString text = boxes.Texts()[0];
+    EXPECT_TRUE(text.contains(targetName)) << text.toStdString();
+    EXPECT_TRUE(text.contains(fault.reason, Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_EQ(readFile(oldPath), oldBytes);
+    EXPECT_EQ(folderListing(folder), before) << "no temporary file is left behind";
+    expectDocumentUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFaultTest,
+    ::testing::Values(
+        SaveFault{"FileSizeLimitBelowTheDocument",
+                  [](const std::string&, const std::string& old) { return old; }, 1000, "too large"},
+        SaveFault{"FileSizeLimitHitOnTheLastBytes",
+                  [](const std::string&, const std::string& old) { return old; }, 4 + 4 * 5000 - 1, "too large"},
+        SaveFault{"MissingFolder",
+                  [](const std::string& folder, const std::string&) { return folder + "gone/new.dv"; }, 0,
+                  "no such file"},
+        SaveFault{"OntoAFolder",
+                  [](const std::string& folder, const std::string&) {
+                      const std::string dir = folder + "taken.dv";
+                      mkdir(dir.c_str(), 0755);
+                      writeFile(dir + "/inside", "kept");
+                      return dir;
+                  },
+                  0, "directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesItTorn)
+{
+    // The other process puts its own complete file in place, again and again, and checks
+    // that every version it reads is one of the two whole files.
+    const std::string theirs = app.Path("theirs.bin");
+    const std::string ours = app.Path("ours.bin");
+    const std::string torn = app.Path("torn");
+    writeFile(theirs, bytesOf({9, 9}));
+    writeFile(ours, bytesOf(edited));
+    QProcess other;
+    other.start("bash", {"-c",
+                         "cd \"$1\" && while :; do cp theirs.bin swap.tmp && mv -f swap.tmp old.dv;"
+                         " for i in 1 2 3; do cmp -s old.dv theirs.bin || cmp -s old.dv ours.bin"
+                         " || cp old.dv torn; done; done",
+                         "bash", QString::fromStdString(folder)});
+    ASSERT_TRUE(other.waitForStarted());
+    MessageBoxRecorder boxes;
+    for (int i = 0; i < 20; ++i) {
+        doc->SetModifiedFlag(TRUE);
+        const BOOL saved = doc->DoFileSave();
+        EXPECT_EQ(doc->IsModified(), !saved);
+        const auto now = readFile(oldPath);
+        ASSERT_TRUE(now.has_value());
+        EXPECT_TRUE(*now == bytesOf(edited) || *now == bytesOf({9, 9})) << "after save " << i;
+    }
+    other.kill();
+    other.waitForFinished();
+    EXPECT_FALSE(readFile(torn).has_value()) << "the other process saw a partly written file";
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(valuesOf(*doc), edited);
+}
+
+struct OpenFault {
+    const char* name;
+    // Makes the file (or what stands in its place) and returns its path.
+    std::function<std::string(const std::string& folder)> prepare;
+    const char* reason;
+};
+
+void PrintTo(const OpenFault& f, std::ostream* os) { *os << f.name; }
+
+class OpenFaultTest : public FileFaultTest, public ::testing::WithParamInterface<OpenFault> {};
+
+TEST_P(OpenFaultTest, OpensNothingLeavesTheOpenDocumentAloneAndSaysWhy)
+{
+    const OpenFault& fault = GetParam();
+    const std::string path = fault.prepare(folder);
+    const QString name = QFileInfo(QString::fromStdString(path)).fileName();
+    const auto bytes = readFile(path);
+    const std::size_t documents = documentCount();
+    const std::size_t frames = app.MainFrame()->GetChildFrames().size();
+    MessageBoxRecorder boxes;
+    CDocument* opened = nullptr;
+    {
+        Watchdog watchdog(20);
+        opened = app.App().OpenDocumentFile(path);
+    }
+    EXPECT_EQ(opened, nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    const QString text = boxes.Texts()[0];
+    EXPECT_TRUE(text.contains(name)) << text.toStdString();
+    EXPECT_TRUE(text.contains(fault.reason, Qt::CaseInsensitive)) << text.toStdString();
+    EXPECT_EQ(documentCount(), documents);
+    EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), frames);
+    EXPECT_EQ(readFile(path), bytes);
+    expectDocumentUnchanged();
+    EXPECT_EQ(readFile(oldPath), bytesOf(kOldValues));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, OpenFaultTest,
+    ::testing::Values(
+        OpenFault{"MissingFile", [](const std::string& folder) { return folder + "never.dv"; }, "no such file"},
+        OpenFault{"Folder",
+                  [](const std::string& folder) {
+                      const std::string dir = folder + "folder.dv";
+                      mkdir(dir.c_str(), 0755);
+                      return dir;
+                  },
+                  "folder"},
+        OpenFault{"NamedPipeWithNoWriter",
+                  [](const std::string& folder) {
+                      const std::string fifo = folder + "pipe.dv";
+                      mkfifo(fifo.c_str(), 0644);
+                      return fifo;
+                  },
+                  "not a regular file"},
+        OpenFault{"CountOfTwoBillionOverThreeValues",
+                  [](const std::string& folder) {
+                      std::string bytes = bytesOf({1, 2, 3});
+                      bytes.replace(0, 4, std::string("\xFF\xFF\xFF\x7F", 4));
+                      writeFile(folder + "huge.dv", bytes);
+                      return folder + "huge.dv";
+                  },
+                  "format"},
+        OpenFault{"EmptyFile",
+                  [](const std::string& folder) {
+                      writeFile(folder + "empty.lm", "");
+                      return folder + "empty.lm";
+                  },
+                  "format"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileFaultTest, AFileThatVanishesBetweenTheOpenDialogAndTheReadOpensNothing)
+{
+    const std::string path = app.Path("fleeting.bc");
+    writeFile(path, bytesOf({1, 2}));
+    const std::size_t documents = documentCount();
+    std::vector<QString> texts;
+    ModalAnswerer::AnswerInOrder({
+        [&path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+            // The dialog has accepted the file, which is gone before the program reads it.
+            std::remove(path.c_str());
+        },
+        [&texts](QWidget* modal) {
+            texts.push_back(ModalAnswerer::MessageText(modal));
+            ModalAnswerer::PressButton(modal, "OK");
+        },
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_OPEN);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_TRUE(texts[0].contains("fleeting.bc")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("no such file", Qt::CaseInsensitive)) << texts[0].toStdString();
+    EXPECT_EQ(documentCount(), documents);
+    expectDocumentUnchanged();
+}
+
+} // namespace
