@@ -1,0 +1,123 @@
+#include "document/VistrelDoc.h"
+#include "framework/RecordingDC.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "views/data/VistrelView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+// A click on the data view of a new twenty-value document, 300 x 500 (boxes from x = 140
+// to 170, rows 20 high from y = 100), and what it selects.
+struct Hit {
+    const char* name;
+    QPoint point;
+    Qt::KeyboardModifiers keys;
+    int selectedX;  // 0 for none
+    bool modified;
+};
+
+void PrintTo(const Hit& h, std::ostream* os) { *os << h.name; }
+
+class DataViewHit : public ::testing::TestWithParam<Hit> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.started);
+        view = dynamic_cast<CVistrelView*>(app.ActiveView());
+        ASSERT_NE(view, nullptr);
+        doc = app.ActiveDocument();
+    }
+    void paint(int w, int h)
+    {
+        SetClientSize(view, w, h);
+        CRecordingDC dc;
+        view->OnDraw(&dc);
+    }
+    // Clicks and returns the selection texts shown while the dialog was open ("" if none).
+    std::string click(QPoint point, Qt::KeyboardModifiers keys)
+    {
+        auto texts = std::make_shared<std::string>();
+        CVistrelView* v = view;
+        ModalAnswerer::AnswerNext([texts, v](QWidget* dialog) {
+            CRecordingDC shown;
+            v->DrawTransient(shown);
+            for (const std::string& t : shown.Texts())
+                *texts += t + "|";
+            ModalAnswerer::PressButton(dialog, "Cancel");
+        });
+        QWidget* surface = static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+        QTest::mouseClick(surface, Qt::LeftButton, keys, point);
+        AppFixture::ProcessEvents();
+        return *texts;
+    }
+    AppFixture app;
+    CVistrelView* view = nullptr;
+    CVistrelDoc* doc = nullptr;
+};
+
+TEST_P(DataViewHit, SelectsTheRowWhoseBoxHoldsTheClick)
+{
+    const Hit h = GetParam();
+    paint(300, 500);
+    const std::string shown = click(h.point, h.keys);
+    if (h.selectedX == 0) {
+        EXPECT_EQ(shown, "");
+    } else {
+        const int i = h.selectedX - 1;
+        EXPECT_EQ(shown, "Selected X entry: " + std::to_string(h.selectedX) + "|Corresponding Y value: "
+                             + std::to_string(doc->m_series[i]) + "|");
+    }
+    EXPECT_EQ(bool(doc->IsModified()), h.modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, DataViewHit,
+    ::testing::Values(Hit{"TopLeftCornerOfTheFirstBox", {140, 100}, Qt::ControlModifier, 1, true},
+                      Hit{"InsideTheFourthBox", {155, 165}, Qt::ControlModifier, 4, true},
+                      Hit{"BottomEdgeBelongsToTheNextRow", {150, 120}, Qt::ControlModifier, 2, true},
+                      Hit{"RightEdgeIsOutside", {170, 105}, Qt::ControlModifier, 0, true},
+                      Hit{"LeftOfTheBox", {139, 105}, Qt::ControlModifier, 0, true},
+                      Hit{"OnTheYValueStillWritesBack", {190, 105}, Qt::ControlModifier, 0, true},
+                      Hit{"CtrlShiftActsLikeCtrl", {150, 105}, Qt::ControlModifier | Qt::ShiftModifier, 1, true},
+                      Hit{"WithoutCtrlNothingHappens", {150, 105}, Qt::NoModifier, 0, false},
+                      Hit{"ShiftAloneNothingHappens", {150, 105}, Qt::ShiftModifier, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataViewHit, BeforeTheFirstPaintNoBoxIsHit)
+{
+    // Boxes that no paint has placed are empty and contain no point.
+    SetClientSize(view, 300, 500);
+    view->m_entryRects.SetSize(0);
+    view->m_entryRects.SetSize(view->m_values.GetSize());
+    EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(DataViewHit, AnEmptyDocumentIsOnlyRepainted)
+{
+    doc->m_series.RemoveAll();
+    doc->UpdateAllViews(nullptr);
+    paint(300, 500);
+    EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DataViewHit, AScrolledViewHitsTheRowUnderThePointer)
+{
+    paint(300, 250);
+    view->ScrollToPosition({0, 200});
+    ASSERT_EQ(view->GetScrollPosition(), CPoint(0, 200));
+    paint(300, 250);
+    // Window y 105 is drawing y 305: the row of X = 11, drawn at 300 to 320.
+    const std::string shown = click({150, 105}, Qt::ControlModifier);
+    EXPECT_EQ(shown.rfind("Selected X entry: 11|", 0), 0u) << shown;
+}
+
+} // namespace
