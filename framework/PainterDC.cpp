@@ -162,9 +162,6 @@ void CPainterDC::fillWithBrush(const CRect& r, bool ellipse)
         return;
     m_painter->save();
     m_painter->setPen(Qt::NoPen);
-    if (ellipse) {
-        m_painter->setRenderHint(QPainter::Antialiasing, false);
-    }
     auto fill = [&](const QBrush& b) {
         if (ellipse) {
             m_painter->setBrush(b);
@@ -180,32 +177,26 @@ void CPainterDC::fillWithBrush(const CRect& r, bool ellipse)
     m_painter->restore();
 }
 
-void CPainterDC::DrawRectangle(const CRect& r)
+void CPainterDC::drawShape(const CRect& r, bool ellipse)
 {
-    fillWithBrush(r, false);
+    fillWithBrush(r, ellipse);
     const QRect box = area(r);
     if (GetCurrentPen().Style() == PS_NULL || box.width() < 1 || box.height() < 1)
         return;
     applyPen();
     m_painter->save();
     m_painter->setBrush(Qt::NoBrush);
-    // The outline lies on the rectangle's inner border pixels.
-    m_painter->drawRect(box.adjusted(0, 0, -1, -1));
+    // The outline lies on the shape's inner border pixels.
+    if (ellipse)
+        m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
+    else
+        m_painter->drawRect(box.adjusted(0, 0, -1, -1));
     m_painter->restore();
 }
 
-void CPainterDC::DrawEllipse(const CRect& r)
-{
-    fillWithBrush(r, true);
-    const QRect box = area(r);
-    if (GetCurrentPen().Style() == PS_NULL || box.width() < 1 || box.height() < 1)
-        return;
-    applyPen();
-    m_painter->save();
-    m_painter->setBrush(Qt::NoBrush);
-    m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
-    m_painter->restore();
-}
+void CPainterDC::DrawRectangle(const CRect& r) { drawShape(r, false); }
+
+void CPainterDC::DrawEllipse(const CRect& r) { drawShape(r, true); }
 
 void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
 {

@@ -24,6 +24,7 @@ protected:
 private:
     void applyPen();
     void fillWithBrush(const CRect& r, bool ellipse);
+    void drawShape(const CRect& r, bool ellipse);
 
     QPainter* m_painter;
     bool m_bPrinting;

@@ -4,6 +4,7 @@
 #include "framework/PainterDC.h"
 #include "framework/PrintInfo.h"
 #include "framework/ViewWidget.h"
+#include "framework/WinApp.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -81,6 +82,14 @@ void CView::AddTransientDrawing(const CRecordingDC& drawing)
 
 void CView::DrawTransient(CDC& dc) const { CRecordingDC::Replay(m_transient, dc); }
 
+// The application's printer, so that Print Setup's choices apply to every printout.
+QPrinter& CView::printerOf()
+{
+    static QPrinter fallback(QPrinter::HighResolution);
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetPrinter() : fallback;
+}
+
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
@@ -111,36 +120,28 @@ void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     painter.end();
 }
 
-void CView::OnFilePrint()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    CPrintInfo info;
-    info.m_pPrinter = &printer;
-    if (!OnPreparePrinting(&info))
-        return;
-    PrintPage(printer, info);
-}
+void CView::OnFilePrint() { print(false); }
 
-void CView::OnFilePrintDirect()
+void CView::OnFilePrintDirect() { print(true); }
+
+void CView::print(bool direct)
 {
-    QPrinter printer(QPrinter::HighResolution);
     CPrintInfo info;
-    info.m_bDirect = TRUE;
-    info.m_pPrinter = &printer;
+    info.m_bDirect = direct ? TRUE : FALSE;
+    info.m_pPrinter = &printerOf();
     if (!OnPreparePrinting(&info))
         return;
-    PrintPage(printer, info);
+    PrintPage(*info.m_pPrinter, info);
 }
 
 void CView::OnFilePrintPreview()
 {
-    QPrinter printer(QPrinter::HighResolution);
     CPrintInfo info;
     info.m_bPreview = TRUE;
-    info.m_pPrinter = &printer;
+    info.m_pPrinter = &printerOf();
     if (!OnPreparePrinting(&info))
         return;
-    QPrintPreviewDialog preview(&printer, GetWidget() ? GetWidget()->window() : nullptr);
+    QPrintPreviewDialog preview(info.m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [this, &info](QPrinter* p) { PrintPage(*p, info); });
     preview.exec();

@@ -62,6 +62,9 @@ protected:
     void PostNcDestroy() override { delete this; }
 
 private:
+    void print(bool direct);
+    static QPrinter& printerOf();
+
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
     std::vector<CRecordingDC::Call> m_transient;
