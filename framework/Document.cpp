@@ -146,6 +146,7 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
     // a write that fails part-way (a full disk, a file-size limit) fails the save. Buffered,
     // QSaveFile would flush its last bytes in commit(), ignore a failure there and rename a
     // truncated file over the old one.
+    const bool existed = QFileInfo::exists(QString::fromStdString(path));
     QSaveFile file(QString::fromStdString(path));
     std::string reason;
     bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
@@ -157,13 +158,21 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
         } catch (const CArchiveException&) {
             ok = false;
         }
-        ok = ok && file.error() == QFileDevice::NoError && file.commit();
+        ok = ok && file.error() == QFileDevice::NoError;
+        // What is on disk must be all that was written before it replaces the target.
+        if (ok && file.size() != file.pos()) {
+            ok = false;
+            reason = "only " + std::to_string(file.size()) + " of " + std::to_string(file.pos())
+                + " bytes could be written";
+        }
+        ok = ok && file.commit();
     }
     if (!ok) {
-        reason = file.errorString().toStdString();
+        if (reason.empty())
+            reason = file.errorString().toStdString();
         file.cancelWriting();
         AfxMessageBox("Cannot save " + name + ": " + (reason.empty() ? "the file could not be written" : reason)
-                          + ". The file on disk was not changed.",
+                          + (existed ? ". The file on disk was not changed." : ". Nothing was saved."),
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

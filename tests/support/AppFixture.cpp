@@ -9,15 +9,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QListWidget>
+#include <QSettings>
 #include <QTimer>
 #include <QMdiSubWindow>
 #include <QWidget>
 
 #include <cstdlib>
 
-AppFixture::AppFixture(std::vector<std::string> arguments, const std::string& newKind)
+AppFixture::AppFixture(std::vector<std::string> arguments, const std::string& newKind, const QString& settingsFolder)
+    : m_settingsFolder(settingsFolder.isEmpty() ? m_settings.path() : settingsFolder)
 {
-    setenv("XDG_CONFIG_HOME", m_settings.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", m_settingsFolder.toLocal8Bit().constData(), 1);
+    // QSettings reads XDG_CONFIG_HOME once per process; later fixtures point it anew.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsFolder);
     m_app = std::make_unique<CVistrelApp>();
     m_app->SetArguments(std::move(arguments));
     // File New asks for the kind when there are several; only that dialog is answered.

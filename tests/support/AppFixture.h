@@ -14,12 +14,14 @@ class CMDIChildWnd;
 class CView;
 class CVistrelDoc;
 
-// A running Vistrel application: settings in a temporary folder, the main window shown
+// A running Vistrel application: settings in a temporary folder (or in settingsFolder,
+// so that a second application can find the first one's), the main window shown
 // offscreen, and the given command line carried out (none: File New, answering the
 // choice of kind with newKind).
 class AppFixture {
 public:
-    explicit AppFixture(std::vector<std::string> arguments = {}, const std::string& newKind = "Data View");
+    explicit AppFixture(std::vector<std::string> arguments = {}, const std::string& newKind = "Data View",
+                        const QString& settingsFolder = {});
     ~AppFixture();
 
     CVistrelApp& App() { return *m_app; }
@@ -31,11 +33,13 @@ public:
     static void ProcessEvents();
     // A temporary folder for the test's files.
     std::string Path(const std::string& name) const;
+    QString SettingsFolder() const { return m_settingsFolder; }
     bool started = false;
 
 private:
     static void ChooseNewKind(const std::string& kind, std::shared_ptr<bool> pending);
     QTemporaryDir m_settings;
+    QString m_settingsFolder;
     QTemporaryDir m_files;
     std::unique_ptr<CVistrelApp> m_app;
 };
