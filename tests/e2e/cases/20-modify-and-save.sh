@@ -1,0 +1,64 @@
+# A document file named on the command line opens in a data window; a Ctrl + left click
+# on the X label of entry 2 opens "Modification of Y-value"; Modify with 42 typed
+# (real clicks and keys), then Ctrl+S writes the file, which is compared byte for byte.
+source "$(dirname "$0")/../lib.sh"
+
+file="$E2E_WORK/values.dv"
+# Count 3, then 5, 7, 9: little-endian 32-bit integers.
+printf '\x03\x00\x00\x00\x05\x00\x00\x00\x07\x00\x00\x00\x09\x00\x00\x00' > "$file"
+printf '\x03\x00\x00\x00\x05\x00\x00\x00\x2a\x00\x00\x00\x09\x00\x00\x00' > "$E2E_WORK/expected.dv"
+
+# table_origin WINDOW: prints "M T" of the data view inside the window, found from its
+# drawing: the top of the table's frame is the topmost black line about 100 pixels
+# long, from M - 25 at height T + 50.
+table_origin() {
+  import -window "$1" "$E2E_WORK/table.png"
+  convert "$E2E_WORK/table.png" txt:- | awk -F'[,: ]+' '
+    function endRun() {
+      n = last - start + 1
+      if (start >= 0 && n >= 100 && n <= 102 && best < 0) { best = row; left = start }
+    }
+    BEGIN { row = -1; start = -1; last = -2; best = -1 }
+    /#000000/ {
+      if ($2 != row || $1 != last + 1) { endRun(); start = $1; row = $2 }
+      last = $1
+    }
+    END { endRun(); if (best < 0) exit 1; print left + 25, best - 50 }'
+}
+
+start_vistrel "$file"
+main=$(wait_window '^Vistrel - values\.dv$')
+activate "$main"
+read -r M T < <(table_origin "$main") || fail "the data view's table was not found"
+shot data-view-file "$main"
+
+# The X label of entry 2 (row 1): its box is (M - 10, T + 120) to (M + 20, T + 140).
+click "$main" $((M + 5)) $((T + 130)) 1 ctrl
+dlg=$(wait_window '^Modification of Y-value$')
+activate "$dlg"
+shot modify-dialog "$dlg"
+eval "$(xdotool getwindowgeometry --shell "$dlg")"
+# Positions in the dialog's own units (174 x 79): the "Modify" button's circle, the
+# edit box.
+click "$dlg" $((15 * WIDTH / 174)) $((35 * HEIGHT / 79))
+click "$dlg" $((58 * WIDTH / 174)) $((16 * HEIGHT / 79))
+keys ctrl+a
+type_text 42
+keys Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Modification of Y-value$' > /dev/null 2>&1 || break
+  sleep 0.1
+done
+xdotool search --onlyvisible --name '^Modification of Y-value$' > /dev/null 2>&1 && fail "the dialog stayed open"
+
+activate "$main"
+keys ctrl+s
+for _ in $(seq 50); do
+  cmp -s "$file" "$E2E_WORK/expected.dv" && break
+  sleep 0.1
+done
+cmp "$file" "$E2E_WORK/expected.dv" || fail "the saved file is $(od -An -tx1 "$file")"
+shot data-view-saved "$main"
+
+keys alt+f x
+wait_exit
