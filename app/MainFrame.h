@@ -1,7 +1,12 @@
 #pragma once
 #include "framework/MDIFrameWnd.h"
+#include "framework/StatusBar.h"
+#include "framework/ToolBar.h"
 
-// The main window.
+#include <string>
+
+// The main window: the menu bar, a dockable toolbar, the status bar and the
+// "Did You Know?" box.
 class CMainFrame : public CMDIFrameWnd {
 public:
     static constexpr const char* kClassName = "CMainFrame";
@@ -9,6 +14,14 @@ public:
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override { return CMDIFrameWnd::PreCreateWindow(cs); }
 
+    // The text of the "Did You Know?" box: fourteen lines joined by "\n".
+    static std::string DidYouKnowText();
+
+    CStatusBar m_wndStatusBar;
+    CToolBar m_wndToolBar;
+
 protected:
+    const CommandMap* GetCommandMap() const override;
     int OnCreate(CCreateContext* pContext) override;
+    void OnDidYouKnow();
 };

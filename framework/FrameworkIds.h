@@ -31,6 +31,21 @@ inline constexpr UINT ID_INDICATOR_CAPS = 59137;
 inline constexpr UINT ID_INDICATOR_NUM = 59138;
 inline constexpr UINT ID_INDICATOR_SCRL = 59139;
 inline constexpr UINT ID_SEPARATOR = 0;
+// The standard control bars; View > Toolbar and View > Status Bar show and hide them.
+inline constexpr UINT AFX_IDW_TOOLBAR = 59392;
+inline constexpr UINT AFX_IDW_STATUS_BAR = 59393;
+// System menu commands of a child window, and the first of their prompt strings:
+// the prompt of command SC_x is string AFX_IDS_SCFIRST + (SC_x - SC_SIZE) / 16.
+inline constexpr UINT SC_SIZE = 0xF000;
+inline constexpr UINT SC_MOVE = 0xF010;
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_MAXIMIZE = 0xF030;
+inline constexpr UINT SC_NEXTWINDOW = 0xF040;
+inline constexpr UINT SC_PREVWINDOW = 0xF050;
+inline constexpr UINT SC_CLOSE = 0xF060;
+inline constexpr UINT SC_RESTORE = 0xF120;
+inline constexpr UINT SC_TASKLIST = 0xF130;
+inline constexpr UINT AFX_IDS_SCFIRST = 61184;
 inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDS_MDICHILD = 61215;

@@ -1,12 +1,15 @@
 #include "framework/MDIFrameWnd.h"
 
+#include "framework/ControlBar.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/FrameworkIds.h"
+#include "framework/KeyState.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MainFrameWidget.h"
 #include "framework/MenuBuilder.h"
 #include "framework/ResourceSet.h"
+#include "framework/StatusBar.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
@@ -15,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
@@ -43,6 +47,26 @@ bool CMainFrameWidget::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+namespace {
+
+// Passes events of other objects to a function: the frame watches input anywhere in the
+// program and the pointer over its menus.
+class EventWatcher : public QObject {
+public:
+    using Handler = std::function<void(QObject*, QEvent*)>;
+    EventWatcher(QObject* parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
+
+} // namespace
+
 CMDIFrameWnd::CMDIFrameWnd() = default;
 CMDIFrameWnd::~CMDIFrameWnd()
 {
@@ -64,7 +88,14 @@ const CCmdTarget::CommandMap* CMDIFrameWnd::GetCommandMap() const
                                 {Command(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew),
                                  Command(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade),
                                  Command(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile),
-                                 Command(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange)}};
+                                 Command(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange),
+                                 Command(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnViewToolBar,
+                                         &CMDIFrameWnd::OnUpdateControlBarMenu),
+                                 Command(ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnViewStatusBar,
+                                         &CMDIFrameWnd::OnUpdateControlBarMenu),
+                                 CommandUpdate(ID_INDICATOR_CAPS, &CMDIFrameWnd::OnUpdateKeyIndicator),
+                                 CommandUpdate(ID_INDICATOR_NUM, &CMDIFrameWnd::OnUpdateKeyIndicator),
+                                 CommandUpdate(ID_INDICATOR_SCRL, &CMDIFrameWnd::OnUpdateKeyIndicator)}};
     return &map;
 }
 
@@ -97,7 +128,23 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd*, CCrea
     installAccelerators(nIDResource);
     if (OnCreate(pContext) != 0)
         return FALSE;
+    // Input anywhere in the program may change what the bars show (a lock key, a
+    // gesture that modifies a document), so it brings them up to date once it settles.
+    qApp->installEventFilter(new EventWatcher(window, [this](QObject*, QEvent* event) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonRelease:
+        case QEvent::ApplicationActivate:
+            RequestIdleUpdate();
+            break;
+        default:
+            break;
+        }
+    }));
+    SetMessageText(AFX_IDS_IDLEMESSAGE);
     OnUpdateFrameTitle(TRUE);
+    RequestIdleUpdate();
     return TRUE;
 }
 
@@ -129,8 +176,7 @@ const std::vector<QMenu*>& CMDIFrameWnd::menusFor(UINT id)
             menus.push_back(menu);
             const std::function<void(QMenu*)> wire = [this, &wire](QMenu* m) {
                 QObject::connect(m, &QMenu::aboutToShow, m, [this, m] { updateMenu(m); });
-                QObject::connect(m, &QMenu::hovered, m, [this](QAction* a) { OnMenuSelect(CMenuBuilder::CommandId(a)); });
-                QObject::connect(m, &QMenu::aboutToHide, m, [this] { OnMenuSelect(0); });
+                TrackMenuPrompts(m);
                 QObject::connect(m, &QMenu::triggered, m, [this, m](QAction* a) {
                     // Each action belongs to one menu; run it once, from that menu.
                     if (a->parent() == m)
@@ -214,7 +260,113 @@ void CMDIFrameWnd::updateWindowList(QMenu* menu)
     }
 }
 
-void CMDIFrameWnd::OnMenuSelect(UINT) {}
+void CMDIFrameWnd::TrackMenuPrompts(QMenu* menu)
+{
+    if (menu == nullptr)
+        return;
+    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* a) { OnMenuSelect(CMenuBuilder::CommandId(a)); });
+    // Disabled items never become the menu's active item, yet show their prompts too.
+    menu->installEventFilter(new EventWatcher(menu, [this, menu](QObject*, QEvent* event) {
+        if (event->type() != QEvent::MouseMove)
+            return;
+        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (QAction* a = menu->actionAt(p); a != nullptr && !a->isSeparator())
+            OnMenuSelect(CMenuBuilder::CommandId(a));
+    }));
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
+        // Moving from a submenu back to its parent is not the end of menu tracking.
+        QTimer::singleShot(0, menu, [this] {
+            if (QApplication::activePopupWidget() == nullptr)
+                SetMessageText(AFX_IDS_IDLEMESSAGE);
+        });
+    });
+}
+
+void CMDIFrameWnd::OnMenuSelect(UINT id) { SetMessageText(id != 0 ? GetMessageString(id) : std::string()); }
+
+std::string CMDIFrameWnd::GetMessageString(UINT nID) const
+{
+    UINT stringId = nID;
+    if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100)
+        stringId = AFX_IDS_MDICHILD;
+    else if (nID >= SC_SIZE && nID <= SC_TASKLIST)
+        stringId = AFX_IDS_SCFIRST + (nID - SC_SIZE) / 16;
+    return AfxExtractSubString(AfxLoadString(stringId), 0);
+}
+
+void CMDIFrameWnd::SetMessageText(const std::string& text)
+{
+    auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+    if (bar != nullptr)
+        bar->SetPaneText(bar->CommandToIndex(ID_SEPARATOR), text);
+}
+
+std::string CMDIFrameWnd::GetMessageText() const
+{
+    auto* bar = dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+    return bar != nullptr ? bar->GetPaneText(bar->CommandToIndex(ID_SEPARATOR)) : std::string();
+}
+
+void CMDIFrameWnd::AddControlBar(CControlBar* pBar)
+{
+    if (std::find(m_controlBars.begin(), m_controlBars.end(), pBar) == m_controlBars.end())
+        m_controlBars.push_back(pBar);
+}
+
+void CMDIFrameWnd::RemoveControlBar(CControlBar* pBar)
+{
+    m_controlBars.erase(std::remove(m_controlBars.begin(), m_controlBars.end(), pBar), m_controlBars.end());
+}
+
+CControlBar* CMDIFrameWnd::GetControlBar(UINT nID) const
+{
+    for (CControlBar* bar : m_controlBars)
+        if (bar->GetDlgCtrlID() == nID)
+            return bar;
+    return nullptr;
+}
+
+void CMDIFrameWnd::EnableDocking(std::uint32_t dwDockStyle)
+{
+    m_dwDockingSides = dwDockStyle & CBRS_ALIGN_ANY;
+    for (CControlBar* bar : m_controlBars)
+        bar->EnableDocking(bar->GetDockingStyle());
+}
+
+void CMDIFrameWnd::DockControlBar(CControlBar* pBar, std::uint32_t dwSide)
+{
+    if (pBar != nullptr)
+        pBar->DockOn(dwSide);
+}
+
+void CMDIFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
+{
+    if (pBar == nullptr || pBar->GetWidget() == nullptr)
+        return;
+    pBar->GetWidget()->setVisible(bShow != FALSE);
+    RequestIdleUpdate();
+}
+
+void CMDIFrameWnd::toggleBar(UINT nID)
+{
+    if (CControlBar* bar = GetControlBar(nID))
+        ShowControlBar(bar, !bar->IsVisible());
+}
+
+void CMDIFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    pCmdUI->Enable(bar != nullptr);
+    pCmdUI->SetCheck(bar != nullptr && bar->IsVisible() ? 1 : 0);
+}
+
+void CMDIFrameWnd::OnUpdateKeyIndicator(CCmdUI* pCmdUI)
+{
+    const int key = pCmdUI->m_nID == ID_INDICATOR_CAPS  ? VK_CAPITAL
+                    : pCmdUI->m_nID == ID_INDICATOR_NUM ? VK_NUMLOCK
+                                                        : VK_SCROLL;
+    pCmdUI->Enable((GetKeyState(key) & 1) != 0);
+}
 
 BOOL CMDIFrameWnd::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
 {
@@ -264,7 +416,13 @@ void CMDIFrameWnd::RequestIdleUpdate()
     });
 }
 
-void CMDIFrameWnd::OnIdleUpdateCmdUI() {}
+void CMDIFrameWnd::OnIdleUpdateCmdUI()
+{
+    if (m_bClosing)
+        return;
+    for (CControlBar* bar : std::vector<CControlBar*>(m_controlBars))
+        bar->OnUpdateCmdUI(this);
+}
 
 CView* CMDIFrameWnd::GetActiveView() const
 {

@@ -1,11 +1,13 @@
 #pragma once
 #include "framework/FrameWnd.h"
+#include "framework/FrameworkIds.h"
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class CControlBar;
 class CMDIChildWnd;
 class QMainWindow;
 class QMdiArea;
@@ -44,9 +46,34 @@ public:
     // The menu bar and the menus of resource id currently shown.
     QMenuBar* GetMenuBar() const;
     UINT GetShownMenuId() const { return m_nMenuShown; }
-    // The update of the toolbar and the other control bars, run when input settles.
+    // The menus of resource id, made on first use.
+    const std::vector<QMenu*>& GetMenus(UINT id) { return menusFor(id); }
+    // The update of the toolbar and the other control bars, run after every command,
+    // change of the active window and input.
     void RequestIdleUpdate();
     virtual void OnIdleUpdateCmdUI();
+
+    // Control bars: the toolbar and the status bar register themselves when created.
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    CControlBar* GetControlBar(UINT nID) const;
+    // The sides (CBRS_ALIGN_*) on which bars may dock.
+    void EnableDocking(std::uint32_t dwDockStyle);
+    std::uint32_t GetDockingSides() const { return m_dwDockingSides; }
+    // Docks the bar on dwSide, or on the side its style names when dwSide is 0.
+    void DockControlBar(CControlBar* pBar, std::uint32_t dwSide = 0);
+    void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
+
+    // The message pane of the status bar: a text, or the prompt of a command (the
+    // part of its string before "\n"; system menu commands and the entries of the
+    // Window menu's list have prompts of their own).
+    void SetMessageText(const std::string& text);
+    void SetMessageText(UINT nID) { SetMessageText(GetMessageString(nID)); }
+    std::string GetMessageText() const;
+    virtual std::string GetMessageString(UINT nID) const;
+    // Shows the prompts of a menu's items while the pointer or the keyboard is on them,
+    // and the idle message once every menu has closed.
+    void TrackMenuPrompts(QMenu* menu);
 
     // Called by the child frames.
     void AddChild(CMDIChildWnd* pChild);
@@ -61,13 +88,18 @@ public:
 protected:
     const CommandMap* GetCommandMap() const override;
     BOOL OnCommandRange(UINT id, CCmdUI* pCmdUI) override;
-    // The status prompt of a command, the part of its string before "\n".
+    // An item of a menu is under the pointer or the keyboard: id is its command, 0 for
+    // a popup; shows its prompt in the status bar.
     virtual void OnMenuSelect(UINT id);
 
     void OnWindowNew();
     void OnWindowCascade() { MDICascade(); }
     void OnWindowTile() { MDITile(); }
     void OnWindowArrange() { MDIIconArrange(); }
+    void OnViewToolBar() { toggleBar(AFX_IDW_TOOLBAR); }
+    void OnViewStatusBar() { toggleBar(AFX_IDW_STATUS_BAR); }
+    void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
+    void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
 private:
     void showMenu(UINT id);
@@ -75,12 +107,15 @@ private:
     void updateMenu(QMenu* menu);
     void updateWindowList(QMenu* menu);
     void installAccelerators(UINT id);
+    void toggleBar(UINT nID);
 
     QMdiArea* m_pMdiArea = nullptr;
     std::map<UINT, std::vector<QMenu*>> m_menus;
     UINT m_nMenuShown = 0;
     std::vector<CMDIChildWnd*> m_children;
     std::vector<QAction*> m_windowListActions;
+    std::vector<CControlBar*> m_controlBars;
+    std::uint32_t m_dwDockingSides = 0;
     bool m_bIdlePending = false;
     bool m_bClosing = false;
     std::string m_strTitle;

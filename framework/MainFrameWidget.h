@@ -11,6 +11,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    // The bars are shown and hidden through the View menu only.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     CMDIFrameWnd* m_pFrame;
