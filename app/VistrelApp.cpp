@@ -1,5 +1,6 @@
 #include "app/VistrelApp.h"
 
+#include "app/AboutDlg.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "document/VistrelDoc.h"
@@ -20,11 +21,15 @@ CVistrelApp* CVistrelApp::Get() { return static_cast<CVistrelApp*>(AfxGetApp());
 
 const CCmdTarget::CommandMap* CVistrelApp::GetCommandMap() const
 {
-    static const CommandMap map{CWinApp::GetCommandMap(), {}};
+    static const CommandMap map{CWinApp::GetCommandMap(), {Command(ID_APP_ABOUT, &CVistrelApp::OnAppAbout)}};
     return &map;
 }
 
-void CVistrelApp::OnAppAbout() {}
+void CVistrelApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}
 
 BOOL CVistrelApp::InitInstance()
 {

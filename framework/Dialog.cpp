@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -59,6 +60,30 @@ QWidget* ownerWidget(CWnd* pParentWnd)
         return modal;
     CWinApp* app = AfxGetApp();
     return app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd->GetWidget() : nullptr;
+}
+
+// A static text laid out in lines keeps them: where a line is wider than the control
+// in the font at hand (whose metrics differ from the templates' original font), the
+// control's font is narrowed until every line fits, instead of breaking the line.
+void keepLines(QLabel* label, int width)
+{
+    const QStringList lines = label->text().split('\n');
+    if (lines.size() < 2)
+        return;
+    QFont font = label->font();
+    for (int stretch = 100; stretch >= 70; stretch -= 5) {
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        if (widest <= width) {
+            if (stretch != 100)
+                label->setFont(font);
+            return;
+        }
+    }
+    label->setFont(font);
 }
 
 // Keeps the dialog's "filling its controls" count for the length of one exchange.
@@ -231,6 +256,8 @@ void CDialog::createControls(const DialogTemplate& tmpl)
                 r = CRect(r.left, r.top, r.left + icon.width(), r.top + icon.height());
         }
         control->setGeometry(r.left, r.top, r.Width(), r.Height());
+        if (item.kind == DlgItemKind::Static)
+            keepLines(static_cast<QLabel*>(control), r.Width());
         if (takesFocus) {
             control->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
             if (previousInTabOrder != nullptr)

@@ -1,0 +1,5 @@
+#pragma once
+#include "framework/DialogTemplate.h"
+
+// Dialog 100, the About box.
+DialogTemplate AboutBoxResource();
