@@ -1,0 +1,157 @@
+#include "app/MainFrame.h"
+#include "framework/KeyState.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MenuBuilder.h"
+#include "framework/View.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/MenuProbe.h"
+
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+struct StatusBar : ::testing::Test {
+    AppFixture app;
+    CMainFrame* frame = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.started);
+        frame = dynamic_cast<CMainFrame*>(app.MainFrame());
+        ASSERT_NE(frame, nullptr);
+        AppFixture::ProcessEvents();
+    }
+    std::string message() const { return frame->m_wndStatusBar.GetPaneText(0); }
+    // Points at an item of an open menu, as the mouse does.
+    std::string promptOver(QMenu* menu, UINT id)
+    {
+        // Over the client area, where the pointer rests once the menu has closed.
+        QWidget* area = app.MainFrame()->GetMdiArea()->viewport();
+        menu->popup(area->mapToGlobal(QPoint(area->width() - 200, 20)));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* action = FindAction(menu, id);
+        if (action == nullptr)
+            return "(no item " + std::to_string(id) + ")";
+        QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        const std::string prompt = message();
+        menu->hide();
+        AppFixture::ProcessEvents();
+        return prompt;
+    }
+    QWidget* button(UINT id)
+    {
+        CToolBar& bar = frame->m_wndToolBar;
+        for (int i = 0; i < bar.GetCount(); ++i)
+            if (bar.GetItemID(i) == id)
+                return bar.GetButtonWidget(i);
+        return nullptr;
+    }
+};
+
+struct PromptCase {
+    const char* popup;
+    UINT id;
+    const char* prompt;
+};
+
+void PrintTo(const PromptCase& c, std::ostream* out) { *out << c.popup << " " << c.id; }
+
+class MenuPrompt : public StatusBar, public ::testing::WithParamInterface<PromptCase> {};
+
+bool lockedCapsOnly(int key) { return key == VK_CAPITAL; }
+bool lockedNumAndScroll(int key) { return key == VK_NUMLOCK || key == VK_SCROLL; }
+
+} // namespace
+
+TEST_F(StatusBar, HasTheMessagePaneAndThreeIndicatorsShowingReadyAtStart)
+{
+    CStatusBar& bar = frame->m_wndStatusBar;
+    ASSERT_EQ(bar.GetCount(), 4);
+    EXPECT_EQ(bar.GetItemID(0), ID_SEPARATOR);
+    EXPECT_EQ(bar.GetItemID(1), ID_INDICATOR_CAPS);
+    EXPECT_EQ(bar.GetItemID(2), ID_INDICATOR_NUM);
+    EXPECT_EQ(bar.GetItemID(3), ID_INDICATOR_SCRL);
+    EXPECT_EQ(message(), "Ready");
+}
+
+TEST_F(StatusBar, IndicatorsAreLitWhileTheirKeyIsLocked)
+{
+    CStatusBar& bar = frame->m_wndStatusBar;
+    AfxSetLockKeyReader(&lockedCapsOnly);
+    frame->OnIdleUpdateCmdUI();
+    EXPECT_EQ(bar.GetPaneText(1), "CAP");
+    EXPECT_EQ(bar.GetPaneText(2), "");
+    EXPECT_EQ(bar.GetPaneText(3), "");
+    AfxSetLockKeyReader(&lockedNumAndScroll);
+    // A key pressed anywhere brings the indicators up to date.
+    QTest::keyClick(app.ActiveView()->GetWidget(), Qt::Key_NumLock);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(bar.GetPaneText(1), "");
+    EXPECT_EQ(bar.GetPaneText(2), "NUM");
+    EXPECT_EQ(bar.GetPaneText(3), "SCRL");
+    AfxSetLockKeyReader(nullptr);
+    EXPECT_EQ(message(), "Ready");
+}
+
+TEST_F(StatusBar, ButtonsShowTheirPromptWhileThePointerRestsOnThem)
+{
+    const std::pair<UINT, const char*> cases[] = {
+        {ID_FILE_NEW, "Create a new document"},
+        {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},  // disabled
+        {ID_APP_ABOUT, "Display program information, version number and copyright"},
+        {ID_DID_YOU_KNOW, "Display more silly information"},
+    };
+    for (const auto& [id, prompt] : cases) {
+        QWidget* b = button(id);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseMove(b);
+        EXPECT_EQ(message(), prompt) << id;
+        QTest::mouseMove(app.MainFrame()->GetMdiArea()->viewport(), QPoint(5, 5));
+        EXPECT_EQ(message(), "Ready") << "after leaving " << id;
+    }
+}
+
+TEST_P(MenuPrompt, ShowsThePromptOfTheItemUnderThePointerThenReady)
+{
+    const PromptCase c = GetParam();
+    QMenu* menu = OpenPopup(frame, c.popup);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(promptOver(menu, c.id), c.prompt);
+    EXPECT_EQ(message(), "Ready");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sample, MenuPrompt,
+    ::testing::Values(PromptCase{"&File", ID_FILE_SAVE_AS, "Save the active document with a new name"},
+                      PromptCase{"&File", ID_FILE_MRU_FILE1, "Open this document"},
+                      PromptCase{"&File", ID_APP_EXIT, "Quit the application; prompts to save documents"},
+                      PromptCase{"&Edit", ID_EDIT_UNDO, "Undo the last action"},
+                      PromptCase{"&View", ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+                      PromptCase{"&Window", ID_NEW_BARS_VIEW, "Open active document in Bars view"},
+                      PromptCase{"&Window", ID_WINDOW_TILE_HORZ, "Arrange windows as non-overlapping tiles"},
+                      PromptCase{"&Window", AFX_IDM_FIRST_MDICHILD, "Activate this window"}),
+    [](const auto& info) { return "Item" + std::to_string(info.param.id); });
+
+TEST_F(StatusBar, ChildWindowSystemMenuShowsItsPrompts)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(app.ActiveChild()->GetWidget());
+    ASSERT_NE(sub, nullptr);
+    QMenu* menu = sub->systemMenu();
+    ASSERT_NE(menu, nullptr);
+    const std::pair<UINT, const char*> cases[] = {
+        {SC_RESTORE, "Restore the window to normal size"},  {SC_MOVE, "Change the window position"},
+        {SC_SIZE, "Change the window size"},                 {SC_MINIMIZE, "Reduce the window to an icon"},
+        {SC_MAXIMIZE, "Enlarge the window to full size"},
+        {SC_CLOSE, "Close the active window and prompts to save the documents"},
+    };
+    for (const auto& [id, prompt] : cases)
+        EXPECT_EQ(promptOver(menu, id), prompt) << id;
+}
