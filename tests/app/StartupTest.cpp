@@ -1,0 +1,99 @@
+#include "app/VistrelApp.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/ResourceSet.h"
+#include "resources/ResourceIds.h"
+#include "resources/VistrelResources.h"
+#include "tests/support/AppFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// A way to spoil the resources that the main frame's creation needs.
+struct BrokenResource {
+    const char* name;
+    std::function<void(CResourceSet&)> spoil;
+};
+
+void PrintTo(const BrokenResource& c, std::ostream* out) { *out << c.name; }
+
+class StartupFailure : public ::testing::TestWithParam<BrokenResource> {};
+
+} // namespace
+
+TEST_P(StartupFailure, EndsStartUpWhenABarCannotBeMade)
+{
+    QTemporaryDir settings;
+    setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
+    CResourceSet broken = VistrelResources();
+    GetParam().spoil(broken);
+    {
+        CVistrelApp app;
+        AfxSetResourceSet(&broken);
+        app.SetArguments({});
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        app.ExitInstance();
+    }
+    AfxSetResourceSet(&VistrelResources());
+    AppFixture::ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, StartupFailure,
+    ::testing::Values(BrokenResource{"NoToolbar", [](CResourceSet& r) { r.toolbars.clear(); }},
+                      BrokenResource{"NoToolbarImages",
+                                     [](CResourceSet& r) { r.toolbars[IDR_MAINFRAME].bitmap = ":/no/such.png"; }},
+                      BrokenResource{"TooFewToolbarImages",
+                                     [](CResourceSet& r) {
+                                         auto& buttons = r.toolbars[IDR_MAINFRAME].buttons;
+                                         buttons.push_back(ID_FILE_CLOSE);
+                                     }},
+                      BrokenResource{"NoIndicatorString", [](CResourceSet& r) { r.strings.erase(ID_INDICATOR_NUM); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Icons, MainWindowAndChildWindowsCarryTheirIconsInEverySize)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const QIcon mainIcon = app.MainFrame()->GetWidget()->windowIcon();
+    const QIcon childIcon = app.ActiveChild()->GetWidget()->windowIcon();
+    for (const QIcon& icon : {mainIcon, childIcon}) {
+        ASSERT_FALSE(icon.isNull());
+        for (int size : {16, 32, 48})
+            EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+    }
+    // The data window's icon is its template's, not the program's.
+    EXPECT_NE(mainIcon.pixmap(32, 32).toImage(), childIcon.pixmap(32, 32).toImage());
+}
+
+TEST(WindowMenu, TileLaysWindowsSideBySideAndCascadeOverlapsThem)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CMDIFrameWnd* frame = app.MainFrame();
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_NEW));
+    AppFixture::ProcessEvents();
+    const auto children = frame->GetChildFrames();
+    ASSERT_EQ(children.size(), 2u);
+    auto geometry = [&](std::size_t i) { return children[i]->GetWidget()->geometry(); };
+
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_TILE_HORZ));
+    EXPECT_FALSE(geometry(0).intersects(geometry(1)));
+    const QRect area = frame->GetMdiArea()->viewport()->rect();
+    EXPECT_EQ(geometry(0).united(geometry(1)), area);
+
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_CASCADE));
+    EXPECT_TRUE(geometry(0).intersects(geometry(1)));
+    EXPECT_NE(geometry(0).topLeft(), geometry(1).topLeft());
+}
