@@ -1,7 +1,7 @@
 #include "resources/VistrelResources.h"
 
 #include "framework/ResourceSet.h"
-#include "resources/AboutBoxResource.h"
+#include "resources/AboutDialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/ValueDialogTemplates.h"
 
@@ -130,7 +130,7 @@ CResourceSet build()
         {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_SEPARATOR, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
          ID_SEPARATOR, ID_FILE_PRINT, ID_APP_ABOUT, ID_DID_YOU_KNOW}};
 
-    r.dialogs[IDD_ABOUTBOX] = AboutBoxResource();
+    r.dialogs[IDD_ABOUTBOX] = AboutDialogTemplate();
     r.dialogs[IDD_MODIFY_VALUE] = ModifyValueDialogTemplate();
     r.dialogs[IDD_ADD_VALUE] = AddValueDialogTemplate();
 

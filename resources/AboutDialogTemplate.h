@@ -2,4 +2,4 @@
 #include "framework/DialogTemplate.h"
 
 // Dialog 100, the About box.
-DialogTemplate AboutBoxResource();
+DialogTemplate AboutDialogTemplate();

@@ -1,9 +1,9 @@
-#include "resources/AboutBoxResource.h"
+#include "resources/AboutDialogTemplate.h"
 
 #include "framework/WindowStyles.h"
 #include "resources/ResourceIds.h"
 
-DialogTemplate AboutBoxResource()
+DialogTemplate AboutDialogTemplate()
 {
     using K = DlgItemKind;
     DialogTemplate d;
