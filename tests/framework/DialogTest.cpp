@@ -49,7 +49,8 @@ CResourceSet makeResources()
         "", WS_POPUP | DS_MODALFRAME | DS_SETFONT, 0, 0, 100, 60, 8,
         {{IDOK, DlgItemKind::DefPushButton, "OK", 30, 40, 40, 14, WS_TABSTOP | WS_GROUP},
          {IDC_STATIC, DlgItemKind::Static, "Text", 5, 5, 90, 10, 0},
-         {IDC_STATIC, DlgItemKind::GroupBox, "Box", 5, 18, 90, 20, 0}}};
+         {IDC_STATIC, DlgItemKind::GroupBox, "Box", 5, 18, 90, 20, 0},
+         {IDC_STATIC, DlgItemKind::Icon, "", 80, 2, 10, 10, 0, 128}}};
     return r;
 }
 
@@ -178,6 +179,12 @@ TEST_F(DialogTest, FocusStartsOnFirstEnabledVisibleTabStop)
     dlg.m_whileOpen = [](CTestDlg& d) {
         EXPECT_EQ(d.GetWidget()->focusWidget(), d.Item(kEdit));
         EXPECT_EQ(d.Edit()->text().toStdString(), "0");  // filled from the member
+        // Tab follows the template's order over the enabled, visible tab stops.
+        const std::vector<UINT> order{IDOK, IDCANCEL, kEdit};
+        for (UINT id : order) {
+            QTest::keyClick(d.GetWidget()->focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(d.GetWidget()->focusWidget(), d.Item(id)) << id;
+        }
         d.EndDialog(IDCANCEL);
     };
     dlg.Run();
@@ -320,9 +327,9 @@ TEST_F(DialogTest, DoubleClicksOnStaticControlsReachTheDialog)
                 QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, centre);
             }
         }
-        EXPECT_EQ(d.m_doubleClicks, 2);
+        EXPECT_EQ(d.m_doubleClicks, 3);  // text, group box, icon
         QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, d.Item(IDOK)->geometry().center());
-        EXPECT_EQ(d.m_doubleClicks, 2);  // not on a button
+        EXPECT_EQ(d.m_doubleClicks, 3);  // not on a button
         d.EndDialog(IDCANCEL);
     };
     dlg.Run();
