@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <limits>
 #include <map>
 
 namespace {
@@ -222,6 +223,16 @@ TEST_F(LineMenu, ThinnerAtWidthOneIsRefused)
     EXPECT_EQ(boxes.Texts()[0].toStdString(), "Line cannot be of zero thickness!");
     EXPECT_EQ(boxes.Captions()[0].toStdString(), "Vistrel");
     EXPECT_EQ(view->m_lineWidth, 1);
+}
+
+// Thicker has no upper limit of its own, but the width never wraps round.
+TEST_F(LineMenu, ThickerStopsAtTheLargestWidth)
+{
+    view->m_lineWidth = std::numeric_limits<std::int32_t>::max() - 1;
+    ASSERT_TRUE(main->ExecuteCommand(ID_LINE_THICKER));
+    ASSERT_TRUE(main->ExecuteCommand(ID_LINE_THICKER));
+    EXPECT_EQ(view->m_lineWidth, std::numeric_limits<std::int32_t>::max());
+    window->view->UpdateWindow();
 }
 
 TEST_F(LineMenu, ColorSetsTheMarkersOnOkOnly)
