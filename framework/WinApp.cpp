@@ -164,10 +164,12 @@ void CWinApp::OnFileOpen()
 
 CDocument* CWinApp::OpenDocumentFile(const std::string& path)
 {
-    const std::string full = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    // The same file under another spelling (a link, "..") is the same document.
+    const QString canonical = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
     for (const auto& t : m_templates) {
         for (CDocument* doc : t->GetDocuments()) {
-            if (doc->GetPathName() != full)
+            if (canonical.isEmpty() || doc->GetPathName().empty()
+                || QFileInfo(QString::fromStdString(doc->GetPathName())).canonicalFilePath() != canonical)
                 continue;
             // Already open: bring its first window forward.
             for (CView* view : doc->GetViews())

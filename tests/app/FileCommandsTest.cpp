@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
@@ -116,6 +118,13 @@ TEST(FileCommandsTest, OpeningAFileAlreadyOpenActivatesItsWindow)
     AppFixture::ProcessEvents();
     EXPECT_EQ(app.ActiveDocument(), first);
     EXPECT_TRUE(first->IsModified());
+    EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), frames);
+
+    // Under another spelling, through a link, it is still the same file.
+    const std::string link = app.Path("link.dv");
+    ASSERT_EQ(symlink(a.c_str(), link.c_str()), 0);
+    ASSERT_NE(app.App().OpenDocumentFile(b), nullptr);
+    EXPECT_EQ(app.App().OpenDocumentFile(link), first);
     EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), frames);
 }
 
