@@ -46,8 +46,6 @@ public:
     // The menu bar and the menus of resource id currently shown.
     QMenuBar* GetMenuBar() const;
     UINT GetShownMenuId() const { return m_nMenuShown; }
-    // The menus of resource id, made on first use.
-    const std::vector<QMenu*>& GetMenus(UINT id) { return menusFor(id); }
     // The update of the toolbar and the other control bars, run after every command,
     // change of the active window and input.
     void RequestIdleUpdate();

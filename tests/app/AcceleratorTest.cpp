@@ -59,6 +59,7 @@ struct KeyCase {
     // or (both empty) nothing changes.
     const char* modalTitle;
     bool opensWindow;
+    const char* kind = "Data View";  // of the window open at first
 };
 
 void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
@@ -77,7 +78,7 @@ void press(QWidget* target, const QKeySequence& keys)
 TEST_P(Accelerator, DoesWhatItsCommandDoesOnlyWhileEnabled)
 {
     const KeyCase c = GetParam();
-    AppFixture app;
+    AppFixture app({}, c.kind);
     ASSERT_TRUE(app.started);
     CMDIFrameWnd* frame = app.MainFrame();
     if (!c.withWindow) {
@@ -134,6 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlS", QKeySequence("Ctrl+S"), true, "Save As", false},
         KeyCase{"CtrlSWithNoWindow", QKeySequence("Ctrl+S"), false, nullptr, false},
         KeyCase{"CtrlP", QKeySequence("Ctrl+P"), true, "Print", false},
+        KeyCase{"CtrlPInABarChart", QKeySequence("Ctrl+P"), true, nullptr, false, "Bar Chart"},
+        KeyCase{"CtrlSInALinesAndMarkersChart", QKeySequence("Ctrl+S"), true, "Save As", false, "Lines And Markers"},
+        KeyCase{"ShiftInsInAColumnChart", QKeySequence("Shift+Ins"), true, nullptr, false, "Column Chart"},
         KeyCase{"CtrlPWithNoWindow", QKeySequence("Ctrl+P"), false, nullptr, false},
         KeyCase{"CtrlZ", QKeySequence("Ctrl+Z"), true, nullptr, false},
         KeyCase{"CtrlX", QKeySequence("Ctrl+X"), true, nullptr, false},

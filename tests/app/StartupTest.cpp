@@ -97,3 +97,25 @@ TEST(WindowMenu, TileLaysWindowsSideBySideAndCascadeOverlapsThem)
     EXPECT_TRUE(geometry(0).intersects(geometry(1)));
     EXPECT_NE(geometry(0).topLeft(), geometry(1).topLeft());
 }
+
+TEST(WindowMenu, ArrangeIconsLinesMinimisedWindowsUpAlongTheBottom)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CMDIFrameWnd* frame = app.MainFrame();
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_NEW));
+    AppFixture::ProcessEvents();
+    const auto children = frame->GetChildFrames();
+    ASSERT_EQ(children.size(), 2u);
+    for (CMDIChildWnd* child : children)
+        child->GetWidget()->showMinimized();
+    AppFixture::ProcessEvents();
+    ASSERT_TRUE(frame->ExecuteCommand(ID_WINDOW_ARRANGE));
+    const int bottom = frame->GetMdiArea()->viewport()->height();
+    const QRect first = children[0]->GetWidget()->geometry();
+    const QRect second = children[1]->GetWidget()->geometry();
+    EXPECT_EQ(first.bottom() + 1, bottom);
+    EXPECT_EQ(second.bottom() + 1, bottom);
+    EXPECT_EQ(first.left(), 0);
+    EXPECT_EQ(second.left(), first.right() + 1);
+}

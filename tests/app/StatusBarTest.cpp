@@ -29,7 +29,7 @@ struct StatusBar : ::testing::Test {
         ASSERT_NE(frame, nullptr);
         AppFixture::ProcessEvents();
     }
-    std::string message() const { return frame->m_wndStatusBar.GetPaneText(0); }
+    std::string message() const { return frame->GetMessageText(); }
     // Points at an item of an open menu, as the mouse does.
     std::string promptOver(QMenu* menu, UINT id)
     {
