@@ -62,14 +62,12 @@ QWidget* ownerWidget(CWnd* pParentWnd)
     return app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd->GetWidget() : nullptr;
 }
 
-// A static text laid out in lines keeps them: where a line is wider than the control
-// in the font at hand (whose metrics differ from the templates' original font), the
-// control's font is narrowed until every line fits, instead of breaking the line.
+// A static text keeps its lines: where a line is wider than the control in the font at
+// hand (whose metrics differ from the templates' original font), the control's font is
+// narrowed until every line fits, instead of breaking the line where it would be cut off.
 void keepLines(QLabel* label, int width)
 {
     const QStringList lines = label->text().split('\n');
-    if (lines.size() < 2)
-        return;
     QFont font = label->font();
     for (int stretch = 100; stretch >= 70; stretch -= 5) {
         font.setStretch(stretch);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +82,11 @@ TEST_F(ValueDialogs, EnterOnAFreshAddValueReturnsZero)
         EXPECT_EQ(d.GetWidget()->windowTitle().toStdString(), "Add Y-Value");
         EXPECT_EQ(edit(d, IDC_ADD_VALUE)->text().toStdString(), "0");
         EXPECT_EQ(d.GetWidget()->focusWidget(), item(d, IDOK));
+        // The prompt fits its control on one line, whatever the font's widths.
+        for (const QLabel* label : d.GetWidget()->findChildren<QLabel*>())
+            if (label->text() == "Type in the new value in the text box") {
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            }
         QTest::keyClick(d.GetWidget()->focusWidget(), Qt::Key_Return);
     });
     EXPECT_EQ(result, IDOK);
