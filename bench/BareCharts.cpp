@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -48,4 +50,120 @@ void BareDataView(QPainter& painter, const std::vector<std::int32_t>& values, in
         text(painter, metrics, M + 40, y, QString::number(values[std::size_t(i)]));
     }
     text(painter, metrics, 10, B - 20, "Num of pairs:" + QString::number(n));
+}
+
+namespace {
+
+struct Frame {
+    int x0, y0, xEnd, yTop;
+    Frame(int width, int height) : x0(50), y0(height - 50), xEnd(width - 100), yTop(50) {}
+};
+
+int scaleMaximum(const std::vector<std::int32_t>& values)
+{
+    int m = 0;
+    for (std::int32_t v : values)
+        m = v >= m ? v : m;
+    if (m % 2 != 0)
+        ++m;
+    return m <= 0 ? 1 : m;
+}
+
+void tick(QPainter& painter, const QFontMetrics& metrics, QPoint from, QPoint to, QPoint label, int k)
+{
+    painter.drawLine(from, to);
+    text(painter, metrics, label.x(), label.y(), QString::number(k));
+}
+
+// The axes, the "0" and the ticks of the column and lines charts, spaced by step.
+void xyAxes(QPainter& painter, const Frame& f, int step, int unit)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.setPen(thinPen(Qt::black));
+    painter.drawLine(f.x0, f.y0, f.xEnd, f.y0);
+    painter.drawLine(f.x0, f.y0, f.x0, f.yTop);
+    text(painter, metrics, f.x0 - 30, f.y0 - 7, "0");
+    if (unit > 0)
+        for (int k = 1, y = f.y0 - unit; y > f.yTop; ++k, y -= unit)
+            tick(painter, metrics, {f.x0 - 5, y}, {f.x0 + 5, y}, {f.x0 - 30, y - 7}, k);
+    if (step > 0)
+        for (int k = 1, x = f.x0 + step; x < f.xEnd; ++k, x += step)
+            tick(painter, metrics, {x, f.y0 - 5}, {x, f.y0 + 5}, {x - 5, f.y0 + 7}, k);
+}
+
+// A block covering [left, right) x [top, bottom), outline and fill in one colour: the
+// fill alone.
+void block(QPainter& painter, const QColor& c, int left, int top, int right, int bottom)
+{
+    painter.fillRect(QRect(std::min(left, right), std::min(top, bottom), std::abs(right - left),
+                           std::abs(bottom - top)),
+                     c);
+}
+
+} // namespace
+
+void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
+{
+    painter.fillRect(0, 0, width, height, Qt::white);
+    const Frame f(width, height);
+    const int n = int(values.size());
+    const int s = (f.y0 - f.yTop) / (n > 0 ? n : 1);
+    const int u = (f.xEnd - f.x0) / scaleMaximum(values);
+    const QFontMetrics metrics = painter.fontMetrics();
+    painter.setPen(thinPen(Qt::black));
+    painter.drawLine(f.x0, f.y0, f.xEnd, f.y0);
+    painter.drawLine(f.x0, f.y0, f.x0, f.yTop);
+    text(painter, metrics, f.x0, f.y0 + 7, "0");
+    if (s > 0)
+        for (int k = 1, y = f.y0 - s; y > f.yTop; ++k, y -= s)
+            tick(painter, metrics, {f.x0 - 5, y - 2}, {f.x0 + 5, y - 2}, {f.x0 - 30, y - 10}, k);
+    if (u > 0)
+        for (int j = 1, x = f.x0 + u; x < f.xEnd; ++j, x += u)
+            tick(painter, metrics, {x, f.y0 - 5}, {x, f.y0 + 5}, {x - 5, f.y0 + 7}, j);
+    const QColor c(134, 134, 240);
+    for (int i = 0; i < n; ++i) {
+        const int yc = f.y0 - (i + 1) * s;
+        block(painter, c, f.x0, yc - 6, f.x0 + values[std::size_t(i)] * u, yc + 6);
+    }
+}
+
+void BareColumnChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
+{
+    painter.fillRect(0, 0, width, height, Qt::white);
+    const Frame f(width, height);
+    const int n = int(values.size());
+    const int step = (f.xEnd - f.x0) / (n + 1);
+    const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
+    xyAxes(painter, f, step, unit);
+    const QColor c(5, 187, 117);
+    for (int i = 0; i < n; ++i) {
+        const int xc = f.x0 + (i + 1) * step;
+        block(painter, c, xc - 10, f.y0 - values[std::size_t(i)] * unit, xc + 10, f.y0);
+    }
+}
+
+void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
+{
+    painter.fillRect(0, 0, width, height, Qt::white);
+    const Frame f(width, height);
+    const int n = int(values.size());
+    const int step = (f.xEnd - f.x0) / (n > 0 ? n : 1);
+    const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
+    xyAxes(painter, f, step, unit);
+    std::vector<QPoint> points(values.size());
+    for (int i = 0; i < n; ++i)
+        points[std::size_t(i)] = {f.x0 + (i + 1) * step, f.y0 - values[std::size_t(i)] * unit};
+    if (n >= 2)
+        painter.drawPolyline(points.data(), n);
+    // Each marker: the disc, then its outline, over the markers before it.
+    const QColor c(225, 0, 87);
+    const QPen outline = thinPen(c);
+    for (const QPoint& p : points) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(c);
+        painter.drawEllipse(QRect(p.x() - 4, p.y() - 4, 8, 8));
+        painter.setPen(outline);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRect(p.x() - 4, p.y() - 4, 7, 7));
+    }
 }

@@ -1,15 +1,12 @@
 #include "framework/PainterDC.h"
 
-#include <QPainter>
 #include <QLineF>
-#include <QPainterPath>
-#include <QPen>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
 
 namespace {
 
@@ -75,58 +72,125 @@ bool clipToLimit(CPoint a, CPoint b, QLineF& out)
     return true;
 }
 
+const QBrush& whiteBrush()
+{
+    static const QBrush white(Qt::white);
+    return white;
+}
+
 } // namespace
 
-CPainterDC::CPainterDC(QPainter* painter, bool printing) : m_painter(painter), m_bPrinting(printing)
+CPainterDC::CPainterDC(QPainter* painter, bool printing)
+    : m_painter(painter), m_bPrinting(printing), m_metrics(painter->fontMetrics())
 {
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setBackgroundMode(Qt::OpaqueMode);
     m_painter->setBackground(Qt::white);
+    m_painter->setBrush(Qt::NoBrush);
 }
 
 CPainterDC::~CPainterDC() { m_painter->restore(); }
 
 CRect CPainterDC::GetClipBox() const
 {
+    if (m_clipBox)
+        return *m_clipBox;
     if (!m_painter->hasClipping())
         return {};
     const QRect r = m_painter->clipBoundingRect().toAlignedRect();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-void CPainterDC::applyPen()
+const QPen& CPainterDC::selectedPen()
 {
-    if (!m_bPenDirty)
-        return;
-    m_bPenDirty = false;
     const CPen& pen = GetCurrentPen();
+    if (pen.Style() == m_penStyle && pen.Width() == m_penWidth && pen.Color() == m_penColor)
+        return m_pen;
+    m_penStyle = pen.Style();
+    m_penWidth = pen.Width();
+    m_penColor = pen.Color();
     if (pen.Style() == PS_NULL) {
-        m_painter->setPen(Qt::NoPen);
-        return;
-    }
-    QPen qpen(toQColor(pen.Color()));
-    const int width = pen.Width() < 1 ? 1 : pen.Width();
-    qpen.setWidth(width == 1 ? 0 : width);
-    qpen.setCapStyle(Qt::FlatCap);
-    qpen.setJoinStyle(Qt::MiterJoin);
-    // Dashed, dotted and dash-dot pens exist only one pixel wide; wider pens draw solid.
-    Qt::PenStyle style = Qt::SolidLine;
-    if (width == 1) {
-        switch (pen.Style()) {
-        case PS_DASH: style = Qt::DashLine; break;
-        case PS_DOT: style = Qt::DotLine; break;
-        case PS_DASHDOT: style = Qt::DashDotLine; break;
-        default: break;
+        m_pen = QPen(Qt::NoPen);
+    } else {
+        m_pen = QPen(toQColor(pen.Color()));
+        const int width = pen.Width() < 1 ? 1 : pen.Width();
+        m_pen.setWidth(width == 1 ? 0 : width);
+        m_pen.setCapStyle(Qt::FlatCap);
+        m_pen.setJoinStyle(Qt::MiterJoin);
+        // Dashed, dotted and dash-dot pens exist only one pixel wide; wider pens draw solid.
+        Qt::PenStyle style = Qt::SolidLine;
+        if (width == 1) {
+            switch (pen.Style()) {
+            case PS_DASH: style = Qt::DashLine; break;
+            case PS_DOT: style = Qt::DotLine; break;
+            case PS_DASHDOT: style = Qt::DashDotLine; break;
+            default: break;
+            }
         }
+        m_pen.setStyle(style);
     }
-    qpen.setStyle(style);
-    m_painter->setPen(qpen);
+    if (m_painterPen == PainterPen::Selected)
+        m_painterPen = PainterPen::Unknown;
+    return m_pen;
+}
+
+const QBrush& CPainterDC::selectedBrush()
+{
+    const CBrush& brush = GetCurrentBrush();
+    const int kind = int(brush.GetKind());
+    if (kind == m_brushKind && brush.Hatch() == m_brushHatch && brush.Color() == m_brushColor)
+        return m_brush;
+    m_brushKind = kind;
+    m_brushHatch = brush.Hatch();
+    m_brushColor = brush.Color();
+    if (m_painterBrush == &m_brush)
+        m_painterBrush = nullptr, m_painter->setBrush(Qt::NoBrush);
+    m_brush = QBrush(toQColor(brush.Color()),
+                     brush.GetKind() == CBrush::Kind::Hatched ? hatchStyle(brush.Hatch()) : Qt::SolidPattern);
+    return m_brush;
+}
+
+void CPainterDC::useSelectedPen()
+{
+    const QPen& pen = selectedPen();
+    if (m_painterPen != PainterPen::Selected) {
+        m_painter->setPen(pen);
+        m_painterPen = PainterPen::Selected;
+    }
+}
+
+void CPainterDC::usePen(PainterPen which)
+{
+    if (m_painterPen == which)
+        return;
+    if (which == PainterPen::None)
+        m_painter->setPen(Qt::NoPen);
+    else
+        m_painter->setPen(Qt::black);
+    m_painterPen = which;
+}
+
+void CPainterDC::useBrush(const QBrush* brush)
+{
+    if (m_painterBrush == brush)
+        return;
+    m_painter->setBrush(brush != nullptr ? *brush : QBrush(Qt::NoBrush));
+    m_painterBrush = brush;
+}
+
+void CPainterDC::useOpaqueBackground(bool opaque)
+{
+    if (m_bOpaque == opaque)
+        return;
+    m_painter->setBackgroundMode(opaque ? Qt::OpaqueMode : Qt::TransparentMode);
+    m_bOpaque = opaque;
 }
 
 void CPainterDC::DrawLine(CPoint from, CPoint to)
 {
-    applyPen();
+    useOpaqueBackground(true);
+    useSelectedPen();
     if (withinLimit(from) && withinLimit(to)) {
         m_painter->drawLine(from.x, from.y, to.x, to.y);
         return;
@@ -137,7 +201,9 @@ void CPainterDC::DrawLine(CPoint from, CPoint to)
 
 void CPainterDC::DrawPolyline(const CPoint* points, int count)
 {
-    applyPen();
+    useOpaqueBackground(true);
+    useSelectedPen();
+    useBrush(nullptr);
     if (!std::all_of(points, points + count, withinLimit)) {
         // Far-off points: each segment is drawn as far as the limit.
         for (int i = 1; i < count; ++i)
@@ -145,67 +211,83 @@ void CPainterDC::DrawPolyline(const CPoint* points, int count)
                 m_painter->drawLine(part);
         return;
     }
-    std::vector<QPoint> qpoints;
-    qpoints.reserve(std::size_t(count));
+    m_points.resize(std::size_t(count));
     for (int i = 0; i < count; ++i)
-        qpoints.emplace_back(points[i].x, points[i].y);
-    m_painter->drawPolyline(qpoints.data(), count);
+        m_points[std::size_t(i)] = QPoint(points[i].x, points[i].y);
+    m_painter->drawPolyline(m_points.data(), count);
 }
 
-void CPainterDC::fillWithBrush(const CRect& r, bool ellipse)
+// Fills box with the selected brush; hatches go over opaque white.
+void CPainterDC::fill(const QRect& box, bool ellipse)
 {
     const CBrush& brush = GetCurrentBrush();
-    if (brush.GetKind() == CBrush::Kind::Null)
+    if (brush.GetKind() == CBrush::Kind::Null || box.isEmpty())
         return;
+    const QBrush& qbrush = selectedBrush();
+    const bool hatched = brush.GetKind() == CBrush::Kind::Hatched;
+    if (!ellipse) {
+        if (hatched)
+            m_painter->fillRect(box, whiteBrush());
+        m_painter->fillRect(box, qbrush);
+        return;
+    }
+    // A solid disc needs no background, and without one the painter takes its fast
+    // aliased ellipse instead of a path (whose edge pixels differ a little).
+    useOpaqueBackground(hatched);
+    usePen(PainterPen::None);
+    if (hatched) {
+        useBrush(&whiteBrush());
+        m_painter->drawEllipse(box);
+    }
+    useBrush(&qbrush);
+    m_painter->drawEllipse(box);
+}
+
+void CPainterDC::DrawRectangle(const CRect& r)
+{
     const QRect box = area(r);
     if (box.isEmpty())
         return;
-    m_painter->save();
-    m_painter->setPen(Qt::NoPen);
-    auto fill = [&](const QBrush& b) {
-        if (ellipse) {
-            m_painter->setBrush(b);
-            m_painter->drawEllipse(box);
-        } else {
-            m_painter->fillRect(box, b);
-        }
-    };
-    if (brush.GetKind() == CBrush::Kind::Hatched)
-        fill(QBrush(Qt::white));
-    fill(QBrush(toQColor(brush.Color()),
-                brush.GetKind() == CBrush::Kind::Hatched ? hatchStyle(brush.Hatch()) : Qt::SolidPattern));
-    m_painter->restore();
-}
-
-void CPainterDC::drawShape(const CRect& r, bool ellipse)
-{
-    fillWithBrush(r, ellipse);
-    const QRect box = area(r);
-    if (GetCurrentPen().Style() == PS_NULL || box.width() < 1 || box.height() < 1)
+    const CPen& pen = GetCurrentPen();
+    const CBrush& brush = GetCurrentBrush();
+    // A one-pixel solid outline on a solid fill of its own colour is that fill alone.
+    if (pen.Style() == PS_SOLID && pen.Width() <= 1 && brush.GetKind() == CBrush::Kind::Solid
+        && pen.Color() == brush.Color()) {
+        m_painter->fillRect(box, selectedBrush());
         return;
-    applyPen();
-    m_painter->save();
-    m_painter->setBrush(Qt::NoBrush);
-    // The outline lies on the shape's inner border pixels.
-    if (ellipse)
-        m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
-    else
-        m_painter->drawRect(box.adjusted(0, 0, -1, -1));
-    m_painter->restore();
+    }
+    fill(box, false);
+    if (pen.Style() == PS_NULL)
+        return;
+    useOpaqueBackground(true);
+    useSelectedPen();
+    useBrush(nullptr);
+    // The outline lies on the rectangle's inner border pixels.
+    m_painter->drawRect(box.adjusted(0, 0, -1, -1));
 }
 
-void CPainterDC::DrawRectangle(const CRect& r) { drawShape(r, false); }
-
-void CPainterDC::DrawEllipse(const CRect& r) { drawShape(r, true); }
+void CPainterDC::DrawEllipse(const CRect& r)
+{
+    const QRect box = area(r);
+    if (box.isEmpty())
+        return;
+    fill(box, true);
+    const CPen& pen = GetCurrentPen();
+    if (pen.Style() == PS_NULL)
+        return;
+    // Like the disc, a one-pixel solid outline needs no background.
+    useOpaqueBackground(!(pen.Style() == PS_SOLID && pen.Width() <= 1));
+    useSelectedPen();
+    useBrush(nullptr);
+    m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
+}
 
 void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
 {
     const QString s = QString::fromStdString(text);
-    m_painter->save();
-    m_painter->setPen(Qt::black);
-    const QFontMetrics metrics = m_painter->fontMetrics();
-    const QRect box(topLeft.x, topLeft.y, metrics.horizontalAdvance(s), metrics.height());
-    m_painter->fillRect(box, Qt::white);
-    m_painter->drawText(topLeft.x, topLeft.y + metrics.ascent(), s);
-    m_painter->restore();
+    useOpaqueBackground(true);
+    usePen(PainterPen::Text);
+    const QRect box(topLeft.x, topLeft.y, m_metrics.horizontalAdvance(s), m_metrics.height());
+    m_painter->fillRect(box, whiteBrush());
+    m_painter->drawText(topLeft.x, topLeft.y + m_metrics.ascent(), s);
 }

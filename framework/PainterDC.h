@@ -1,16 +1,28 @@
 #pragma once
 #include "framework/DC.h"
 
+#include <QBrush>
+#include <QFontMetrics>
+#include <QPen>
+
+#include <optional>
+#include <vector>
+
 class QPainter;
 
 // A CDC that draws with a QPainter: the screen, a printer, an image, SVG or PDF.
+// The painter's pen and brush are changed only when a drawing needs other ones, so a
+// run of shapes with the same pen and brush costs what the bare QPainter calls cost.
 class CPainterDC : public CDC {
 public:
     explicit CPainterDC(QPainter* painter, bool printing = false);
     ~CPainterDC() override;
 
     BOOL IsPrinting() const override { return m_bPrinting ? TRUE : FALSE; }
+    // The area being painted as set by SetClipBox, else the painter's clipping.
     CRect GetClipBox() const override;
+    // The part of the surface being painted, in drawing coordinates.
+    void SetClipBox(const CRect& box) { m_clipBox = box; }
     QPainter* GetPainter() const { return m_painter; }
 
 protected:
@@ -19,14 +31,35 @@ protected:
     void DrawRectangle(const CRect& r) override;
     void DrawEllipse(const CRect& r) override;
     void DrawText(CPoint topLeft, const std::string& text) override;
-    void OnObjectsChanged() override { m_bPenDirty = true; }
 
 private:
-    void applyPen();
-    void fillWithBrush(const CRect& r, bool ellipse);
-    void drawShape(const CRect& r, bool ellipse);
+    // What the painter holds now, to skip setting it again.
+    enum class PainterPen { Unknown, Selected, None, Text };
+    void useSelectedPen();
+    void usePen(PainterPen which);
+    void useBrush(const QBrush* brush);  // nullptr: no brush
+    // The painter draws with an opaque white background, which shows in the gaps of
+    // dashed lines and hatches; solid ellipses are drawn without it.
+    void useOpaqueBackground(bool opaque);
+    const QPen& selectedPen();
+    const QBrush& selectedBrush();
+    void fill(const QRect& box, bool ellipse);
 
     QPainter* m_painter;
     bool m_bPrinting;
-    bool m_bPenDirty = true;
+    std::optional<CRect> m_clipBox;
+    QFontMetrics m_metrics;
+
+    // The QPen and QBrush made for the selected CPen and CBrush, remade when they differ.
+    QPen m_pen;
+    int m_penStyle = -1, m_penWidth = -1;
+    COLORREF m_penColor = 0;
+    QBrush m_brush;
+    int m_brushKind = -1, m_brushHatch = -1;
+    COLORREF m_brushColor = 0;
+
+    PainterPen m_painterPen = PainterPen::Unknown;
+    const QBrush* m_painterBrush = nullptr;  // the brush on the painter; nullptr: none
+    bool m_bOpaque = true;
+    std::vector<QPoint> m_points;
 };

@@ -55,8 +55,11 @@ void CViewWidget::PaintContents(QPainter& painter, const QRect& area)
     painter.fillRect(area, Qt::white);
     const QPoint scroll = ScrollPosition();
     painter.translate(-scroll);
-    painter.setClipRect(area.translated(scroll));
+    // Only the area is drawn: the view skips what lies outside it, and the widget's
+    // painter is clipped to it already.
     CPainterDC dc(&painter);
+    const QRect box = area.translated(scroll);
+    dc.SetClipBox(CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height()));
     m_pView->OnPrepareDC(&dc);
     m_pView->OnDraw(&dc);
     m_pView->DrawTransient(dc);

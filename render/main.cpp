@@ -4,8 +4,11 @@
 #include "document/VistrelDoc.h"
 #include "framework/RuntimeClass.h"
 #include "framework/ViewRenderer.h"
-#include "resources/VistrelResources.h"
 #include "framework/ResourceSet.h"
+#include "resources/VistrelResources.h"
+#include "views/charts/BarChartView.h"
+#include "views/charts/ColumnChartView.h"
+#include "views/charts/LinesMarkersView.h"
 #include "views/data/VistrelView.h"
 
 #include <QApplication>
@@ -28,6 +31,9 @@ struct ViewKind {
 
 const ViewKind kViews[] = {
     {"data", [] { return RuntimeClassOf<CVistrelView>(); }},
+    {"lines", [] { return RuntimeClassOf<CLinesMarkersView>(); }},
+    {"columns", [] { return RuntimeClassOf<CColumnChartView>(); }},
+    {"bars", [] { return RuntimeClassOf<CBarChartView>(); }},
 };
 
 std::string viewNames()

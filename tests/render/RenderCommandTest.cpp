@@ -118,7 +118,7 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
-    for (const char* word : {"--view", "--size", "-o", "data", "png", "svg", "pdf"})
+    for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf"})
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
@@ -250,5 +250,6 @@ TEST_P(RenderMatchesWindow, PictureIsThePixelsOfTheWindowAtTheSameClientSize)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, RenderMatchesWindow, ::testing::Values(WindowKind{"data", ".dv"}),
+INSTANTIATE_TEST_SUITE_P(EveryView, RenderMatchesWindow, ::testing::Values(WindowKind{"data", ".dv"}, WindowKind{"lines", ".lm"},
+                                                           WindowKind{"columns", ".cc"}, WindowKind{"bars", ".bc"}),
                          [](const ::testing::TestParamInfo<WindowKind>& info) { return std::string(info.param.view); });

@@ -69,10 +69,9 @@ void CVistrelView::OnDraw(CDC* pDC)
     const CRect clip = pDC->GetClipBox();
     if (!clip.IsRectEmpty())
         layout.RowsWithin(clip.top, clip.bottom, n, first, last);
-    for (std::int64_t i = 0; i < n; ++i)
-        m_entryRects[i] = layout.RowBox(i);
+    storeBoxes(client);
     for (std::int64_t i = first; i < last; ++i) {
-        pDC->Rectangle(m_entryRects[i]);
+        pDC->Rectangle(layout.RowBox(i));
         const CPoint x = layout.XLabel(i);
         pDC->TextOut(x.x, x.y, std::to_string(i + 1));
         const CPoint y = layout.YLabel(i);
@@ -83,6 +82,21 @@ void CVistrelView::OnDraw(CDC* pDC)
 
     const CPoint count = layout.CountLabel();
     pDC->TextOut(count.x, count.y, "Num of pairs:" + std::to_string(n));
+}
+
+void CVistrelView::storeBoxes(const CRect& client)
+{
+    // The boxes depend on the client rectangle and the row alone, so a repaint of a
+    // long list (scrolling, uncovering) need not write them all again.
+    if (m_entryRects.GetVersion() == m_boxesVersion && client == m_boxesClient)
+        return;
+    const DataViewLayout layout(client);
+    CRect* boxes = m_entryRects.GetData();
+    const std::int64_t n = m_entryRects.GetSize();
+    for (std::int64_t i = 0; i < n; ++i)
+        boxes[i] = layout.RowBox(i);
+    m_boxesVersion = m_entryRects.GetVersion();
+    m_boxesClient = client;
 }
 
 void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)

@@ -25,4 +25,10 @@ private:
     void rebuildCopy();
     // Shows the selection of entry i and applies the dialog's answer to the copy.
     void editEntry(std::int64_t i);
+    // Stores every entry's box for the layout, unless the last paint stored them for
+    // the same layout and nothing has touched them since.
+    void storeBoxes(const CRect& client);
+
+    std::uint64_t m_boxesVersion = ~std::uint64_t(0);
+    CRect m_boxesClient;
 };

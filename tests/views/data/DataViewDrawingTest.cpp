@@ -130,3 +130,38 @@ TEST_F(DataView, ScrollExtentGrowsWithTheRows)
     doc->UpdateAllViews(nullptr);
     EXPECT_EQ(view->GetTotalSize(), CSize(400, 400));
 }
+
+// A repaint may skip storing boxes that are already in place, so every way they can
+// change between paints is followed by the next paint.
+TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
+{
+    auto expectAllBoxes = [this](int M, const char* after) {
+        ASSERT_EQ(view->m_entryRects.GetSize(), view->m_values.GetSize());
+        for (std::int64_t i = 0; i < view->m_entryRects.GetSize(); ++i) {
+            const int y = int(100 + 20 * i);
+            ASSERT_EQ(view->m_entryRects[i], CRect(M - 10, y, M + 20, y + 20)) << after << ", entry " << i;
+        }
+    };
+    CRecordingDC dc;
+    draw(dc, 300, 500);
+    expectAllBoxes(150, "first paint");
+
+    view->m_entryRects[3] = CRect();
+    draw(dc, 300, 500);
+    expectAllBoxes(150, "a box overwritten");
+
+    // Shrunk and grown back without a paint between: the last box is new and empty.
+    view->m_entryRects.SetSize(19, 1);
+    view->m_entryRects.SetSize(20, 1);
+    draw(dc, 300, 500);
+    expectAllBoxes(150, "resized");
+
+    CArray<CRect> copy = view->m_entryRects;
+    copy[0] = CRect(1, 2, 3, 4);
+    view->m_entryRects = copy;
+    draw(dc, 300, 500);
+    expectAllBoxes(150, "assigned");
+
+    draw(dc, 360, 500);
+    expectAllBoxes(180, "a wider window");
+}
