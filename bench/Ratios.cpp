@@ -105,6 +105,11 @@ int RunBenchmarks(int argc, char** argv, bool gui)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         unsetenv("QT_SCALE_FACTOR");
         application = std::make_unique<QApplication>(argc, argv);
+        // The offscreen platform's remarks (no raise(), no size hints) would bury the table.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type != QtDebugMsg && type != QtInfoMsg && type != QtWarningMsg)
+                std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        });
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,0 +1,134 @@
+// One edit cycle with eight windows open on a document (two of each kind): a Ctrl +
+// click on the columns of a column chart, which changes every hit value, writes the
+// series back and repaints all eight windows; beside one repaint of those windows.
+
+#include "app/VistrelApp.h"
+#include "bench/BenchFiles.h"
+#include "bench/Ratios.h"
+#include "framework/Document.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "views/SeriesView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QWidget* surfaceOf(CView* view) { return qobject_cast<QAbstractScrollArea*>(view->GetWidget())->viewport(); }
+
+// Counts the paints of the windows' drawing surfaces.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<QAbstractScrollArea*>(object->parent()))
+            ++paints;
+        return false;
+    }
+};
+
+// The application with a document of n values in eight tiled windows.
+struct EightWindows {
+    QTemporaryDir settings;
+    BenchFiles files;
+    std::unique_ptr<CVistrelApp> app;
+    std::vector<CView*> views;
+    CView* columns = nullptr;
+
+    explicit EightWindows(std::int64_t n)
+    {
+        setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
+        app = std::make_unique<CVistrelApp>();
+        app->SetArguments({files.Document(n, ".cc")});
+        app->InitInstance();
+        auto* frame = dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd);
+        frame->GetMainWindow()->resize(1700, 1100);
+        auto* first = dynamic_cast<CSeriesView*>(frame->MDIGetActive()->GetActiveView());
+        first->OnNewColumnsView();
+        first->OnNewDataView();
+        first->OnNewDataView();
+        first->OnNewLinesMarkersView();
+        first->OnNewLinesMarkersView();
+        first->OnNewBarsView();
+        first->OnNewBarsView();
+        frame->MDITile();
+        for (CMDIChildWnd* child : frame->GetChildFrames())
+            views.push_back(child->GetActiveView());
+        columns = first;
+        QApplication::processEvents();
+    }
+    ~EightWindows()
+    {
+        for (CView* view : views)
+            if (view->GetDocument() != nullptr)
+                view->GetDocument()->SetModifiedFlag(FALSE);
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+void click(CView* view, Qt::MouseButton button)
+{
+    // On the columns, just above the X axis, where every column of a value from 1 on stands.
+    const CRect client = view->GetClientRect();
+    const QPointF at(50, client.bottom - 51);
+    QWidget* surface = surfaceOf(view);
+    QMouseEvent press(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), button, button, Qt::ControlModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::ControlModifier);
+    QApplication::sendEvent(surface, &press);
+    QApplication::sendEvent(surface, &release);
+}
+
+void EditCycle(benchmark::State& state)
+{
+    EightWindows windows(state.range(0));
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    bool up = true;
+    for (auto _ : state) {
+        // Up one, then down one: the values stay where they were.
+        click(windows.columns, up ? Qt::LeftButton : Qt::RightButton);
+        up = !up;
+        QApplication::processEvents();
+    }
+    qApp->removeEventFilter(&counter);
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+
+void PaintWindows(benchmark::State& state)
+{
+    EightWindows windows(state.range(0));
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    for (auto _ : state) {
+        for (CView* view : windows.views)
+            surfaceOf(view)->update();
+        QApplication::processEvents();
+    }
+    qApp->removeEventFilter(&counter);
+    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+
+} // namespace
+
+BENCHMARK(EditCycle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(PaintWindows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+int main(int argc, char** argv)
+{
+    AddRatio("EditCycle", "PaintWindows", 1.2);
+    return RunBenchmarks(argc, argv, true);
+}
