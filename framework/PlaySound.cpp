@@ -2,27 +2,50 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 namespace {
-
-// One sound at a time, as the platform's player does; it goes with the application.
-QSoundEffect* soundEffect()
-{
-    static QPointer<QSoundEffect> effect;
-    if (effect == nullptr && qApp != nullptr)
-        effect = new QSoundEffect(qApp);
-    return effect;
-}
 
 void beep(UINT fdwSound)
 {
     if ((fdwSound & SND_NODEFAULT) == 0)
         QApplication::beep();
+}
+
+// The player module (framework/sound), looked for beside the executable, then in the
+// installed library folder, then where the build made it.
+struct SoundModule {
+    bool (*play)(const char* path, unsigned flags) = nullptr;
+    void (*stop)() = nullptr;
+};
+
+bool g_bModuleLoaded = false;
+
+const SoundModule* soundModule()
+{
+    static const SoundModule module = [] {
+        SoundModule m;
+        const QString exeDir = QCoreApplication::applicationDirPath();
+        const QStringList candidates{
+            exeDir + "/afxsound",
+            QDir(exeDir + "/../" AFX_INSTALL_LIBDIR "/" + QCoreApplication::applicationName().toLower()).absolutePath()
+                + "/afxsound",
+            QStringLiteral(AFX_SOUND_MODULE_BUILT)};
+        for (const QString& candidate : candidates) {
+            QLibrary library(candidate);
+            if (!library.load())
+                continue;
+            m.play = reinterpret_cast<bool (*)(const char*, unsigned)>(library.resolve("AfxSoundPlay"));
+            m.stop = reinterpret_cast<void (*)()>(library.resolve("AfxSoundStop"));
+            if (m.play != nullptr && m.stop != nullptr)
+                break;
+            m = SoundModule();
+        }
+        return m;
+    }();
+    g_bModuleLoaded = true;
+    return module.play != nullptr ? &module : nullptr;
 }
 
 } // namespace
@@ -53,43 +76,17 @@ std::string AfxFindSoundFile(const std::string& name, const std::vector<std::str
 
 BOOL PlaySound(const char* pszSound, const void*, UINT fdwSound)
 {
-    QSoundEffect* effect = soundEffect();
-    if (effect != nullptr)
-        effect->stop();
+    // A new sound, or none, stops the one playing; nothing plays before the first.
+    if (g_bModuleLoaded)
+        if (const SoundModule* module = soundModule())
+            module->stop();
     if (pszSound == nullptr)
         return TRUE;
     const std::string path = AfxFindSoundFile(pszSound, AfxSoundFolders());
-    if (path.empty() || effect == nullptr) {
+    const SoundModule* module = path.empty() ? nullptr : soundModule();
+    if (module == nullptr || !module->play(path.c_str(), fdwSound)) {
         beep(fdwSound);
         return FALSE;
-    }
-    const QUrl source = QUrl::fromLocalFile(QString::fromStdString(path));
-    if (effect->source() != source) {
-        QObject::disconnect(effect, &QSoundEffect::statusChanged, nullptr, nullptr);
-        effect->setSource(source);
-        // A file that turns out not to be a playable wave sounds the beep instead.
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect, fdwSound] {
-            if (effect->status() == QSoundEffect::Error)
-                beep(fdwSound);
-        });
-    }
-    if (effect->status() == QSoundEffect::Error) {
-        beep(fdwSound);
-        return FALSE;
-    }
-    effect->play();
-    if ((fdwSound & SND_ASYNC) == 0 && effect->status() != QSoundEffect::Error) {
-        QEventLoop loop;
-        QObject::connect(effect, &QSoundEffect::playingChanged, &loop, [&loop, effect] {
-            if (!effect->isPlaying())
-                loop.quit();
-        });
-        QObject::connect(effect, &QSoundEffect::statusChanged, &loop, [&loop, effect] {
-            if (effect->status() == QSoundEffect::Error)
-                loop.quit();
-        });
-        if (effect->isPlaying() || effect->status() == QSoundEffect::Loading)
-            loop.exec();
     }
     return TRUE;
 }

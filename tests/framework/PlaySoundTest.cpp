@@ -86,3 +86,50 @@ TEST(PlaySound, AFileThatCannotBeFoundSoundsTheBeepInstead)
     EXPECT_FALSE(PlaySound("no-such-sound.wav", nullptr, SND_FILENAME | SND_ASYNC));
     QDir::setCurrent(old);
 }
+
+namespace {
+
+// A tenth of a second of silence as a PCM wave file.
+void writeWave(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const quint32 rate = 8000, samples = 800, bytes = samples * 2;
+    auto u32 = [&f](quint32 v) { for (int i = 0; i < 4; ++i) f.putChar(char((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&f](quint16 v) { f.putChar(char(v & 0xFF)); f.putChar(char(v >> 8)); };
+    f.write("RIFF");
+    u32(36 + bytes);
+    f.write("WAVEfmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    f.write("data");
+    u32(bytes);
+    f.write(QByteArray(int(bytes), '\0'));
+}
+
+bool mapped(const char* library)
+{
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
+} // namespace
+
+// The player and Qt Multimedia under it are loaded with the first sound, not at start-up.
+TEST(PlaySound, ThePlayerLoadsWithTheFirstSound)
+{
+    EXPECT_FALSE(mapped("libQt6Multimedia"));
+    EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_ASYNC));
+    EXPECT_FALSE(mapped("afxsound"));
+    QTemporaryDir dir;
+    const QString wave = dir.filePath("quiet.wav");
+    writeWave(wave);
+    EXPECT_TRUE(PlaySound(wave.toLocal8Bit().constData(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT));
+    EXPECT_TRUE(mapped("afxsound"));
+    EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_ASYNC));
+}
