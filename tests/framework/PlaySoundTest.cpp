@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -131,5 +132,8 @@ TEST(PlaySound, ThePlayerLoadsWithTheFirstSound)
     writeWave(wave);
     EXPECT_TRUE(PlaySound(wave.toLocal8Bit().constData(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT));
     EXPECT_TRUE(mapped("afxsound"));
+    // The sample loads on a thread of the player's; it is let finish before the end.
+    QTest::qWait(500);
     EXPECT_TRUE(PlaySound(nullptr, nullptr, SND_ASYNC));
+    QTest::qWait(50);
 }
