@@ -105,3 +105,39 @@ TEST(PainterDCState, AnOutlineOfTheFillColourCoversTheBoxExactly)
     EXPECT_GT(gaps, 5);
     EXPECT_EQ(image.pixel(30, 40), qRgb(0, 0, 255));
 }
+
+// A block or marker drawn again over the same one is skipped only while nothing else
+// has been drawn since: whatever came between is covered again.
+TEST(PainterDCState, ABlockDrawnAgainCoversWhatWasDrawnBetween)
+{
+    const QImage image = draw([](CDC& dc) {
+        CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+        CBrush brush(RGB(0, 0, 255));
+        CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+        CBrush redBrush(RGB(255, 0, 0));
+        dc.SelectObject(&pen);
+        dc.SelectObject(&brush);
+        dc.Rectangle(0, 0, 30, 30);
+        dc.TextOut(5, 5, "88");
+        dc.Rectangle(0, 0, 30, 30);  // over the text
+        dc.Rectangle(30, 0, 60, 30);
+        dc.SelectObject(&red);
+        dc.MoveTo(30, 15);
+        dc.LineTo(60, 15);
+        dc.SelectObject(&pen);
+        dc.Rectangle(35, 0, 60, 30);  // inside the first, over the line
+        dc.Ellipse(10, 40, 18, 48);
+        dc.SelectObject(&red);
+        dc.SelectObject(&redBrush);
+        dc.Rectangle(10, 40, 18, 48);
+        dc.SelectObject(&pen);
+        dc.SelectObject(&brush);
+        dc.Ellipse(10, 40, 18, 48);  // the marker again, over the red block
+    });
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 255)) << x << "," << y;
+    EXPECT_EQ(image.pixel(45, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(32, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(14, 44), qRgb(0, 0, 255));
+}
