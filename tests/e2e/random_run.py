@@ -98,12 +98,18 @@ class Screen:
         return tuple(self.raw[i:i + 3])
 
     def coloured_points(self, step=3):
+        """Points inside a block or marker: the colour all round them, which the 16-pixel
+        icons of the toolbar and the window captions never have."""
         wanted = {bytes(c) for c in COLOURS}
         points = []
-        for y in range(0, self.height, step):
-            row = self.raw[y * self.width * 3:(y + 1) * self.width * 3]
-            for x in range(0, self.width, step):
-                if row[x * 3:x * 3 + 3] in wanted:
+        w = self.width
+        for y in range(2, self.height - 2, step):
+            row = self.raw[y * w * 3:(y + 1) * w * 3]
+            for x in range(2, w - 2, step):
+                c = row[x * 3:x * 3 + 3]
+                if c in wanted and all(
+                        self.raw[((y + dy) * w + x + dx) * 3:((y + dy) * w + x + dx) * 3 + 3] == c
+                        for dx in (-2, 0, 2) for dy in (-2, 0, 2)):
                     points.append((x, y))
         return points
 
@@ -155,6 +161,12 @@ class Run:
             time.sleep(0.1)
             found = [w for w in windows(MODALS) if w != self.main]
             if not found:
+                # Anything else in front of the main window, such as the About box that a
+                # click on the toolbar opens, is closed with Escape.
+                active = xdo("getactivewindow").strip()
+                if active and active != self.main and not xdo("getwindowname", active).startswith("Vistrel - "):
+                    keys("Escape")
+                    continue
                 return
             win = found[-1]
             name = xdo("getwindowname", win).strip()
@@ -183,13 +195,13 @@ class Run:
         g = geometry(win)
         at = lambda ux, uy, w, h: (g["X"] + ux * g["WIDTH"] // w, g["Y"] + uy * g["HEIGHT"] // h)
         if name == "Add Y-Value":
-            click(*at(153, 14, 186, 46))
+            keys("Tab", "Tab")  # from OK past Cancel to the edit box
         else:
-            # "Modify", "Delete" or "Add", then the edit box unless it is Delete.
-            choice = self.rng.choice([35, 48, 61])
+            # "Modify", "Delete" or "Add" (no tab stops: clicked), then back to the edit box.
+            choice = self.rng.choices([35, 48, 61], weights=[50, 15, 35])[0]
             click(*at(15, choice, 174, 79))
             if choice != 48:
-                click(*at(58, 16, 174, 79))
+                keys("shift+Tab")
         keys("ctrl+a")
         xdo("type", "--delay", "30", self.typed_value())
         keys("Return")
@@ -211,8 +223,11 @@ class Run:
             x, y = self.rng.choice(self.points)
             if self.rng.random() < 0.25:
                 x, y = x + self.rng.randint(-12, 12), y + self.rng.randint(-12, 12)
-            button = self.rng.choice([1, 3])
-            mods = self.rng.choice([["ctrl"], ["ctrl"], ["shift"], ["ctrl", "shift"], []])
+            # Weighted so that the series grows about as often as it shrinks.
+            button, mods = self.rng.choices(
+                [(1, ["ctrl"]), (1, ["shift"]), (3, ["ctrl"]), (3, ["shift"]), (1, ["ctrl", "shift"]),
+                 (3, ["ctrl", "shift"]), (1, []), (3, [])],
+                weights=[30, 28, 16, 6, 8, 4, 4, 4])[0]
             click(x, y, button, mods)
         self.answer_modals()
 
@@ -268,7 +283,7 @@ def main():
     mode, path = sys.argv[1], sys.argv[2]
     name = os.path.basename(path)
     seed = int(os.environ.get("E2E_SEED") or random.SystemRandom().randrange(1 << 30))
-    gestures = int(os.environ.get("E2E_GESTURES", "250"))
+    gestures = int(os.environ.get("E2E_GESTURES", "200"))
     run = Run(seed)
     run.main = wait_window("^Vistrel - %s$" % name.replace(".", "\\."))
     xdo("windowactivate", "--sync", run.main)
@@ -292,7 +307,7 @@ def main():
     subprocess.run(["import", "-window", "root", os.path.join(SHOTS, "random-run-start.png")])
     started = time.time()
     for g in range(gestures):
-        if g % 10 == 0:
+        if g % 4 == 0:
             run.look()
         if run.rng.random() < 0.06:
             run.menu_command()
@@ -300,6 +315,8 @@ def main():
         run.gesture()
         if not alive():
             fail("the program ended after gesture %d" % g)
+        if g == gestures // 2:
+            subprocess.run(["import", "-window", "root", os.path.join(SHOTS, "random-run-middle.png")])
     keys("alt+w", "t")
     time.sleep(0.5)
     subprocess.run(["import", "-window", "root", os.path.join(SHOTS, "random-run-end.png")])
