@@ -108,6 +108,20 @@ void EditCycle(benchmark::State& state)
     state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
 }
 
+// The click's own work, without the paints it causes: they run untimed.
+void EditHandling(benchmark::State& state)
+{
+    EightWindows windows(state.range(0));
+    bool up = true;
+    for (auto _ : state) {
+        click(windows.columns, up ? Qt::LeftButton : Qt::RightButton);
+        up = !up;
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 void PaintWindows(benchmark::State& state)
 {
     EightWindows windows(state.range(0));
@@ -125,6 +139,7 @@ void PaintWindows(benchmark::State& state)
 } // namespace
 
 BENCHMARK(EditCycle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(EditHandling)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(PaintWindows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char** argv)
