@@ -7,12 +7,12 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
 #include "framework/MessageBox.h"
+#include "framework/SafeFileWriter.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -140,38 +140,20 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
 BOOL CDocument::OnSaveDocument(const std::string& path)
 {
     const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-    // The new contents go to a temporary file beside the target, which replaces the
-    // target only once everything is written: a failed save leaves the old file intact.
-    // Unbuffered: the archive has its own buffer, and every short write comes back to it, so
-    // a write that fails part-way (a full disk, a file-size limit) fails the save. Buffered,
-    // QSaveFile would flush its last bytes in commit(), ignore a failure there and rename a
-    // truncated file over the old one.
     const bool existed = QFileInfo::exists(QString::fromStdString(path));
-    QSaveFile file(QString::fromStdString(path));
     std::string reason;
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (ok) {
+    const bool ok = AfxWriteFileSafely(path, [this](QIODevice& file) {
         try {
             CArchive ar(&file, CArchive::store);
             Serialize(ar);
             ar.Close();
+            return true;
         } catch (const CArchiveException&) {
-            ok = false;
+            return false;
         }
-        ok = ok && file.error() == QFileDevice::NoError;
-        // What is on disk must be all that was written before it replaces the target.
-        if (ok && file.size() != file.pos()) {
-            ok = false;
-            reason = "only " + std::to_string(file.size()) + " of " + std::to_string(file.pos())
-                + " bytes could be written";
-        }
-        ok = ok && file.commit();
-    }
+    }, reason);
     if (!ok) {
-        if (reason.empty())
-            reason = file.errorString().toStdString();
-        file.cancelWriting();
-        AfxMessageBox("Cannot save " + name + ": " + (reason.empty() ? "the file could not be written" : reason)
+        AfxMessageBox("Cannot save " + name + ": " + reason
                           + (existed ? ". The file on disk was not changed." : ". Nothing was saved."),
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;

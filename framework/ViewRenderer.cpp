@@ -2,6 +2,7 @@
 
 #include "framework/Document.h"
 #include "framework/RuntimeClass.h"
+#include "framework/SafeFileWriter.h"
 #include "framework/View.h"
 #include "framework/ViewWidget.h"
 
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -96,54 +96,50 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error) const
         error = "There is no view to draw.";
         return FALSE;
     }
-    // The picture goes to a temporary file beside the target, renamed over it once
-    // complete.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "Cannot write " + path + ": " + file.errorString().toStdString() + ".";
-        return FALSE;
-    }
-    bool ok = true;
-    const QSize size(m_client.cx, m_client.cy);
-    switch (format) {
-    case Format::png:
-        ok = RenderImage().save(&file, "PNG");
-        break;
-    case Format::svg: {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&file);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        generator.setResolution(kDotsPerInch);
-        generator.setTitle(QFileInfo(QString::fromStdString(path)).completeBaseName());
-        QPainter painter;
-        ok = painter.begin(&generator);
-        if (ok) {
-            Paint(painter);
-            ok = painter.end();
+    // The picture replaces the target only once all of it is on disk.
+    std::string reason;
+    const bool written = AfxWriteFileSafely(path, [&](QIODevice& file) {
+        bool ok = true;
+        const QSize size(m_client.cx, m_client.cy);
+        switch (format) {
+        case Format::png:
+            ok = RenderImage().save(&file, "PNG");
+            break;
+        case Format::svg: {
+            QSvgGenerator generator;
+            generator.setOutputDevice(&file);
+            generator.setSize(size);
+            generator.setViewBox(QRect(QPoint(0, 0), size));
+            generator.setResolution(kDotsPerInch);
+            generator.setTitle(QFileInfo(QString::fromStdString(path)).completeBaseName());
+            QPainter painter;
+            ok = painter.begin(&generator);
+            if (ok) {
+                Paint(painter);
+                ok = painter.end();
+            }
+            break;
         }
-        break;
-    }
-    case Format::pdf: {
-        QPdfWriter writer(&file);
-        writer.setResolution(kDotsPerInch);
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kDotsPerInch, size.height() * 72.0 / kDotsPerInch),
-                                     QPageSize::Point, QString(), QPageSize::ExactMatch));
-        QPainter painter;
-        ok = painter.begin(&writer);
-        if (ok) {
-            Paint(painter);
-            ok = painter.end();
+        case Format::pdf: {
+            QPdfWriter writer(&file);
+            writer.setResolution(kDotsPerInch);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kDotsPerInch, size.height() * 72.0 / kDotsPerInch),
+                                         QPageSize::Point, QString(), QPageSize::ExactMatch));
+            QPainter painter;
+            ok = painter.begin(&writer);
+            if (ok) {
+                Paint(painter);
+                ok = painter.end();
+            }
+            break;
         }
-        break;
-    }
-    case Format::none: break;
-    }
-    if (!ok || file.error() != QFileDevice::NoError || !file.commit()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        error = "Cannot write " + path + ": " + (reason.empty() ? "the picture could not be made" : reason) + ".";
+        case Format::none: break;
+        }
+        return ok;
+    }, reason);
+    if (!written) {
+        error = "Cannot write " + path + ": " + reason + ".";
         return FALSE;
     }
     return TRUE;

@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <cstdint>
+#include <sys/resource.h>
 #include <string>
 #include <vector>
 
@@ -253,3 +254,25 @@ TEST_P(RenderMatchesWindow, PictureIsThePixelsOfTheWindowAtTheSameClientSize)
 INSTANTIATE_TEST_SUITE_P(EveryView, RenderMatchesWindow, ::testing::Values(WindowKind{"data", ".dv"}, WindowKind{"lines", ".lm"},
                                                            WindowKind{"columns", ".cc"}, WindowKind{"bars", ".bc"}),
                          [](const ::testing::TestParamInfo<WindowKind>& info) { return std::string(info.param.view); });
+
+TEST_F(RenderCommand, APictureCutShortByAFileSizeLimitLeavesTheOldFileAndSaysWhy)
+{
+    writeFile(path("kept.png"), "old picture");
+    // The program inherits the limit: its picture cannot reach disk in full.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 300;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    const RunResult run = render({document, "--view", "bars", "-o", path("kept.png")});
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.exitCode, -1) << "the program did not end normally";
+    EXPECT_TRUE(run.errors.contains("Cannot write")) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains("Unknown error")) << run.errors.toStdString();
+    EXPECT_EQ(leftovers(), QStringList({"kept.png"}));
+    QFile kept(path("kept.png"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
+}
