@@ -50,10 +50,14 @@ void CRecentFileList::ReadList()
         if (!value.isEmpty())
             m_entries.push_back(value.toStdString());
     }
+    m_stored = m_entries;
+    m_bStoredKnown = settings.status() == QSettings::NoError;
 }
 
 void CRecentFileList::WriteList() const
 {
+    if (m_bStoredKnown && m_entries == m_stored)
+        return;
     QSettings settings(QString::fromStdString(m_organization), QString::fromStdString(m_application));
     for (int i = 0; i < m_nSize; ++i) {
         if (i < int(m_entries.size()))
@@ -61,6 +65,9 @@ void CRecentFileList::WriteList() const
         else
             settings.remove(key(i));
     }
+    settings.sync();
+    m_stored = m_entries;
+    m_bStoredKnown = settings.status() == QSettings::NoError;
 }
 
 void CRecentFileList::UpdateMenu(QMenu* menu) const

@@ -16,6 +16,8 @@ public:
     int GetSize() const { return m_nSize; }
 
     void ReadList();
+    // Writes the list to the settings unless it is what they were last read or written
+    // with: an unchanged list costs no write (the settings file is synced to disk).
     void WriteList() const;
     // Shows the entries in place of the placeholder item of menu, if it has one.
     void UpdateMenu(QMenu* menu) const;
@@ -25,4 +27,6 @@ private:
     std::string m_application;
     int m_nSize;
     std::vector<std::string> m_entries;
+    mutable std::vector<std::string> m_stored;  // the list as the settings hold it
+    mutable bool m_bStoredKnown = false;
 };
