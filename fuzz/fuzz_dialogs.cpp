@@ -5,6 +5,7 @@
 // over, and leaves the value as the validation rules say. "Modification of Y-value"
 // also validates every change of the text as it happens.
 #include "framework/ResourceSet.h"
+#include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
@@ -29,26 +30,6 @@ namespace {
 
 constexpr const char* kNotANumber = "Please enter a whole number.";
 constexpr const char* kOutOfRange = "Please enter a whole number between 0 and 100.";
-
-[[noreturn]] void broken(const char* what)
-{
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-QWidget* dlgItem(QWidget* dialog, UINT id)
-{
-    for (QWidget* w : dialog->findChildren<QWidget*>())
-        if (w->property("vistrelDlgItemId").toUInt() == id)
-            return w;
-    return nullptr;
-}
-
-void press(QWidget* dialog, UINT id)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(dlgItem(dialog, id)))
-        button->click();
-}
 
 // What a decimal integer is, written apart from the dialogs' own reading: blanks and
 // tabs around an optional sign and at least one digit, within 32 bits.
@@ -106,15 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString shown;                 // the edit box's text when OK was pressed
     std::size_t expectedMessages = 0;
     modals.onDialog = [&](QWidget* dialog, int attempt) {
-        auto* edit = qobject_cast<QLineEdit*>(dlgItem(dialog, modify ? IDC_VALUE : IDC_ADD_VALUE));
+        auto* edit = qobject_cast<QLineEdit*>(DialogItem(dialog, modify ? IDC_VALUE : IDC_ADD_VALUE));
         if (edit == nullptr)
-            broken("no edit box");
+            InvariantBroken("no edit box");
         if (attempt > 0) {
-            press(dialog, IDCANCEL);
+            PressDialogButton(dialog, IDCANCEL);
             return;
         }
         if (modify)
-            press(dialog, choice);
+            PressDialogButton(dialog, choice);
         // Every change of the text that the box reports is validated at once in
         // "Modification of Y-value", and only then; "Add Y-Value" waits for OK.
         std::size_t refusedChanges = 0;
@@ -133,14 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (modify)
             expectedMessages += refusedChanges;
         if (modals.messages.size() != messages + (modify ? refusedChanges : 0))
-            broken("a change of the text was validated wrongly");
+            InvariantBroken("a change of the text was validated wrongly");
         shown = edit->text();
         expectedMessages += messageFor(shown) != nullptr;
-        press(dialog, IDOK);
+        PressDialogButton(dialog, IDOK);
         // Refused: the dialog stays open with the whole text selected for typing over.
         if (messageFor(shown) != nullptr
             && (!dialog->isVisible() || dialog->focusWidget() != edit || edit->selectedText() != edit->text()))
-            broken("a refused text is not selected in the focused edit box of the open dialog");
+            InvariantBroken("a refused text is not selected in the focused edit box of the open dialog");
     };
 
     INT_PTR result = 0;
@@ -160,24 +141,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (modals.messages.size() != expectedMessages)
-        broken("the number of validation messages is wrong");
+        InvariantBroken("the number of validation messages is wrong");
     const char* last = messageFor(shown);
     if (last != nullptr && (modals.messages.empty() || modals.messages.back() != last))
-        broken("the message does not match the text");
+        InvariantBroken("the message does not match the text");
     if (last == nullptr) {
         if (result != IDOK || after != *decimal(shown))
-            broken("a value from 0 to 100 was not accepted as typed");
+            InvariantBroken("a value from 0 to 100 was not accepted as typed");
         if (modify && action != (choice == IDC_MODIFY ? CModifyValueDlg::kModify : CModifyValueDlg::kAdd))
-            broken("the chosen action was lost");
+            InvariantBroken("the chosen action was lost");
     } else {
         if (result != IDCANCEL)
-            broken("a refused text ended the dialog with OK");
+            InvariantBroken("a refused text ended the dialog with OK");
         if (last == kOutOfRange && after != *decimal(shown))
-            broken("an out-of-range number is not held as read");
+            InvariantBroken("an out-of-range number is not held as read");
         if (last == kNotANumber && !modify && after != initial)
-            broken("a text that is no number changed the value");
+            InvariantBroken("a text that is no number changed the value");
     }
     if (result == IDOK && (after < 0 || after > 100))
-        broken("OK returned a value outside 0..100");
+        InvariantBroken("OK returned a value outside 0..100");
     return 0;
 }

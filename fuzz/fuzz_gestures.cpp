@@ -10,6 +10,7 @@
 #include "framework/ResourceSet.h"
 #include "framework/RuntimeClass.h"
 #include "framework/ViewRenderer.h"
+#include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
@@ -36,26 +37,6 @@
 namespace {
 
 using Values = std::vector<std::int32_t>;
-
-[[noreturn]] void broken(const char* what)
-{
-    std::fprintf(stderr, "invariant broken: %s\n", what);
-    std::abort();
-}
-
-QWidget* dlgItem(QWidget* dialog, UINT id)
-{
-    for (QWidget* w : dialog->findChildren<QWidget*>())
-        if (w->property("vistrelDlgItemId").toUInt() == id)
-            return w;
-    return nullptr;
-}
-
-void press(QWidget* dialog, UINT id)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(dlgItem(dialog, id)))
-        button->click();
-}
 
 const CRuntimeClass* viewClass(int kind)
 {
@@ -153,7 +134,7 @@ void checkOutsideValues(const Values& before, const Values& after)
             while (j < was.size() && was[j] != x && was[j] != nearer)
                 ++j;
             if (j == was.size())
-                broken("an edit made a value outside 0..100");
+                InvariantBroken("an edit made a value outside 0..100");
             ++j;
         }
     }
@@ -168,7 +149,7 @@ void checkStep(const Values& before, const Values& after, const Click* click, bo
 {
     checkOutsideValues(before, after);
     if (!before.empty() && after.empty())
-        broken("the last entry was removed");
+        InvariantBroken("the last entry was removed");
     if (click == nullptr)
         return;
     const bool ctrl = (click->flags & MK_CONTROL) != 0, shift = (click->flags & MK_SHIFT) != 0;
@@ -177,19 +158,19 @@ void checkStep(const Values& before, const Values& after, const Click* click, bo
         // most one entry, and its count by at most one.
         const std::int64_t change = std::int64_t(after.size()) - std::int64_t(before.size());
         if (!dataView && change != 0)
-            broken("the count changed without Shift");
+            InvariantBroken("the count changed without Shift");
         if (dataView && (change < -1 || change > 1 || (!ctrl && after != before)))
-            broken("the data view changed more than one entry, or without Ctrl");
+            InvariantBroken("the data view changed more than one entry, or without Ctrl");
     }
     if (!shift && !dataView && ctrl) {
         for (std::size_t i = 0; i < after.size(); ++i) {
             const std::int64_t d = std::int64_t(after[i]) - before[i];
             if (d != 0 && d != (click->left ? 1 : -1))
-                broken("Ctrl + click moved a value by more than one step");
+                InvariantBroken("Ctrl + click moved a value by more than one step");
         }
     }
     if (!click->left && shift && !ctrl && after.size() > before.size())
-        broken("Shift + right click added entries");
+        InvariantBroken("Shift + right click added entries");
 }
 
 } // namespace
@@ -218,14 +199,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // then not a number, or out of range) and OK; the data view's dialog also a choice.
     modals.onDialog = [&in](QWidget* dialog, int attempt) {
         if (attempt > 3 || in.remaining_bytes() == 0 || in.ConsumeIntegralInRange(0, 5) == 0) {
-            press(dialog, IDCANCEL);
+            PressDialogButton(dialog, IDCANCEL);
             return;
         }
-        if (dlgItem(dialog, IDC_MODIFY) != nullptr && in.ConsumeIntegralInRange(0, 3) != 0)
-            press(dialog, in.PickValueInArray({IDC_MODIFY, IDC_DELETE, IDC_ADD}));
-        auto* edit = qobject_cast<QLineEdit*>(dlgItem(dialog, IDC_VALUE));
+        if (DialogItem(dialog, IDC_MODIFY) != nullptr && in.ConsumeIntegralInRange(0, 3) != 0)
+            PressDialogButton(dialog, in.PickValueInArray({IDC_MODIFY, IDC_DELETE, IDC_ADD}));
+        auto* edit = qobject_cast<QLineEdit*>(DialogItem(dialog, IDC_VALUE));
         if (edit == nullptr)
-            edit = qobject_cast<QLineEdit*>(dlgItem(dialog, IDC_ADD_VALUE));
+            edit = qobject_cast<QLineEdit*>(DialogItem(dialog, IDC_ADD_VALUE));
         if (edit != nullptr && edit->isEnabled() && in.ConsumeBool()) {
             switch (in.ConsumeIntegralInRange(0, 5)) {
             case 0: edit->setText(QString::fromStdString(in.ConsumeRandomLengthString(12))); break;
@@ -233,14 +214,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: edit->setText(QString::number(in.ConsumeIntegralInRange(0, 100))); break;
             }
         }
-        press(dialog, IDOK);
+        PressDialogButton(dialog, IDOK);
     };
 
     {
         CViewRenderer window(doc, viewClass(kind), CSize(clientLength(in), clientLength(in)));
         auto* view = dynamic_cast<CSeriesView*>(window.GetView());
         if (view == nullptr)
-            broken("no view");
+            InvariantBroken("no view");
         QWidget* widget = view->GetWidget();
         for (int step = 0; step < 48 && in.remaining_bytes() > 0; ++step) {
             const Values before(view->m_values.begin(), view->m_values.end());
@@ -254,7 +235,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CRecordingDC dc;
                 view->OnDraw(&dc);
                 if (!dc.HasStockObjectsSelected())
-                    broken("the paint left its own pen or brush selected");
+                    InvariantBroken("the paint left its own pen or brush selected");
                 break;
             }
             case 2:
@@ -279,10 +260,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             }
             if (view->m_entryRects.GetSize() != view->m_values.GetSize())
-                broken("the rectangle table does not match the series");
+                InvariantBroken("the rectangle table does not match the series");
             const Values after(view->m_values.begin(), view->m_values.end());
             if (!(doc->m_series == view->m_values))
-                broken("the document does not hold what the view shows");
+                InvariantBroken("the document does not hold what the view shows");
             checkStep(before, after, clicked ? &click : nullptr, dataView);
         }
     }
