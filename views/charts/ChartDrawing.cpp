@@ -1,6 +1,7 @@
 #include "views/charts/ChartDrawing.h"
 
 #include "framework/DC.h"
+#include "views/charts/XYAxesLayout.h"
 
 #include <string>
 
@@ -21,4 +22,12 @@ void DrawTicks(CDC* pDC, const std::vector<ChartTick>& ticks)
         pDC->LineTo(t.to);
         DrawLabel(pDC, t.labelAt, t.label);
     }
+}
+
+void DrawXYAxes(CDC* pDC, const XYAxesLayout& axes)
+{
+    DrawAxes(pDC, {axes.x0, axes.y0}, {axes.xEnd, axes.y0}, {axes.x0, axes.yTop});
+    DrawLabel(pDC, axes.zeroLabel, 0);
+    DrawTicks(pDC, axes.yTicks);
+    DrawTicks(pDC, axes.xTicks);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class CDC;
+struct XYAxesLayout;
 
 // Drawing steps the chart views share, with whatever pen the surface holds.
 // The two axes from the origin: first the horizontal one, then the vertical one.
@@ -14,3 +15,5 @@ void DrawAxes(CDC* pDC, CPoint origin, CPoint horizontalEnd, CPoint verticalEnd)
 void DrawLabel(CDC* pDC, CPoint at, std::int64_t number);
 // Each tick's line, then its label.
 void DrawTicks(CDC* pDC, const std::vector<ChartTick>& ticks);
+// The axes, the label "0" and the ticks of the column and lines charts, in that order.
+void DrawXYAxes(CDC* pDC, const XYAxesLayout& axes);

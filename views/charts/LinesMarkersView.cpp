@@ -37,11 +37,7 @@ int CLinesMarkersView::PenStyleOf(std::int32_t lineStyle)
 void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
 {
     const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, m_values);
-    const XYAxesLayout& axes = layout.axes;
-    DrawAxes(pDC, {axes.x0, axes.y0}, {axes.xEnd, axes.y0}, {axes.x0, axes.yTop});
-    DrawLabel(pDC, axes.zeroLabel, 0);
-    DrawTicks(pDC, axes.yTicks);
-    DrawTicks(pDC, axes.xTicks);
+    DrawXYAxes(pDC, layout.axes);
 
     // A pen wider than a pixel draws solid whatever the style; the surface sees to that.
     CPen linePen(PenStyleOf(m_lineStyle), m_lineWidth, RGB(0, 0, 0));
