@@ -4,6 +4,7 @@
 #include "framework/DialogTemplate.h"
 #include "framework/DialogWidget.h"
 #include "framework/FrameWnd.h"
+#include "framework/IconResource.h"
 #include "framework/ResourceSet.h"
 #include "framework/WinApp.h"
 #include "framework/WindowStyles.h"
@@ -237,9 +238,8 @@ void CDialog::createControls(const DialogTemplate& tmpl)
             break;
         case DlgItemKind::Icon: {
             auto* label = new QLabel(dialog);
-            const auto& icons = AfxGetResourceSet().icons;
-            if (const auto icon = icons.find(item.icon); icon != icons.end())
-                label->setPixmap(QPixmap(QString::fromStdString(icon->second) + "-32.png"));
+            if (const QIcon icon = AfxLoadIcon(item.icon); !icon.isNull())
+                label->setPixmap(icon.pixmap(32, 32));
             control = label;
             takesFocus = false;
             break;

@@ -2,6 +2,7 @@
 
 #include "framework/ChildFrameWidget.h"
 #include "framework/CreateContext.h"
+#include "framework/IconResource.h"
 #include "framework/Document.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/MenuBuilder.h"
@@ -65,13 +66,8 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParen
         tagSystemMenu(systemMenu);
         m_pMDIFrame->TrackMenuPrompts(systemMenu);
     }
-    const auto& icons = AfxGetResourceSet().icons;
-    if (const auto it = icons.find(nIDResource); it != icons.end()) {
-        QIcon icon;
-        for (int size : {16, 32, 48})
-            icon.addFile(QString::fromStdString(it->second) + QString("-%1.png").arg(size), QSize(size, size));
+    if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull())
         widget->setWindowIcon(icon);
-    }
 
     if (pContext != nullptr && pContext->m_pNewViewClass != nullptr) {
         CObject* object = pContext->m_pNewViewClass->CreateObject();

@@ -4,6 +4,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 #include "framework/FrameworkIds.h"
+#include "framework/IconResource.h"
 #include "framework/KeyState.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MainFrameWidget.h"
@@ -116,13 +117,8 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd*, CCrea
     m_strTitle = AfxExtractSubString(AfxLoadString(nIDResource), 0);
     if (m_strTitle.empty())
         m_strTitle = AfxGetAppName();
-    const auto& icons = AfxGetResourceSet().icons;
-    if (const auto it = icons.find(nIDResource); it != icons.end()) {
-        QIcon icon;
-        for (int size : {16, 32, 48})
-            icon.addFile(QString::fromStdString(it->second) + QString("-%1.png").arg(size), QSize(size, size));
+    if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull())
         window->setWindowIcon(icon);
-    }
     window->resize(800, 600);
     showMenu(nIDResource);
     installAccelerators(nIDResource);
