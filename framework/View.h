@@ -3,6 +3,7 @@
 #include "framework/Wnd.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CDC;
@@ -57,6 +58,10 @@ public:
 
     // The scroll position, (0, 0) for a view that does not scroll.
     virtual CPoint GetScrollPosition() const { return {}; }
+
+    // The tooltip for a point of the client area, and the part of the client area
+    // over which that text holds; no text, no tooltip.
+    virtual std::string GetToolTipText(CPoint /*point*/, CRect& /*area*/) const { return {}; }
 
 protected:
     void PostNcDestroy() override { delete this; }

@@ -6,7 +6,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 
 CViewWidget::CViewWidget(CView* view, QWidget* parent) : QAbstractScrollArea(parent), m_pView(view)
 {
@@ -42,6 +44,24 @@ void CViewWidget::updateScrollBars()
     verticalScrollBar()->setRange(0, std::max(0, m_total.height() - page.height()));
     verticalScrollBar()->setPageStep(std::max(1, page.height()));
     verticalScrollBar()->setSingleStep(std::max(1, page.height() / 10));
+}
+
+bool CViewWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    CRect area;
+    const std::string text = m_pView->GetToolTipText(CPoint(help->pos().x(), help->pos().y()), area);
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tooltip goes when the pointer leaves the area where its text holds.
+    const QRect shown = area.IsRectEmpty() ? QRect() : QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+    QToolTip::showText(help->globalPos(), QString::fromStdString(text), viewport(), shown);
+    return true;
 }
 
 void CViewWidget::paintEvent(QPaintEvent* event)

@@ -19,6 +19,7 @@ public:
     void PaintContents(QPainter& painter, const QRect& area);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -6,6 +6,10 @@
 #include "framework/FrameWnd.h"
 #include "framework/MessageBox.h"
 #include "resources/ResourceIds.h"
+#include "views/EntryText.h"
+
+#include <algorithm>
+#include <vector>
 
 const CCmdTarget::CommandMap* CSeriesView::GetCommandMap() const
 {
@@ -40,6 +44,34 @@ void CSeriesView::WriteBack()
         doc->m_series.Add(value);
     doc->SetModifiedFlag(TRUE);
     doc->UpdateAllViews(this, 0, nullptr);
+}
+
+std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
+{
+    const CPoint p = ToDrawing(point);
+    // The text holds where the pointer stays within every rectangle hit and within the
+    // window; leaving that area may change what is hit.
+    const CRect client = GetClientRect();
+    CRect common(p.x - point.x, p.y - point.y, p.x - point.x + client.right, p.y - point.y + client.bottom);
+    std::vector<std::int64_t> named;
+    std::int64_t count = 0;
+    const std::int64_t n = std::min(m_values.GetSize(), m_entryRects.GetSize());
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (!HitsEntry(m_entryRects[i], p))
+            continue;
+        CRect r = m_entryRects[i];
+        r.NormalizeRect();
+        common = CRect(std::max(common.left, r.left), std::max(common.top, r.top),
+                       std::min(common.right, r.right), std::min(common.bottom, r.bottom));
+        if (named.size() < kEntriesNamed)
+            named.push_back(i);
+        ++count;
+    }
+    if (count == 0)
+        return {};
+    area = common;
+    area.OffsetRect(point.x - p.x, point.y - p.y);
+    return EntriesText(m_values, named, count);
 }
 
 CPoint CSeriesView::ToDrawing(CPoint client) const { return client + GetScrollPosition(); }

@@ -4,6 +4,7 @@
 #include "framework/ScrollView.h"
 
 #include <cstdint>
+#include <string>
 
 class CDocTemplate;
 class CVistrelDoc;
@@ -24,7 +25,13 @@ public:
     CArray<std::int32_t> m_values;
     CArray<CRect> m_entryRects;
 
+    // Names the entries under a point of the client area, hit as a click would hit them.
+    std::string GetToolTipText(CPoint point, CRect& area) const override;
+
 protected:
+    // Whether a point in drawing coordinates hits the rectangle stored for an entry.
+    virtual bool HitsEntry(const CRect& stored, CPoint p) const { return stored.PtInRect(p) != FALSE; }
+
     const CommandMap* GetCommandMap() const override;
 
     // Copies the document's series; the rectangles are resized to match (kept where

@@ -36,6 +36,13 @@ void CChartView::OnDraw(CDC* pDC)
     DrawChart(pDC, client);
 }
 
+std::string CChartView::GetToolTipText(CPoint point, CRect& area) const
+{
+    if (IsTooSmall(GetClientRect()))
+        return {};
+    return CSeriesView::GetToolTipText(point, area);
+}
+
 void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);

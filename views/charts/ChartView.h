@@ -20,6 +20,8 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonDown(UINT nFlags, CPoint point) override;
+    // No tooltip while the window is too small to show the chart.
+    std::string GetToolTipText(CPoint point, CRect& area) const override;
 
     // The largest of 0 and the copy's values.
     std::int32_t GetMaxValue() const;
@@ -32,8 +34,6 @@ public:
 protected:
     // Draws the chart for a client rectangle big enough and stores every entry's rectangle.
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
-    // Whether a click at p (in drawing coordinates) hits the rectangle stored for an entry.
-    virtual bool HitsEntry(const CRect& stored, CPoint p) const { return stored.PtInRect(p) != FALSE; }
 
 private:
     bool hits(std::int64_t i, CPoint p) const { return HitsEntry(m_entryRects[i], p); }

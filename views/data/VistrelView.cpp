@@ -112,7 +112,7 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
     }
     const CPoint p = ToDrawing(point);
     for (std::int64_t i = 0; i < m_values.GetSize(); ++i)
-        if (m_entryRects[i].PtInRect(p))
+        if (HitsEntry(m_entryRects[i], p))
             editEntry(i);
     WriteBack();
     Invalidate(TRUE);

@@ -1,0 +1,23 @@
+#include "views/EntryText.h"
+
+std::string EntryName(std::int64_t i) { return "X = " + std::to_string(i + 1); }
+
+std::string EntryValue(const CArray<std::int32_t>& values, std::int64_t i) { return std::to_string(values[i]); }
+
+std::string EntriesText(const CArray<std::int32_t>& values, const std::vector<std::int64_t>& named,
+                        std::int64_t count)
+{
+    if (named.empty())
+        return {};
+    if (count == 1)
+        return EntryName(named.front()) + ", Y = " + EntryValue(values, named.front());
+    std::string text;
+    for (std::int64_t i : named) {
+        if (!text.empty())
+            text += ", ";
+        text += EntryName(i) + ": " + EntryValue(values, i);
+    }
+    if (count > std::int64_t(named.size()))
+        text += ", \u2026 and " + std::to_string(count - std::int64_t(named.size())) + " more";
+    return text;
+}
