@@ -55,6 +55,8 @@ BOOL CVistrelApp::InitInstance()
         return FALSE;
     }
     m_pMainWnd = mainFrame;
+    // Document files dropped on the main window open as File Open opens them.
+    m_pMainWnd->DragAcceptFiles();
 
     CCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);

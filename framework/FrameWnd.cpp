@@ -1,6 +1,9 @@
 #include "framework/FrameWnd.h"
 
 #include "framework/View.h"
+#include "framework/WinApp.h"
+
+#include <QWidget>
 
 CDocument* CFrameWnd::GetActiveDocument() const
 {
@@ -14,4 +17,18 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
     OnUpdateFrameTitle(TRUE);
     if (bMakeVisible)
         ActivateFrame();
+}
+
+void CFrameWnd::OnDropFiles(const std::vector<std::string>& paths)
+{
+    if (QWidget* window = GetWidget() != nullptr ? GetWidget()->window() : nullptr) {
+        window->raise();
+        window->activateWindow();
+    }
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return;
+    // A file that cannot be opened has said so; the next one is still opened.
+    for (const std::string& path : paths)
+        app->OpenDocumentFile(path);
 }

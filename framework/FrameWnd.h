@@ -29,6 +29,10 @@ public:
     // Closes the window; the object goes with it.
     virtual void DestroyWindow() = 0;
 
+    // Opens each dropped file as File Open does, in the order given, with the window
+    // brought to the front first.
+    void OnDropFiles(const std::vector<std::string>& paths) override;
+
 protected:
     // Called once the window exists; non-zero makes the creation fail.
     virtual int OnCreate(CCreateContext* /*pContext*/) { return 0; }

@@ -1,5 +1,6 @@
 #include "framework/Wnd.h"
 
+#include "framework/FileDropFilter.h"
 #include "framework/FrameWnd.h"
 #include "framework/MessageBox.h"
 #include "framework/WndLink.h"
@@ -50,6 +51,18 @@ CWnd* CWnd::FromWidget(const QWidget* widget)
         return nullptr;
     const auto* link = widget->findChild<CWndLink*>(QString(), Qt::FindDirectChildrenOnly);
     return link != nullptr ? link->Wnd() : nullptr;
+}
+
+void CWnd::DragAcceptFiles(BOOL bAccept)
+{
+    if (m_pWidget == nullptr)
+        return;
+    CFileDropFilter* filter = CFileDropFilter::Of(m_pWidget);
+    if (bAccept && filter == nullptr)
+        new CFileDropFilter(m_pWidget);
+    else if (!bAccept)
+        delete filter;
+    m_pWidget->setAcceptDrops(bAccept != FALSE);
 }
 
 CRect CWnd::GetClientRect() const

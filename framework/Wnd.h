@@ -5,6 +5,7 @@
 #include "framework/Types.h"
 
 #include <string>
+#include <vector>
 
 class QWidget;
 class QMouseEvent;
@@ -40,6 +41,10 @@ public:
     int MessageBox(const std::string& text, const std::string& caption = {}, UINT nType = MB_OK);
     // The frame window that holds this one, if any.
     virtual CFrameWnd* GetParentFrame() const;
+
+    // Whether files dropped on the window are taken: OnDropFiles gets their paths.
+    void DragAcceptFiles(BOOL bAccept = TRUE);
+    virtual void OnDropFiles(const std::vector<std::string>& /*paths*/) {}
 
     // Mouse messages, with MK_* key flags and the point in client coordinates.
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
