@@ -4,6 +4,7 @@
 #include "framework/Point.h"
 #include "framework/Rect.h"
 
+#include <optional>
 #include <string>
 
 // Stock objects for SelectStockObject.
@@ -50,8 +51,13 @@ public:
 
     // True while drawing a printed page or its preview.
     virtual BOOL IsPrinting() const { return FALSE; }
-    // The part of the surface that needs drawing, in drawing coordinates; empty means all.
-    virtual CRect GetClipBox() const { return {}; }
+    // The part of the surface that can be drawn on, in drawing coordinates: what
+    // SetClipBox gave, else what the surface knows of itself. Empty means no bound is
+    // known, so everything is drawn.
+    virtual CRect GetClipBox() const { return m_clipBox.value_or(CRect()); }
+    // Bounds the drawing that matters to box (drawing coordinates): a repaint of part
+    // of a window, or a test that draws part of a view.
+    void SetClipBox(const CRect& box) { m_clipBox = box; }
 
 protected:
     virtual void DrawLine(CPoint from, CPoint to) = 0;
@@ -62,7 +68,10 @@ protected:
     // Called when the selected pen or brush changes.
     virtual void OnObjectsChanged() {}
 
+    const std::optional<CRect>& ClipBoxSet() const { return m_clipBox; }
+
 private:
+    std::optional<CRect> m_clipBox;
     CPen* m_pPen;
     CBrush* m_pBrush;
     CPoint m_position;

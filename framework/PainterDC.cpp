@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 
 #include <algorithm>
@@ -72,6 +73,20 @@ bool clipToLimit(CPoint a, CPoint b, QLineF& out)
     return true;
 }
 
+// The screen draws a one-pixel line on the pixels from its first point up to, not
+// including, its last. On a scaled page a stroke one pixel wide covers the same
+// pixels when it runs through their centres from half a pixel before each end.
+QLineF onPixels(const QLineF& line)
+{
+    const double length = line.length();
+    const QPointF back = length > 0 ? (line.p2() - line.p1()) * (0.5 / length) : QPointF();
+    const QPointF centre(0.5, 0.5);
+    return {line.p1() + centre - back, line.p2() + centre - back};
+}
+
+// An outline of one pixel lies on the inner border pixels of its box.
+QRectF outlineOnPixels(const QRect& box) { return QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5); }
+
 const QBrush& whiteBrush()
 {
     static const QBrush white(Qt::white);
@@ -94,11 +109,23 @@ CPainterDC::~CPainterDC() { m_painter->restore(); }
 
 CRect CPainterDC::GetClipBox() const
 {
-    if (m_clipBox)
-        return *m_clipBox;
-    if (!m_painter->hasClipping())
+    if (ClipBoxSet())
+        return *ClipBoxSet();
+    const QPaintDevice* device = m_painter->device();
+    if (device == nullptr)
         return {};
-    const QRect r = m_painter->clipBoundingRect().toAlignedRect();
+    // The device's own area, cut to the painter's clipping, in drawing coordinates.
+    QRectF area(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform toDrawing = m_painter->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return {};
+    area = toDrawing.mapRect(area);
+    if (m_painter->hasClipping())
+        area &= m_painter->clipBoundingRect();
+    if (area.isEmpty())
+        return {};
+    const QRect r = area.toAlignedRect();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
@@ -115,7 +142,12 @@ const QPen& CPainterDC::selectedPen()
     } else {
         m_pen = QPen(toQColor(pen.Color()));
         const int width = pen.Width() < 1 ? 1 : pen.Width();
-        m_pen.setWidth(width == 1 ? 0 : width);
+        // On the screen a one-pixel pen is the device's thinnest line; a page is the
+        // screen's picture scaled, so there the line is one screen pixel wide.
+        if (m_bPrinting)
+            m_pen.setWidthF(width);
+        else
+            m_pen.setWidth(width == 1 ? 0 : width);
         m_pen.setCapStyle(Qt::FlatCap);
         m_pen.setJoinStyle(Qt::MiterJoin);
         // Dashed, dotted and dash-dot pens exist only one pixel wide; wider pens draw solid.
@@ -221,17 +253,29 @@ void CPainterDC::remember(const QRect& box, bool ellipse, COLORREF colour)
         ++m_coverCount;
 }
 
+bool CPainterDC::pageHairline() const
+{
+    const CPen& pen = GetCurrentPen();
+    return m_bPrinting && pen.Style() != PS_NULL && pen.Width() <= 1;
+}
+
 void CPainterDC::DrawLine(CPoint from, CPoint to)
 {
     forgetCover();
     useOpaqueBackground(true);
     useSelectedPen();
+    const bool hairline = pageHairline();
+    QLineF part;
     if (withinLimit(from) && withinLimit(to)) {
-        m_painter->drawLine(from.x, from.y, to.x, to.y);
+        if (!hairline) {
+            m_painter->drawLine(from.x, from.y, to.x, to.y);
+            return;
+        }
+        part = QLineF(from.x, from.y, to.x, to.y);
+    } else if (!clipToLimit(from, to, part)) {
         return;
     }
-    if (QLineF part; clipToLimit(from, to, part))
-        m_painter->drawLine(part);
+    m_painter->drawLine(hairline ? onPixels(part) : part);
 }
 
 void CPainterDC::DrawPolyline(const CPoint* points, int count)
@@ -245,6 +289,13 @@ void CPainterDC::DrawPolyline(const CPoint* points, int count)
         for (int i = 1; i < count; ++i)
             if (QLineF part; clipToLimit(points[i - 1], points[i], part))
                 m_painter->drawLine(part);
+        return;
+    }
+    if (pageHairline()) {
+        QPolygonF centres(count);
+        for (int i = 0; i < count; ++i)
+            centres[i] = QPointF(points[i].x + 0.5, points[i].y + 0.5);
+        m_painter->drawPolyline(centres);
         return;
     }
     m_points.resize(std::size_t(count));
@@ -301,7 +352,10 @@ void CPainterDC::DrawRectangle(const CRect& r)
     useSelectedPen();
     useBrush(nullptr);
     // The outline lies on the rectangle's inner border pixels.
-    m_painter->drawRect(box.adjusted(0, 0, -1, -1));
+    if (pageHairline())
+        m_painter->drawRect(outlineOnPixels(box));
+    else
+        m_painter->drawRect(box.adjusted(0, 0, -1, -1));
 }
 
 void CPainterDC::DrawEllipse(const CRect& r)
@@ -324,7 +378,10 @@ void CPainterDC::DrawEllipse(const CRect& r)
     useOpaqueBackground(!(pen.Style() == PS_SOLID && pen.Width() <= 1));
     useSelectedPen();
     useBrush(nullptr);
-    m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
+    if (pageHairline())
+        m_painter->drawEllipse(outlineOnPixels(box));
+    else
+        m_painter->drawEllipse(box.adjusted(0, 0, -1, -1));
 }
 
 void CPainterDC::DrawText(CPoint topLeft, const std::string& text)

@@ -19,10 +19,10 @@ public:
     ~CPainterDC() override;
 
     BOOL IsPrinting() const override { return m_bPrinting ? TRUE : FALSE; }
-    // The area being painted as set by SetClipBox, else the painter's clipping.
+    // The area being painted as set by SetClipBox, else the device (a printer's page,
+    // an image, an SVG or PDF picture) within the painter's clipping, both taken back
+    // through the painter's transformation.
     CRect GetClipBox() const override;
-    // The part of the surface being painted, in drawing coordinates.
-    void SetClipBox(const CRect& box) { m_clipBox = box; }
     // Drawing straight on the painter: what the surface remembers of its pixels is
     // dropped first.
     QPainter* GetPainter() const
@@ -48,6 +48,8 @@ private:
     // dashed lines and hatches; solid ellipses are drawn without it.
     void useOpaqueBackground(bool opaque);
     const QPen& selectedPen();
+    // Whether a stroke is a one-pixel line on a scaled page.
+    bool pageHairline() const;
     const QBrush& selectedBrush();
     void fill(const QRect& box, bool ellipse);
 
@@ -67,7 +69,6 @@ private:
 
     QPainter* m_painter;
     bool m_bPrinting;
-    std::optional<CRect> m_clipBox;
     QFontMetrics m_metrics;
 
     // The QPen and QBrush made for the selected CPen and CBrush, remade when they differ.

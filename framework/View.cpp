@@ -6,12 +6,16 @@
 #include "framework/ViewWidget.h"
 #include "framework/WinApp.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
 
 CView::~CView()
 {
@@ -107,16 +111,27 @@ void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    // The page keeps the screen's picture and proportions: one screen pixel becomes
-    // as many printer dots as the two resolutions differ by.
+    // The page is the screen's picture scaled as a whole: one screen pixel becomes as
+    // many printer dots as the two resolutions differ by, and the font keeps its size
+    // in screen pixels, so texts scale with lines and boxes. A window larger than the
+    // printable area is scaled down to fit it, so that every text stays on the page.
+    const CRect client = GetClientRect();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    const double scale = printer.resolution() / screenDpi;
+    double scale = printer.logicalDpiX() / screenDpi;
+    if (client.Width() > 0 && client.Height() > 0)
+        scale = std::min({scale, double(printer.width()) / client.Width(), double(printer.height()) / client.Height()});
     painter.scale(scale, scale);
-    CPainterDC dc(&painter, true);
-    OnBeginPrinting(&dc, &info);
-    OnDraw(&dc);
-    OnEndPrinting(&dc, &info);
+    QFont font = GetWidget() != nullptr ? GetWidget()->font() : QGuiApplication::font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    painter.setFont(font);
+    {
+        // The surface restores the painter's state as it goes, so it ends before the painter.
+        CPainterDC dc(&painter, true);
+        OnBeginPrinting(&dc, &info);
+        OnDraw(&dc);
+        OnEndPrinting(&dc, &info);
+    }
     painter.end();
 }
 

@@ -124,3 +124,44 @@ TEST(PainterDC, FarOffCoordinatesDrawTheVisiblePart)
     EXPECT_EQ(image.pixel(80, 0), blue);
     EXPECT_EQ(image.pixel(80, 39), blue);
 }
+
+namespace {
+
+// What a painter's surface can be drawn on, in drawing coordinates.
+struct ClipBoxCase {
+    const char* name;
+    void (*prepare)(QPainter&, CPainterDC&);
+    CRect expected;
+};
+
+void PrintTo(const ClipBoxCase& c, std::ostream* os) { *os << c.name; }
+
+class PainterDCClipBox : public ::testing::TestWithParam<ClipBoxCase> {};
+
+} // namespace
+
+TEST_P(PainterDCClipBox, IsTheDeviceWithinTheClippingInDrawingCoordinates)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    GetParam().prepare(painter, dc);
+    EXPECT_EQ(dc.GetClipBox(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, PainterDCClipBox,
+    ::testing::Values(
+        ClipBoxCase{"TheWholeImage", [](QPainter&, CPainterDC&) {}, {0, 0, 300, 200}},
+        ClipBoxCase{"Scrolled", [](QPainter& p, CPainterDC&) { p.translate(-40, -1000); }, {40, 1000, 340, 1200}},
+        // A page: the drawing scaled up, so less of it fits.
+        ClipBoxCase{"ScaledUp", [](QPainter& p, CPainterDC&) { p.scale(4, 4); }, {0, 0, 75, 50}},
+        ClipBoxCase{"ScaledByAFraction", [](QPainter& p, CPainterDC&) { p.scale(12.5 / 4, 12.5 / 4); }, {0, 0, 96, 64}},
+        ClipBoxCase{"ClippedWithin", [](QPainter& p, CPainterDC&) { p.setClipRect(10, 20, 30, 40); }, {10, 20, 40, 60}},
+        ClipBoxCase{"ClippedBeyondTheImage", [](QPainter& p, CPainterDC&) { p.setClipRect(250, -50, 400, 100); },
+                    {250, 0, 300, 50}},
+        ClipBoxCase{"GivenBoxWins", [](QPainter& p, CPainterDC& dc) {
+                        p.scale(2, 2);
+                        dc.SetClipBox({5, 6, 7, 8});
+                    }, {5, 6, 7, 8}}),
+    [](const auto& info) { return std::string(info.param.name); });

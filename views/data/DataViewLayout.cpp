@@ -36,3 +36,8 @@ std::int32_t DataViewLayout::ExtentHeight(std::int64_t count)
 {
     return Saturate32(std::max<std::int64_t>(400, kFirstRowTop + kRowHeight * (count + 1)));
 }
+
+std::int32_t DataViewLayout::LinesBottom(std::int64_t count) const
+{
+    return std::max(client.bottom, Saturate32(std::int64_t(client.top) + kFirstRowTop + kRowHeight * count));
+}

@@ -24,6 +24,9 @@ struct DataViewLayout {
     // The rows [first, last) that can touch the band of drawing y from top to bottom.
     void RowsWithin(std::int32_t top, std::int32_t bottom, std::int64_t count, std::int64_t& first,
                     std::int64_t& last) const;
+    // Where the frame and the divider end: the client's bottom, or the bottom of the
+    // last of count rows when that lies lower.
+    std::int32_t LinesBottom(std::int64_t count) const;
     // The height of the drawing that holds count rows.
     static std::int32_t ExtentHeight(std::int64_t count);
 };

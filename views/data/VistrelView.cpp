@@ -47,7 +47,11 @@ void CVistrelView::OnDraw(CDC* pDC)
     const CRect client = GetClientRect();
     const DataViewLayout layout(client);
     const std::int32_t M = layout.M;
-    const std::int32_t T = client.top, B = client.bottom;
+    const std::int32_t T = client.top;
+    const std::int64_t n = m_values.GetSize();
+    // The frame and the divider run to the bottom of the window, or to the last row
+    // when the list is longer, so every row scrolled into view has them.
+    const std::int32_t B = layout.LinesBottom(n);
 
     pDC->MoveTo(M - 25, B);
     pDC->LineTo(M - 25, T + 50);
@@ -62,9 +66,9 @@ void CVistrelView::OnDraw(CDC* pDC)
 
     CPen nullPen(PS_NULL, 1, RGB(0, 0, 0));
     CPen* oldPen = pDC->SelectObject(&nullPen);
-    const std::int64_t n = m_values.GetSize();
-    // Every box is stored; only the rows in the area being painted are drawn, which
-    // gives the same pixels as drawing them all.
+    // Every box is stored; only the rows in the area that can be drawn on (the part of
+    // the window being painted, the printer's page, the picture) are drawn, which gives
+    // the same pixels as drawing them all.
     std::int64_t first = 0, last = n;
     const CRect clip = pDC->GetClipBox();
     if (!clip.IsRectEmpty())
@@ -122,10 +126,13 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
 void CVistrelView::editEntry(std::int64_t i)
 {
     {
+        // At the top-left of the visible area, wherever the view is scrolled, so that
+        // the selection is in sight while the dialog is open.
         CClientDC dc(this);
         OnPrepareDC(&dc);
-        dc.TextOut(20, 10, "Selected X entry: " + std::to_string(i + 1));
-        dc.TextOut(20, 30, "Corresponding Y value: " + std::to_string(m_values[i]));
+        const CPoint origin = GetScrollPosition();
+        dc.TextOut(origin.x + 20, origin.y + 10, "Selected X entry: " + std::to_string(i + 1));
+        dc.TextOut(origin.x + 20, origin.y + 30, "Corresponding Y value: " + std::to_string(m_values[i]));
     }
     UpdateWindow();
 

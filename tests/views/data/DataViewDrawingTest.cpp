@@ -1,6 +1,7 @@
 #include "document/VistrelDoc.h"
 #include "framework/PainterDC.h"
 #include "framework/RecordingDC.h"
+#include "framework/ViewWidget.h"
 #include "tests/support/AppFixture.h"
 #include "views/data/VistrelView.h"
 
@@ -8,6 +9,9 @@
 
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -164,4 +168,147 @@ TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
 
     draw(dc, 360, 500);
     expectAllBoxes(180, "a wider window");
+}
+
+namespace {
+
+// A long list in a window of a given size, scrolled to a position, painted in part.
+struct ClipCase {
+    const char* name;
+    int w, h;
+    CPoint scroll;  // y < 0: scrolled to the end
+    QRect area;     // in window coordinates; empty: the whole window
+};
+
+void PrintTo(const ClipCase& c, std::ostream* os) { *os << c.name; }
+
+class DataViewClip : public ::testing::TestWithParam<ClipCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.started);
+        view = dynamic_cast<CVistrelView*>(app.ActiveView());
+        ASSERT_NE(view, nullptr);
+        CVistrelDoc* doc = app.ActiveDocument();
+        doc->m_series.RemoveAll();
+        for (int i = 0; i < 5000; ++i)
+            doc->m_series.Add((i * 37) % 101);
+        doc->UpdateAllViews(nullptr);
+        const ClipCase& c = GetParam();
+        SetClientSize(view, c.w, c.h);
+        view->ScrollToPosition(c.scroll.y < 0 ? CPoint(c.scroll.x, view->GetTotalSize().cy) : c.scroll);
+        scroll = view->GetScrollPosition();
+        area = c.area.isEmpty() ? QRect(0, 0, c.w, c.h) : c.area;
+    }
+    // The window's picture with every row drawn, whatever the area.
+    QImage drawnInFull() const
+    {
+        const ClipCase& c = GetParam();
+        QImage image(c.w, c.h, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.translate(-scroll.x, -scroll.y);
+        CPainterDC dc(&painter);
+        dc.SetClipBox(CRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
+        view->OnDraw(&dc);
+        return image;
+    }
+    AppFixture app;
+    CVistrelView* view = nullptr;
+    CPoint scroll;
+    QRect area;
+};
+
+int differingPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int differing = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return differing;
+}
+
+} // namespace
+
+// A repaint of part of the window draws only the rows near that part, with the same
+// pixels there as drawing every row.
+TEST_P(DataViewClip, PaintingPartOfTheWindowGivesThePixelsOfTheFullDrawing)
+{
+    const ClipCase& c = GetParam();
+    QImage painted(c.w, c.h, QImage::Format_RGB32);
+    painted.fill(Qt::red);
+    {
+        QPainter painter(&painted);
+        static_cast<CViewWidget*>(view->GetWidget())->PaintContents(painter, area);
+    }
+    EXPECT_EQ(differingPixels(painted, drawnInFull(), area), 0);
+}
+
+// A surface that is not clipped (an image, a printer's page) bounds the drawing by its
+// own size, with the same pixels as drawing every row; and it draws only the rows on it.
+TEST_P(DataViewClip, AnUnclippedSurfaceDrawsTheRowsOnItAlone)
+{
+    const ClipCase& c = GetParam();
+    QImage image(c.w, c.h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.translate(-scroll.x, -scroll.y);
+        CPainterDC dc(&painter);
+        view->OnDraw(&dc);
+    }
+    EXPECT_EQ(differingPixels(image, drawnInFull(), image.rect()), 0);
+
+    CRecordingDC recording;
+    recording.SetClipBox(CRect(scroll.x, scroll.y, scroll.x + c.w, scroll.y + c.h));
+    view->OnDraw(&recording);
+    EXPECT_LE(recording.CallsOf(CRecordingDC::Op::Rectangle).size(), std::size_t(c.h / 20 + 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizesAndScrolls, DataViewClip,
+    ::testing::Values(ClipCase{"Top300x500", 300, 500, {0, 0}, {}},
+                      ClipCase{"OddWidthScrolledInsideARow", 301, 250, {0, 37}, {}},
+                      ClipCase{"ScrolledBothWaysBandAcrossRows", 300, 250, {60, 5013}, {0, 95, 300, 31}},
+                      ClipCase{"OnePixelStripOnARowEdge", 640, 200, {0, 4000}, {0, 119, 640, 1}},
+                      ClipCase{"AtTheEnd", 300, 250, {0, -1}, {}},
+                      ClipCase{"AtTheEndTheCountAlone", 300, 250, {0, -1}, {0, 225, 300, 25}},
+                      ClipCase{"NarrowStripThroughTheDivider", 400, 300, {0, 70}, {170, 0, 12, 300}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Scrolled anywhere in a long list, the frame runs beside every row in view and the
+// divider through each of them (where a label of four digits does not cover it), down
+// to the last row.
+TEST_F(DataView, FrameAndDividerRunBesideEveryRowScrolledIntoView)
+{
+    CVistrelDoc* doc = app.ActiveDocument();
+    doc->m_series.RemoveAll();
+    for (int i = 0; i < 5000; ++i)
+        doc->m_series.Add(i % 10);
+    doc->UpdateAllViews(nullptr);
+    SetClientSize(view, 300, 250);
+    const int lastRowBottom = 100 + 20 * 5000;
+    for (int y : {0, 300, 50000, view->GetTotalSize().cy}) {
+        view->ScrollToPosition({0, y});
+        const int sy = view->GetScrollPosition().y;
+        QImage image(300, 250, QImage::Format_RGB32);
+        {
+            QPainter painter(&image);
+            static_cast<CViewWidget*>(view->GetWidget())->PaintContents(painter, image.rect());
+        }
+        const int bottom = std::min(250, lastRowBottom - sy);
+        for (int wy = std::max(0, 51 - sy); wy < bottom; ++wy)
+            for (int x : {125, 225})
+                ASSERT_EQ(image.pixelColor(x, wy), QColor(Qt::black)) << "scrolled to " << sy << ", x " << x << ", y " << wy;
+        // Each row wholly in view.
+        for (int row = std::max(0, (sy - 100 + 19) / 20); 120 + 20 * row <= sy + bottom; ++row) {
+            int divider = 0;
+            for (int wy = 100 + 20 * row - sy; wy < 120 + 20 * row - sy; ++wy)
+                divider += image.pixelColor(175, wy) == QColor(Qt::black) ? 1 : 0;
+            ASSERT_GT(divider, 0) << "scrolled to " << sy << ", row " << row;
+        }
+        if (bottom < 250) {
+            EXPECT_EQ(image.pixelColor(125, bottom + 1), QColor(Qt::white)) << "the frame stays open below the last row";
+        }
+    }
 }

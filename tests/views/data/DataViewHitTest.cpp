@@ -121,3 +121,40 @@ TEST_F(DataViewHit, AScrolledViewHitsTheRowUnderThePointer)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DataViewSelection, IsShownAtTheTopLeftOfTheVisibleAreaWhereverTheViewIsScrolled)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    auto* view = dynamic_cast<CVistrelView*>(app.ActiveView());
+    ASSERT_NE(view, nullptr);
+    CVistrelDoc* doc = app.ActiveDocument();
+    doc->m_series.RemoveAll();
+    for (int i = 0; i < 5000; ++i)
+        doc->m_series.Add(i % 100);
+    doc->UpdateAllViews(nullptr);
+    SetClientSize(view, 300, 250);
+    QWidget* surface = static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+    for (const CPoint scroll : {CPoint(0, 0), CPoint(0, 200), CPoint(60, 90013), CPoint(100, 99870)}) {
+        view->ScrollToPosition(scroll);
+        ASSERT_EQ(view->GetScrollPosition(), scroll);
+        AppFixture::ProcessEvents();
+        // Window (150 - sx, 105) is on the X label's box of the row at drawing y 100 + 20i.
+        const int i = (scroll.y + 105 - 100) / 20;
+        auto shown = std::make_shared<CRecordingDC>();
+        ModalAnswerer::AnswerNext([shown, view](QWidget* dialog) {
+            view->DrawTransient(*shown);
+            ModalAnswerer::PressButton(dialog, "Cancel");
+        });
+        QTest::mouseClick(surface, Qt::LeftButton, Qt::ControlModifier, QPoint(150 - scroll.x, 105));
+        AppFixture::ProcessEvents();
+        const std::string x = "Selected X entry: " + std::to_string(i + 1);
+        const std::string y = "Corresponding Y value: " + std::to_string(i % 100);
+        EXPECT_TRUE(shown->HasTextAt(x, {scroll.x + 20, scroll.y + 10})) << "scrolled to " << scroll.y;
+        EXPECT_TRUE(shown->HasTextAt(y, {scroll.x + 20, scroll.y + 30})) << "scrolled to " << scroll.y;
+    }
+}
+
+} // namespace
