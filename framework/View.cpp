@@ -2,6 +2,7 @@
 
 #include "framework/Document.h"
 #include "framework/PainterDC.h"
+#include "framework/PrintDialog.h"
 #include "framework/PrintInfo.h"
 #include "framework/ViewWidget.h"
 #include "framework/WinApp.h"
@@ -9,7 +10,6 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -102,8 +102,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 {
     if (pInfo->m_bPreview || pInfo->m_bDirect)
         return TRUE;
-    QPrintDialog dialog(pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
-    return dialog.exec() == QDialog::Accepted ? TRUE : FALSE;
+    CPrintDialog dialog(FALSE, pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }
 
 void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
@@ -144,6 +144,9 @@ void CView::print(bool direct)
     CPrintInfo info;
     info.m_bDirect = direct ? TRUE : FALSE;
     info.m_pPrinter = &printerOf();
+    // The print job is named after the document.
+    if (m_pDocument != nullptr)
+        info.m_pPrinter->setDocName(QString::fromStdString(m_pDocument->GetTitle()));
     if (!OnPreparePrinting(&info))
         return;
     PrintPage(*info.m_pPrinter, info);

@@ -9,6 +9,7 @@
 #include "framework/MDIFrameWnd.h"
 #include "framework/MessageBox.h"
 #include "framework/NewTypeDlg.h"
+#include "framework/PrintDialog.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceSet.h"
 #include "framework/View.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
@@ -246,9 +246,8 @@ QPrinter& CWinApp::GetPrinter()
 
 void CWinApp::OnFilePrintSetup()
 {
-    QPrintDialog dialog(&GetPrinter(), mainWidget());
-    dialog.setWindowTitle("Print Setup");
-    dialog.exec();
+    CPrintDialog dialog(TRUE, &GetPrinter(), mainWidget());
+    dialog.DoModal();
 }
 
 void CWinApp::OnAppExit()
