@@ -177,6 +177,7 @@ void CDialog::createControls(const DialogTemplate& tmpl)
 
     // Radio buttons between one WS_GROUP control and the next are exclusive.
     std::map<int, QButtonGroup*> radioGroups;
+    std::vector<QWidget*> controls(tmpl.items.size(), nullptr);
     int group = 0;
     QWidget* previousInTabOrder = nullptr;
     for (std::size_t index = 0; index < tmpl.items.size(); ++index) {
@@ -271,6 +272,43 @@ void CDialog::createControls(const DialogTemplate& tmpl)
         control->setHidden((item.style & WS_HIDDEN) != 0);
         control->setProperty("vistrelDlgItemId", id);
         new CDialogItem(control);
+        controls[index] = control;
+    }
+    nameEditBoxes(tmpl, controls);
+}
+
+void CDialog::nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls)
+{
+    // An edit box is named by the text that labels it: the nearest static text on its
+    // line to its left, else the nearest one above it; without one, by the caption.
+    const auto& items = tmpl.items;
+    for (std::size_t e = 0; e < items.size(); ++e) {
+        if (items[e].kind != DlgItemKind::Edit)
+            continue;
+        const DialogItemTemplate& edit = items[e];
+        std::size_t best = items.size();
+        int bestDistance = 0;
+        bool bestOnLine = false;
+        for (std::size_t l = 0; l < items.size(); ++l) {
+            const DialogItemTemplate& label = items[l];
+            if (label.kind != DlgItemKind::Static || label.text.empty())
+                continue;
+            const bool onLine = label.y < edit.y + edit.cy && edit.y < label.y + label.cy && label.x + label.cx <= edit.x + 4;
+            const bool above = label.y + label.cy <= edit.y + 2 && label.x < edit.x + edit.cx && edit.x < label.x + label.cx;
+            if (!onLine && !above)
+                continue;
+            const int distance = onLine ? edit.x - (label.x + label.cx) : edit.y - (label.y + label.cy);
+            if (best == items.size() || (onLine && !bestOnLine) || (onLine == bestOnLine && distance < bestDistance)) {
+                best = l;
+                bestDistance = distance;
+                bestOnLine = onLine;
+            }
+        }
+        auto* label = best < items.size() ? qobject_cast<QLabel*>(controls[best]) : nullptr;
+        const QString name = label != nullptr ? label->text() : withoutPrefix(QString::fromStdString(tmpl.caption));
+        controls[e]->setAccessibleName(name);
+        if (label != nullptr)
+            label->setBuddy(controls[e]);
     }
 }
 

@@ -71,6 +71,8 @@ protected:
 private:
     friend class CDataExchange;
     void createControls(const DialogTemplate& tmpl);
+    // Gives every edit box the accessible name of its label.
+    void nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls);
     void setInitialFocus();
 
     UINT m_nIDTemplate;

@@ -118,6 +118,8 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
                 m_pDockSite->ExecuteCommand(id);
         });
         if (QWidget* button = bar->widgetForAction(action)) {
+            // Assistive technology names the button by its tooltip.
+            button->setAccessibleName(QString::fromStdString(tip));
             button->setProperty("vistrelCommandId", id);
             button->installEventFilter(m_pFilter);
         }

@@ -4,6 +4,7 @@
 #include "framework/PainterDC.h"
 #include "framework/PrintDialog.h"
 #include "framework/PrintInfo.h"
+#include "framework/ViewAccessible.h"
 #include "framework/ViewWidget.h"
 #include "framework/WinApp.h"
 
@@ -25,6 +26,7 @@ CView::~CView()
 
 void CView::Create(QWidget* parent)
 {
+    CViewAccessible::InstallFactory();
     auto* widget = new CViewWidget(this, parent);
     Attach(widget, true);
 }
@@ -64,6 +66,13 @@ void CView::UpdateWindow()
 {
     if (QWidget* surface = surfaceOf(GetWidget()))
         surface->repaint();
+}
+
+bool CView::IsAccessibilityActive() { return CViewAccessible::IsListening(); }
+
+void CView::NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many)
+{
+    CViewAccessible::NotifyEntriesChanged(this, oldCount, changed, many);
 }
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }

@@ -63,6 +63,25 @@ public:
     // over which that text holds; no text, no tooltip.
     virtual std::string GetToolTipText(CPoint /*point*/, CRect& /*area*/) const { return {}; }
 
+    // What assistive technology reads of the view: its name and kind, and one entry per
+    // item it shows, each with a name, a value and its rectangle in drawing coordinates.
+    enum class AccessibleKind { List, Chart };
+    virtual std::string GetAccessibleName() const { return {}; }
+    virtual AccessibleKind GetAccessibleKind() const { return AccessibleKind::List; }
+    virtual std::int64_t GetAccessibleEntryCount() const { return 0; }
+    virtual std::string GetAccessibleEntryName(std::int64_t /*i*/) const { return {}; }
+    virtual std::string GetAccessibleEntryValue(std::int64_t /*i*/) const { return {}; }
+    virtual CRect GetAccessibleEntryRect(std::int64_t /*i*/) const { return {}; }
+    // The entry at a point in drawing coordinates, -1 for none.
+    virtual std::int64_t GetAccessibleEntryAt(CPoint /*p*/) const { return -1; }
+    // Whether assistive technology listens; while it does not, changes need not be told.
+    static bool IsAccessibilityActive();
+    // Tells assistive technology how the entries changed: the values of those in
+    // changed, and the count from oldCount to what it is now; many: too many to list,
+    // which is more than kMaxEntryEvents changes in all.
+    static constexpr std::size_t kMaxEntryEvents = 64;
+    void NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many);
+
 protected:
     void PostNcDestroy() override { delete this; }
 

@@ -23,15 +23,47 @@ const CCmdTarget::CommandMap* CSeriesView::GetCommandMap() const
 
 CVistrelDoc* CSeriesView::GetDocument() const { return static_cast<CVistrelDoc*>(CScrollView::GetDocument()); }
 
+namespace {
+
+// The entries that hold another value after than before, among those both have; when
+// there are more than can be told one by one, many instead.
+void changedEntries(const CArray<std::int32_t>& before, const CArray<std::int32_t>& after,
+                    std::vector<std::int64_t>& changed, bool& many)
+{
+    const std::int64_t n = std::min(before.GetSize(), after.GetSize());
+    const std::int32_t* b = before.GetData();
+    const std::int32_t* a = after.GetData();
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (b[i] == a[i])
+            continue;
+        if (changed.size() == CView::kMaxEntryEvents) {
+            many = true;
+            changed.clear();
+            return;
+        }
+        changed.push_back(i);
+    }
+}
+
+} // namespace
+
 void CSeriesView::CopySeries()
 {
-    m_values.RemoveAll();
     const CVistrelDoc* doc = GetDocument();
-    if (doc == nullptr)
-        return;
-    for (std::int32_t value : doc->m_series)
-        m_values.Add(value);
-    m_entryRects.SetSize(doc->m_series.GetSize(), 1);
+    const std::int64_t oldCount = m_values.GetSize();
+    std::vector<std::int64_t> changed;
+    bool many = false;
+    const bool tell = IsAccessibilityActive();
+    if (tell && doc != nullptr)
+        changedEntries(m_values, doc->m_series, changed, many);
+    m_values.RemoveAll();
+    if (doc != nullptr) {
+        for (std::int32_t value : doc->m_series)
+            m_values.Add(value);
+        m_entryRects.SetSize(doc->m_series.GetSize(), 1);
+    }
+    if (tell)
+        NotifyEntriesChanged(oldCount, changed, many);
 }
 
 void CSeriesView::WriteBack()
@@ -39,11 +71,51 @@ void CSeriesView::WriteBack()
     CVistrelDoc* doc = GetDocument();
     if (doc == nullptr)
         return;
+    // The document still holds what this view held before its edit.
+    const std::int64_t oldCount = doc->m_series.GetSize();
+    std::vector<std::int64_t> changed;
+    bool many = false;
+    const bool tell = IsAccessibilityActive();
+    if (tell)
+        changedEntries(doc->m_series, m_values, changed, many);
     doc->m_series.RemoveAll();
     for (std::int32_t value : m_values)
         doc->m_series.Add(value);
+    if (tell)
+        NotifyEntriesChanged(oldCount, changed, many);
     doc->SetModifiedFlag(TRUE);
     doc->UpdateAllViews(this, 0, nullptr);
+}
+
+std::string CSeriesView::GetAccessibleName() const
+{
+    const CVistrelDoc* doc = GetDocument();
+    return KindOfView() + " of " + (doc != nullptr ? doc->GetTitle() : std::string());
+}
+
+std::string CSeriesView::GetAccessibleEntryName(std::int64_t i) const { return EntryName(i); }
+
+std::string CSeriesView::GetAccessibleEntryValue(std::int64_t i) const
+{
+    return i >= 0 && i < m_values.GetSize() ? EntryValue(m_values, i) : std::string();
+}
+
+CRect CSeriesView::GetAccessibleEntryRect(std::int64_t i) const
+{
+    if (i < 0 || i >= m_entryRects.GetSize())
+        return {};
+    CRect r = m_entryRects[i];
+    r.NormalizeRect();
+    return r;
+}
+
+std::int64_t CSeriesView::GetAccessibleEntryAt(CPoint p) const
+{
+    const std::int64_t n = std::min(m_values.GetSize(), m_entryRects.GetSize());
+    for (std::int64_t i = 0; i < n; ++i)
+        if (HitsEntry(m_entryRects[i], p))
+            return i;
+    return -1;
 }
 
 std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const

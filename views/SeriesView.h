@@ -28,7 +28,18 @@ public:
     // Names the entries under a point of the client area, hit as a click would hit them.
     std::string GetToolTipText(CPoint point, CRect& area) const override;
 
+    // "Bar chart of Data View 1": the kind of view, then the document's title.
+    std::string GetAccessibleName() const override;
+    std::int64_t GetAccessibleEntryCount() const override { return m_values.GetSize(); }
+    std::string GetAccessibleEntryName(std::int64_t i) const override;
+    std::string GetAccessibleEntryValue(std::int64_t i) const override;
+    // Where the last paint put the entry, normalised.
+    CRect GetAccessibleEntryRect(std::int64_t i) const override;
+    std::int64_t GetAccessibleEntryAt(CPoint p) const override;
+
 protected:
+    // What the view is, as its accessible name begins: "Data list", "Bar chart".
+    virtual std::string KindOfView() const { return "View"; }
     // Whether a point in drawing coordinates hits the rectangle stored for an entry.
     virtual bool HitsEntry(const CRect& stored, CPoint p) const { return stored.PtInRect(p) != FALSE; }
 

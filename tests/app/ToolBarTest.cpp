@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAction>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -182,4 +184,25 @@ TEST(DidYouKnow, ItsButtonShowsFourteenLinesWithNoDocumentOpen)
     EXPECT_EQ(lines[2], "* Morvick is sitting next to my right");
     EXPECT_EQ(lines[13], "* That I have too much time on my hands?");
     EXPECT_EQ(app.ActiveChild(), nullptr);
+}
+
+// Assistive technology reads each button by its tooltip.
+TEST(ToolBar, ButtonsAreNamedByTheirTooltips)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CToolBar& bar = mainFrame(app)->m_wndToolBar;
+    auto* toolBar = qobject_cast<QToolBar*>(bar.GetWidget());
+    ASSERT_NE(toolBar, nullptr);
+    int named = 0;
+    for (QAction* action : toolBar->actions()) {
+        if (action->isSeparator())
+            continue;
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(QAccessible::Name), action->toolTip());
+        EXPECT_FALSE(action->toolTip().isEmpty());
+        ++named;
+    }
+    EXPECT_EQ(named, 9);
 }

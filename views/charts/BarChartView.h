@@ -11,6 +11,7 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
 protected:
+    std::string KindOfView() const override { return "Bar chart"; }
     void DrawChart(CDC* pDC, const CRect& client) override;
     bool HitsEntry(const CRect& stored, CPoint p) const override;
 };

@@ -22,6 +22,7 @@ public:
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     // No tooltip while the window is too small to show the chart.
     std::string GetToolTipText(CPoint point, CRect& area) const override;
+    AccessibleKind GetAccessibleKind() const override { return AccessibleKind::Chart; }
 
     // The largest of 0 and the copy's values.
     std::int32_t GetMaxValue() const;

@@ -11,5 +11,6 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
 protected:
+    std::string KindOfView() const override { return "Column chart"; }
     void DrawChart(CDC* pDC, const CRect& client) override;
 };

@@ -36,6 +36,7 @@ public:
     void OnUpdateLineDashDot(CCmdUI* pCmdUI);
 
 protected:
+    std::string KindOfView() const override { return "Lines and markers chart"; }
     const CommandMap* GetCommandMap() const override;
     void DrawChart(CDC* pDC, const CRect& client) override;
 

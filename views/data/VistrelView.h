@@ -18,6 +18,7 @@ public:
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
+    std::string KindOfView() const override { return "Data list"; }
     const CommandMap* GetCommandMap() const override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -201,3 +202,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, Refusals,
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Assistive technology reads each edit box by its label: the text beside it, or the
+// caption where the dialog has none.
+TEST_F(ValueDialogs, EditBoxesAreNamedByTheirLabels)
+{
+    CAddValueDlg add;
+    run<CAddValueDlg>(add, [](CAddValueDlg& d) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(item(d, IDC_ADD_VALUE));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Type in the new value in the text box");
+        EXPECT_EQ(box->role(), QAccessible::EditableText);
+        ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
+    });
+    CModifyValueDlg modify;
+    run<CModifyValueDlg>(modify, [](CModifyValueDlg& d) {
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(item(d, IDC_VALUE));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Modification of Y-value");
+        ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
+    });
+}

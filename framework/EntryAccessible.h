@@ -1,0 +1,37 @@
+#pragma once
+#include <QAccessibleInterface>
+
+class CViewAccessible;
+
+// One entry of a view as assistive technology reads it: named "X = 3", valued "7", at the
+// entry's rectangle on the screen. It stands for the entry at its position, whatever value
+// that position holds now.
+class CEntryAccessible : public QAccessibleInterface {
+public:
+    CEntryAccessible(CViewAccessible* view, int index) : m_pView(view), m_index(index) { ++s_live; }
+    ~CEntryAccessible() override { --s_live; }
+    // How many entry interfaces exist: they are made only as they are asked for.
+    static long LiveCount() { return s_live; }
+
+    int Index() const { return m_index; }
+    const CViewAccessible* ViewInterface() const { return m_pView; }
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+
+private:
+    static inline long s_live = 0;
+    CViewAccessible* m_pView;
+    int m_index;
+};

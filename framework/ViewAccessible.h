@@ -1,0 +1,55 @@
+#pragma once
+#include <QAccessibleWidget>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class CView;
+class CViewWidget;
+
+// What assistive technology reads of a view: its name and kind, and one child per entry
+// that the view shows, in entry order. The children are made when asked for, so that a
+// long series costs nothing until they are read.
+class CViewAccessible : public QAccessibleWidget {
+public:
+    explicit CViewAccessible(CViewWidget* widget);
+    ~CViewAccessible() override;
+
+    // Makes the interface of every view's widget; installed once, with the first view.
+    static void InstallFactory();
+    // Tells assistive technology how the entries of a view changed: the values of the
+    // entries in changed, and the count from oldCount to the view's count now. With
+    // many changes (more than CView::kMaxEntryEvents), one reset of the whole view.
+    static void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
+                                     bool many);
+
+    // Events about the views' entries also go to an observer while one is installed,
+    // and are made then even when no assistive technology listens (as on a display
+    // without an accessibility bus). Returns the observer it replaces.
+    using Observer = void (*)(QAccessibleEvent* event);
+    static Observer InstallObserver(Observer observer);
+    // Whether events about entries are wanted: assistive technology or an observer listens.
+    static bool IsListening();
+
+    // The view whose widget this is, or null once it has gone.
+    CView* View() const;
+    // Entry i's rectangle on the screen.
+    QRect EntryRect(std::int64_t i) const;
+
+    QString text(QAccessible::Text t) const override;
+    QAccessible::Role role() const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    static void send(QAccessibleEvent* event);
+    static inline Observer s_observer = nullptr;
+
+    // Deletes the children from index on: their entries are gone.
+    void dropChildren(int from);
+
+    mutable std::unordered_map<int, QAccessible::Id> m_children;
+};
