@@ -148,8 +148,10 @@ const QPen& CPainterDC::selectedPen()
             m_pen.setWidthF(width);
         else
             m_pen.setWidth(width == 1 ? 0 : width);
-        m_pen.setCapStyle(Qt::FlatCap);
-        m_pen.setJoinStyle(Qt::MiterJoin);
+        // A wide line ends and turns round, as the platform's wide pens do, so that a
+        // sharp peak shows no mitred spike beyond its point.
+        m_pen.setCapStyle(width == 1 ? Qt::FlatCap : Qt::RoundCap);
+        m_pen.setJoinStyle(width == 1 ? Qt::MiterJoin : Qt::RoundJoin);
         // Dashed, dotted and dash-dot pens exist only one pixel wide; wider pens draw solid.
         Qt::PenStyle style = Qt::SolidLine;
         if (width == 1) {

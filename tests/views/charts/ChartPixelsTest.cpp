@@ -157,3 +157,26 @@ TEST(ChartPixels, ADashedLineIsSolidOnceWiderThanAPixel)
     EXPECT_EQ(gaps(99), 0);
     EXPECT_EQ(gaps(101), 0);
 }
+
+// A wide line turns and ends round: at a sharp peak no mitred spike reaches above the
+// peak's marker.
+TEST(ChartPixels, AWideLineTurnsRoundAtAPeak)
+{
+    ChartWindow window(ChartKind::Lines);
+    ASSERT_TRUE(window.app.started);
+    auto* view = dynamic_cast<CLinesMarkersView*>(window.view);
+    window.SetSeries({0, 100, 0});  // the peak's point is (350, 50)
+    for (int width : {3, 5, 8}) {
+        view->m_lineWidth = width;
+        const QImage image = render(window, 600, 400);
+        const CRect marker = view->m_entryRects[1];
+        int above = 0;
+        for (int y = 0; y < marker.top; ++y)
+            for (int x = marker.left - 10; x < marker.right + 10; ++x)
+                above += dark(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_EQ(above, 0) << "width " << width;
+        // The line still reaches the marker from both sides.
+        EXPECT_TRUE(dark(image.pixel(344, 62))) << "width " << width;
+        EXPECT_TRUE(dark(image.pixel(356, 62))) << "width " << width;
+    }
+}
