@@ -221,40 +221,6 @@ void CPainterDC::useOpaqueBackground(bool opaque)
     m_bOpaque = opaque;
 }
 
-bool CPainterDC::oneColour() const
-{
-    const CPen& pen = GetCurrentPen();
-    const CBrush& brush = GetCurrentBrush();
-    return pen.Style() == PS_SOLID && pen.Width() <= 1 && brush.GetKind() == CBrush::Kind::Solid
-        && pen.Color() == brush.Color();
-}
-
-bool CPainterDC::covered(const QRect& box, bool ellipse, COLORREF colour) const
-{
-    if (m_coverCount == 0 || colour != m_coverColour)
-        return false;
-    for (int i = 0; i < m_coverCount; ++i) {
-        const Painted& p = m_cover[i];
-        // An ellipse covers exactly the ellipse of its own box; a rectangle all of itself.
-        if (p.ellipse ? (ellipse && p.box == box) : p.box.contains(box))
-            return true;
-    }
-    return false;
-}
-
-void CPainterDC::remember(const QRect& box, bool ellipse, COLORREF colour)
-{
-    if (m_coverCount > 0 && colour != m_coverColour)
-        m_coverCount = 0;
-    if (m_coverCount == 0)
-        m_coverNext = 0;
-    m_coverColour = colour;
-    m_cover[m_coverNext] = {box, ellipse};
-    m_coverNext = (m_coverNext + 1) % kCover;
-    if (m_coverCount < kCover)
-        ++m_coverCount;
-}
-
 bool CPainterDC::pageHairline() const
 {
     const CPen& pen = GetCurrentPen();
@@ -263,7 +229,6 @@ bool CPainterDC::pageHairline() const
 
 void CPainterDC::DrawLine(CPoint from, CPoint to)
 {
-    forgetCover();
     useOpaqueBackground(true);
     useSelectedPen();
     const bool hairline = pageHairline();
@@ -282,7 +247,6 @@ void CPainterDC::DrawLine(CPoint from, CPoint to)
 
 void CPainterDC::DrawPolyline(const CPoint* points, int count)
 {
-    forgetCover();
     useOpaqueBackground(true);
     useSelectedPen();
     useBrush(nullptr);
@@ -338,15 +302,13 @@ void CPainterDC::DrawRectangle(const CRect& r)
     if (box.isEmpty())
         return;
     const CPen& pen = GetCurrentPen();
+    const CBrush& brush = GetCurrentBrush();
     // A one-pixel solid outline on a solid fill of its own colour is that fill alone.
-    if (oneColour()) {
-        if (covered(box, false, pen.Color()))
-            return;
+    if (pen.Style() == PS_SOLID && pen.Width() <= 1 && brush.GetKind() == CBrush::Kind::Solid
+        && pen.Color() == brush.Color()) {
         m_painter->fillRect(box, selectedBrush());
-        remember(box, false, pen.Color());
         return;
     }
-    forgetCover();
     fill(box, false);
     if (pen.Style() == PS_NULL)
         return;
@@ -365,13 +327,6 @@ void CPainterDC::DrawEllipse(const CRect& r)
     const QRect box = area(r);
     if (box.isEmpty())
         return;
-    const bool single = oneColour();
-    if (single && covered(box, true, GetCurrentPen().Color()))
-        return;
-    if (single)
-        remember(box, true, GetCurrentPen().Color());
-    else
-        forgetCover();
     fill(box, true);
     const CPen& pen = GetCurrentPen();
     if (pen.Style() == PS_NULL)
@@ -388,7 +343,6 @@ void CPainterDC::DrawEllipse(const CRect& r)
 
 void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
 {
-    forgetCover();
     const QString s = QString::fromStdString(text);
     useOpaqueBackground(true);
     usePen(PainterPen::Text);

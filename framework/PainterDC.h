@@ -23,13 +23,8 @@ public:
     // an image, an SVG or PDF picture) within the painter's clipping, both taken back
     // through the painter's transformation.
     CRect GetClipBox() const override;
-    // Drawing straight on the painter: what the surface remembers of its pixels is
-    // dropped first.
-    QPainter* GetPainter() const
-    {
-        m_coverCount = 0;
-        return m_painter;
-    }
+    // The painter underneath, for drawing straight on it.
+    QPainter* GetPainter() const { return m_painter; }
 
 protected:
     void DrawLine(CPoint from, CPoint to) override;
@@ -53,20 +48,6 @@ private:
     const QBrush& selectedBrush();
     void fill(const QRect& box, bool ellipse);
 
-    // The shapes painted since the last drawing of another kind, all in one colour and
-    // nothing else. A shape of that colour alone that lies within one of them would
-    // change no pixel, and is skipped: a chart of more entries than pixels draws its
-    // coinciding blocks or markers once.
-    struct Painted {
-        QRect box;
-        bool ellipse;
-    };
-    bool covered(const QRect& box, bool ellipse, COLORREF colour) const;
-    void remember(const QRect& box, bool ellipse, COLORREF colour);
-    void forgetCover() { m_coverCount = 0; }
-    // Whether the selected pen and brush paint a shape in the one colour.
-    bool oneColour() const;
-
     QPainter* m_painter;
     bool m_bPrinting;
     QFontMetrics m_metrics;
@@ -83,10 +64,4 @@ private:
     const QBrush* m_painterBrush = nullptr;  // the brush on the painter; nullptr: none
     bool m_bOpaque = true;
     std::vector<QPoint> m_points;
-
-    static constexpr int kCover = 16;
-    Painted m_cover[kCover] = {};
-    mutable int m_coverCount = 0;
-    int m_coverNext = 0;
-    COLORREF m_coverColour = 0;
 };

@@ -1,6 +1,5 @@
 #include "views/charts/BarChartLayout.h"
 
-#include "framework/Saturate.h"
 #include "views/charts/ChartScale.h"
 
 BarChartLayout BarChartLayout::Compute(const CRect& client, const CArray<std::int32_t>& values)
@@ -29,11 +28,5 @@ BarChartLayout BarChartLayout::Compute(const CRect& client, const CArray<std::in
             l.valueTicks.push_back({{xx, l.y0 - 5}, {xx, l.y0 + 5}, {xx - 5, l.y0 + 7}, j});
         }
 
-    l.bars.reserve(std::size_t(n));
-    for (std::int64_t i = 0; i < n; ++i) {
-        const std::int64_t yc = std::int64_t(l.y0) - (i + 1) * l.rowSpacing;
-        const std::int64_t right = std::int64_t(l.x0) + std::int64_t(values[i]) * l.valueUnit;
-        l.bars.emplace_back(l.x0, Saturate32(yc - 6), Saturate32(right), Saturate32(yc + 6));
-    }
     return l;
 }

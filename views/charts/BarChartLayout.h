@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Array.h"
 #include "framework/Rect.h"
+#include "framework/Saturate.h"
 #include "views/charts/ChartTick.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 // Where the bar chart puts things for a client rectangle and a series: the entries up
 // the vertical axis, `rowSpacing` pixels apart, the values along the horizontal axis,
 // `valueUnit` pixels per value, and a bar 12 pixels high per entry from the vertical
-// axis to its value. Products are computed in 64 bits and held to the 32-bit range.
+// axis to its value. Entries are placed on demand, so a paint holds no table that grows
+// with the series. Products are computed in 64 bits and held to the 32-bit range.
 struct BarChartLayout {
     static BarChartLayout Compute(const CRect& client, const CArray<std::int32_t>& values);
 
@@ -20,6 +22,13 @@ struct BarChartLayout {
     CPoint zeroLabel;
     std::vector<ChartTick> entryTicks;
     std::vector<ChartTick> valueTicks;
-    // One per entry, as laid out: a negative value gives right < left.
-    std::vector<CRect> bars;
+
+    // The bar of entry i (from 0) with value v, as laid out: a negative value gives
+    // right < left.
+    CRect Bar(std::int64_t i, std::int32_t v) const
+    {
+        const std::int64_t yc = std::int64_t(y0) - (i + 1) * rowSpacing;
+        const std::int64_t right = std::int64_t(x0) + std::int64_t(v) * valueUnit;
+        return {x0, Saturate32(yc - 6), Saturate32(right), Saturate32(yc + 6)};
+    }
 };

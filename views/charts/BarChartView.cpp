@@ -15,7 +15,7 @@ void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
     DrawTicks(pDC, layout.entryTicks);
     DrawTicks(pDC, layout.valueTicks);
 
-    DrawBlocks(pDC, layout.bars);
+    DrawBlocks(pDC, [&layout](std::int64_t i, std::int32_t v) { return layout.Bar(i, v); });
 }
 
 bool CBarChartView::HitsEntry(const CRect& stored, CPoint p) const

@@ -46,24 +46,24 @@ int CBlockChartView::HatchOf(std::int32_t patternIndex)
     }
 }
 
-void CBlockChartView::DrawBlocks(CDC* pDC, const std::vector<CRect>& blocks)
+CBlockChartView::BlockTools::BlockTools(const CBlockChartView& view, CDC* pDC) : m_pDC(pDC)
 {
-    const COLORREF c = BlockColour();
-    CPen pen(PS_SOLID, 1, c);
-    CBrush brush;
-    const int hatch = HatchOf(m_patternIndex);
+    const COLORREF c = view.BlockColour();
+    pen.CreatePen(PS_SOLID, 1, c);
+    const int hatch = HatchOf(view.m_patternIndex);
     if (hatch < 0)
         brush.CreateSolidBrush(c);
     else
         brush.CreateHatchBrush(hatch, c);
-    CPen* oldPen = pDC->SelectObject(&pen);
-    CBrush* oldBrush = pDC->SelectObject(&brush);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        m_entryRects[std::int64_t(i)] = blocks[i];
-        pDC->Rectangle(blocks[i]);
-    }
-    pDC->SelectObject(oldPen);
-    pDC->SelectObject(oldBrush);
+    oneColour = hatch < 0;
+    m_pOldPen = pDC->SelectObject(&pen);
+    m_pOldBrush = pDC->SelectObject(&brush);
+}
+
+CBlockChartView::BlockTools::~BlockTools()
+{
+    m_pDC->SelectObject(m_pOldPen);
+    m_pDC->SelectObject(m_pOldBrush);
     pen.DeleteObject();
     brush.DeleteObject();
 }

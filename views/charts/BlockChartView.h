@@ -1,9 +1,12 @@
 #pragma once
 #include "framework/Types.h"
+#include "framework/Brush.h"
+#include "framework/Pen.h"
+#include "views/charts/BlockReducer.h"
 #include "views/charts/ChartView.h"
 
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 class CDC;
 
@@ -54,12 +57,40 @@ protected:
     explicit CBlockChartView(COLORREF customColour) : m_customColour(customColour) {}
     const CommandMap* GetCommandMap() const override;
 
-    // Stores block i as entry i's rectangle and draws it, in entry order, with a pen
-    // and a brush made for this paint; the surface's own pen and brush are selected
-    // again before they are released.
-    void DrawBlocks(CDC* pDC, const std::vector<CRect>& blocks);
+    // Stores the block of each entry (blockOf(i, value)) as its rectangle and draws the
+    // blocks in entry order, with a pen and a brush made for this paint; the surface's
+    // own pen and brush are selected again before they are released. Blocks that would
+    // change no pixel are left out of the drawing, never out of the rectangles.
+    template <class BlockOf>
+    void DrawBlocks(CDC* pDC, BlockOf blockOf)
+    {
+        const BlockTools tools(*this, pDC);
+        BlockReducer blocks(pDC, tools.oneColour);
+        const std::int32_t* values = std::as_const(m_values).GetData();
+        CRect* rects = m_entryRects.GetData();
+        for (std::int64_t i = 0, n = m_values.GetSize(); i < n; ++i) {
+            rects[i] = blockOf(i, values[i]);
+            blocks.Add(rects[i]);
+        }
+    }
 
 private:
+    // The pen and the brush of the blocks, selected into the surface for one paint.
+    struct BlockTools {
+        BlockTools(const CBlockChartView& view, CDC* pDC);
+        ~BlockTools();
+        BlockTools(const BlockTools&) = delete;
+        BlockTools& operator=(const BlockTools&) = delete;
+        CPen pen;
+        CBrush brush;
+        bool oneColour = false;  // a solid fill in the outline's colour
+
+    private:
+        CDC* m_pDC;
+        CPen* m_pOldPen;
+        CBrush* m_pOldBrush;
+    };
+
     void setColour(std::int32_t index);
     void setPattern(std::int32_t index);
 };

@@ -12,5 +12,5 @@ void CColumnChartView::DrawChart(CDC* pDC, const CRect& client)
     const ColumnChartLayout layout = ColumnChartLayout::Compute(client, m_values);
     DrawXYAxes(pDC, layout.axes);
 
-    DrawBlocks(pDC, layout.columns);
+    DrawBlocks(pDC, [&layout](std::int64_t i, std::int32_t v) { return layout.Column(i, v); });
 }

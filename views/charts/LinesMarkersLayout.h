@@ -4,16 +4,27 @@
 #include "views/charts/XYAxesLayout.h"
 
 #include <cstdint>
-#include <vector>
 
 // Where the lines and markers chart puts things: the axes cut into as many steps as
 // there are entries, one point per entry, and around each point the 8 x 8 box of its
-// marker. Products are computed in 64 bits and held to the 32-bit range.
+// marker. Entries are placed on demand, so a paint holds no table that grows with the
+// series. Products are computed in 64 bits and held to the 32-bit range.
 struct LinesMarkersLayout {
     static LinesMarkersLayout Compute(const CRect& client, const CArray<std::int32_t>& values);
 
     XYAxesLayout axes;
     std::int64_t scaleMaximum = 1;
-    std::vector<CPoint> points;
-    std::vector<CRect> markers;
+
+    // The point of entry i (from 0) with value v.
+    CPoint Point(std::int64_t i, std::int32_t v) const
+    {
+        return {Saturate32(axes.EntryX(i)), Saturate32(axes.ValueY(v))};
+    }
+    // The marker box of entry i: 4 pixels each way from its point as computed, before
+    // the point is held to the 32-bit range.
+    CRect Marker(std::int64_t i, std::int32_t v) const
+    {
+        const std::int64_t x = axes.EntryX(i), y = axes.ValueY(v);
+        return {Saturate32(x - 4), Saturate32(y - 4), Saturate32(x + 4), Saturate32(y + 4)};
+    }
 };

@@ -6,7 +6,12 @@
 #include "framework/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 #include "views/charts/ChartDrawing.h"
+#include "views/charts/DrawnBoxes.h"
 #include "views/charts/LinesMarkersLayout.h"
+#include "views/charts/PolylineReducer.h"
+
+#include <utility>
+#include <vector>
 
 const CRuntimeClass* CLinesMarkersView::GetRuntimeClass() const { return RuntimeClassOf<CLinesMarkersView>(); }
 
@@ -43,15 +48,29 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     CPen linePen(PenStyleOf(m_lineStyle), m_lineWidth, RGB(0, 0, 0));
     CPen markerPen(PS_SOLID, 1, m_markerColour);
     CBrush markerBrush(m_markerColour);
+    const std::int64_t n = m_values.GetSize();
+    const std::int32_t* values = std::as_const(m_values).GetData();
 
     CPen* oldPen = pDC->SelectObject(&linePen);
-    if (layout.points.size() >= 2 && layout.points.size() <= std::size_t(INT32_MAX))
-        pDC->Polyline(layout.points.data(), int(layout.points.size()));
+    if (n >= 2) {
+        const bool solid = m_lineStyle == Solid || m_lineWidth > 1;
+        PolylineReducer line(solid ? PolylineReducer::Mode::PerColumn : PolylineReducer::Mode::Repeats);
+        for (std::int64_t i = 0; i < n; ++i)
+            line.Add(layout.Point(i, values[i]));
+        const std::vector<CPoint>& points = line.Points();
+        if (points.size() <= std::size_t(INT32_MAX))
+            pDC->Polyline(points.data(), int(points.size()));
+    }
+    // Every marker paints its box's disc in the one marker colour, over the line alone,
+    // so a box drawn once already needs no second drawing.
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
-    for (std::size_t i = 0; i < layout.markers.size(); ++i) {
-        m_entryRects[std::int64_t(i)] = layout.markers[i];
-        pDC->Ellipse(layout.markers[i]);
+    CRect* boxes = m_entryRects.GetData();
+    DrawnBoxes drawn;
+    for (std::int64_t i = 0; i < n; ++i) {
+        boxes[i] = layout.Marker(i, values[i]);
+        if (drawn.Add(boxes[i]))
+            pDC->Ellipse(boxes[i]);
     }
     pDC->SelectObject(oldPen);
     pDC->SelectObject(oldBrush);

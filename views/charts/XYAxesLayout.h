@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/Rect.h"
+#include "framework/Saturate.h"
 #include "views/charts/ChartTick.h"
 
 #include <cstdint>

@@ -26,7 +26,9 @@ class BarChartLayoutCases : public ::testing::TestWithParam<BarCase> {};
 TEST_P(BarChartLayoutCases, SpacingTicksAndBars)
 {
     const BarCase& c = GetParam();
-    const BarChartLayout l = BarChartLayout::Compute({0, 0, c.width, c.height}, Series(c.values));
+    const CArray<std::int32_t> values = Series(c.values);
+    const BarChartLayout l = BarChartLayout::Compute({0, 0, c.width, c.height}, values);
+    const std::vector<CRect> bars = Bars(l, values);
     EXPECT_EQ(l.x0, 50);
     EXPECT_EQ(l.y0, c.height - 50);
     EXPECT_EQ(l.xEnd, c.width - 100);
@@ -37,10 +39,9 @@ TEST_P(BarChartLayoutCases, SpacingTicksAndBars)
     EXPECT_EQ(l.entryTicks.size(), c.entryTicks);
     EXPECT_EQ(l.valueTicks.size(), c.valueTicks);
     EXPECT_EQ(l.zeroLabel, CPoint(50, c.height - 43));
-    ASSERT_EQ(l.bars.size(), c.values.size());
     if (!c.values.empty()) {
-        EXPECT_EQ(l.bars.front(), c.firstBar);
-        EXPECT_EQ(l.bars.back(), c.lastBar);
+        EXPECT_EQ(bars.front(), c.firstBar);
+        EXPECT_EQ(bars.back(), c.lastBar);
     }
     // Ticks stay strictly inside their axes.
     for (const ChartTick& t : l.entryTicks)
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BarChartLayout, WorkedExampleTicksAndLabels)
 {
-    const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, Series(UpToNine(20)));
+    const CArray<std::int32_t> values = Series(UpToNine(20));
+    const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, values);
     ASSERT_EQ(l.entryTicks.size(), 19u);
     EXPECT_EQ(l.entryTicks.front(), (ChartTick{{45, 333}, {55, 333}, {20, 325}, 1}));
     EXPECT_EQ(l.entryTicks.back(), (ChartTick{{45, 63}, {55, 63}, {20, 55}, 19}));
@@ -89,7 +91,7 @@ TEST(BarChartLayout, WorkedExampleTicksAndLabels)
     }
     // Bar i belongs to the tick labelled i + 1, two pixels below it.
     for (std::size_t i = 0; i < 19; ++i)
-        EXPECT_EQ(l.bars[i].top + 6 - 2, l.entryTicks[i].from.y);
+        EXPECT_EQ(l.Bar(std::int64_t(i), values[std::int64_t(i)]).top + 6 - 2, l.entryTicks[i].from.y);
 }
 
 TEST(BarChartLayout, TwoEntriesOfFiveAndHundred)
@@ -103,6 +105,5 @@ TEST(BarChartLayout, TwoEntriesOfFiveAndHundred)
 TEST(BarChartLayout, EveryEntryOfALongSeriesIsLaidOut)
 {
     const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, Series(Repeated(2500, 4)));
-    ASSERT_EQ(l.bars.size(), 2500u);
-    EXPECT_EQ(l.bars[2499], CRect(50, 344, 50 + 4 * 112, 356));
+    EXPECT_EQ(l.Bar(2499, 4), CRect(50, 344, 50 + 4 * 112, 356));
 }

@@ -51,7 +51,11 @@ TEST_P(ChartDrawing, BlocksAreStoredAndDrawnInEntryOrderOverTheAxes)
             EXPECT_EQ(it->pen, kDefaultPen);
         }
     }
-    EXPECT_EQ(drawn, expected);
+    // A block of no size covers no pixel and is not drawn.
+    std::vector<CRect> covering;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(covering),
+                 [](const CRect& r) { return !r.IsRectEmpty(); });
+    EXPECT_EQ(drawn, covering);
     // The paint's own pen and brush are gone from the surface at the end.
     EXPECT_TRUE(dc.HasStockObjectsSelected());
 }
@@ -97,13 +101,17 @@ TEST_P(ChartDrawing, TooSmallWindowShowsOnlyTheMessageAndKeepsTheRectangles)
 }
 
 // 400 entries on an X axis 51 pixels long (and up a bar chart's 300 pixels): no spacing.
-TEST_P(ChartDrawing, EntriesWithoutSpacingAreStillDrawnAndStored)
+// Every entry gets its rectangle; the 400 blocks or markers in one place are drawn once.
+TEST_P(ChartDrawing, EntriesWithoutSpacingAreStoredAndTheirPlaceDrawnOnce)
 {
     window->SetSeries(Repeated(400, 2));
     CRecordingDC dc;
     window->Paint(dc, 201, 400);
-    EXPECT_EQ(dc.CallsOf(blockOp()).size(), 400u);
-    EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, 201, 400}, window->view->m_values));
+    const std::vector<CRect> expected = LaidOutRects(GetParam(), {0, 0, 201, 400}, window->view->m_values);
+    EXPECT_EQ(window->StoredRects(), expected);
+    const auto drawn = dc.CallsOf(blockOp());
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].rect, expected.back());
 }
 
 TEST_P(ChartDrawing, ASeriesFromAFileWithNoEntriesShowsTheAxesAndZero)
@@ -191,7 +199,7 @@ TEST_P(LinePen, TheLineIsDrawnWithTheChosenStyleAndWidthThenTheMarkers)
     const auto lines = dc.CallsOf(Op::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].pen, (CRecordingDC::PenState{c.penStyle, c.width, RGB(0, 0, 0)}));
-    const std::vector<CPoint> points = LinesMarkersLayout::Compute({0, 0, 600, 400}, view->m_values).points;
+    const std::vector<CPoint> points = Points(LinesMarkersLayout::Compute({0, 0, 600, 400}, view->m_values), view->m_values);
     EXPECT_EQ(lines[0].points, points);
     // The markers come after the whole line.
     EXPECT_EQ(dc.Calls().back().op, Op::Ellipse);

@@ -41,9 +41,9 @@ inline std::string KindName(ChartKind kind)
 inline std::vector<CRect> LaidOutRects(ChartKind kind, const CRect& client, const CArray<std::int32_t>& values)
 {
     switch (kind) {
-    case ChartKind::Bar: return BarChartLayout::Compute(client, values).bars;
-    case ChartKind::Column: return ColumnChartLayout::Compute(client, values).columns;
-    default: return LinesMarkersLayout::Compute(client, values).markers;
+    case ChartKind::Bar: return Bars(BarChartLayout::Compute(client, values), values);
+    case ChartKind::Column: return Columns(ColumnChartLayout::Compute(client, values), values);
+    default: return Markers(LinesMarkersLayout::Compute(client, values), values);
     }
 }
 

@@ -27,7 +27,9 @@ class ColumnChartLayoutCases : public ::testing::TestWithParam<ColumnCase> {};
 TEST_P(ColumnChartLayoutCases, SpacingTicksAndColumns)
 {
     const ColumnCase& c = GetParam();
-    const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, c.width, c.height}, Series(c.values));
+    const CArray<std::int32_t> values = Series(c.values);
+    const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, c.width, c.height}, values);
+    const std::vector<CRect> columns = Columns(l, values);
     const XYAxesLayout& a = l.axes;
     EXPECT_EQ(a.x0, 50);
     EXPECT_EQ(a.y0, c.height - 50);
@@ -39,10 +41,9 @@ TEST_P(ColumnChartLayoutCases, SpacingTicksAndColumns)
     EXPECT_EQ(a.xTicks.size(), c.xTicks);
     EXPECT_EQ(a.yTicks.size(), c.yTicks);
     EXPECT_EQ(a.zeroLabel, CPoint(20, c.height - 57));
-    ASSERT_EQ(l.columns.size(), c.values.size());
     if (!c.values.empty()) {
-        EXPECT_EQ(l.columns.front(), c.firstColumn);
-        EXPECT_EQ(l.columns.back(), c.lastColumn);
+        EXPECT_EQ(columns.front(), c.firstColumn);
+        EXPECT_EQ(columns.back(), c.lastColumn);
     }
 }
 
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColumnChartLayout, WorkedExampleTicksAndLabels)
 {
-    const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, 600, 400}, Series(UpToNine(20)));
+    const CArray<std::int32_t> values = Series(UpToNine(20));
+    const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, 600, 400}, values);
     const XYAxesLayout& a = l.axes;
     EXPECT_EQ(a.zeroLabel, CPoint(20, 343));
     ASSERT_EQ(a.yTicks.size(), 9u);
@@ -84,7 +86,7 @@ TEST(ColumnChartLayout, WorkedExampleTicksAndLabels)
         EXPECT_EQ(a.xTicks[k], (ChartTick{{x, 345}, {x, 355}, {x - 5, 357}, std::int64_t(k + 1)}));
         // Column k stands centred over the tick labelled k + 1.
         if (k < 20) {
-            EXPECT_EQ(l.columns[k].left + 10, x);
+            EXPECT_EQ(l.Column(std::int64_t(k), values[std::int64_t(k)]).left + 10, x);
         }
     }
 }
@@ -92,7 +94,6 @@ TEST(ColumnChartLayout, WorkedExampleTicksAndLabels)
 TEST(ColumnChartLayout, EveryEntryOfALongSeriesIsLaidOut)
 {
     const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, 3000, 400}, Series(Repeated(1500, 6)));
-    ASSERT_EQ(l.columns.size(), 1500u);
     // step = 2850 / 1501 = 1, so the last column is centred at 50 + 1500.
-    EXPECT_EQ(l.columns[1499], CRect(1540, 50, 1560, 350));
+    EXPECT_EQ(l.Column(1499, 6), CRect(1540, 50, 1560, 350));
 }

@@ -28,19 +28,20 @@ class LinesMarkersLayoutCases : public ::testing::TestWithParam<LinesCase> {};
 TEST_P(LinesMarkersLayoutCases, SpacingTicksPointsAndMarkers)
 {
     const LinesCase& c = GetParam();
-    const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, c.width, c.height}, Series(c.values));
+    const CArray<std::int32_t> values = Series(c.values);
+    const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, c.width, c.height}, values);
+    const std::vector<CPoint> points = Points(l, values);
+    const std::vector<CRect> markers = Markers(l, values);
     const XYAxesLayout& a = l.axes;
     EXPECT_EQ(a.step, c.step);
     EXPECT_EQ(l.scaleMaximum, c.scaleMaximum);
     EXPECT_EQ(a.unit, c.unit);
     EXPECT_EQ(a.xTicks.size(), c.xTicks);
     EXPECT_EQ(a.yTicks.size(), c.yTicks);
-    ASSERT_EQ(l.points.size(), c.values.size());
-    ASSERT_EQ(l.markers.size(), c.values.size());
     if (!c.values.empty()) {
-        EXPECT_EQ(l.points.front(), c.firstPoint);
-        EXPECT_EQ(l.points.back(), c.lastPoint);
-        EXPECT_EQ(l.markers.front(), c.firstMarker);
+        EXPECT_EQ(points.front(), c.firstPoint);
+        EXPECT_EQ(points.back(), c.lastPoint);
+        EXPECT_EQ(markers.front(), c.firstMarker);
     }
     // Ticks only strictly before the end of the X axis.
     for (const ChartTick& t : a.xTicks)
@@ -71,19 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinesMarkersLayout, WorkedExampleTicksStandUnderThePoints)
 {
-    const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 600, 400}, Series(UpToNine(20)));
+    const CArray<std::int32_t> values = Series(UpToNine(20));
+    const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 600, 400}, values);
+    const std::vector<CPoint> points = Points(l, values);
+    const std::vector<CRect> markers = Markers(l, values);
     ASSERT_EQ(l.axes.xTicks.size(), 20u);
     for (std::size_t k = 0; k < 20; ++k) {
         const int x = 72 + 22 * int(k);
         EXPECT_EQ(l.axes.xTicks[k], (ChartTick{{x, 345}, {x, 355}, {x - 5, 357}, std::int64_t(k + 1)}));
-        EXPECT_EQ(l.points[k].x, x);
-        EXPECT_EQ(l.markers[k], CRect(x - 4, l.points[k].y - 4, x + 4, l.points[k].y + 4));
+        EXPECT_EQ(points[k].x, x);
+        EXPECT_EQ(markers[k], CRect(x - 4, points[k].y - 4, x + 4, points[k].y + 4));
     }
 }
 
 TEST(LinesMarkersLayout, EveryEntryOfALongSeriesIsLaidOut)
 {
-    const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 2150, 400}, Series(Repeated(2000, 1)));
-    ASSERT_EQ(l.points.size(), 2000u);
-    EXPECT_EQ(l.points.back(), CPoint(2050, 200));
+    const CArray<std::int32_t> values = Series(Repeated(2000, 1));
+    const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 2150, 400}, values);
+    EXPECT_EQ(l.Point(1999, 1), CPoint(2050, 200));
 }

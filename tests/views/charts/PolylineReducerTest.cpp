@@ -1,0 +1,108 @@
+// The reduced polyline alone, without the markers that hide its ends in the chart, must
+// paint the pixels of the whole one.
+
+#include "framework/PainterDC.h"
+#include "views/charts/PolylineReducer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ReducerCase {
+    std::string name;
+    std::vector<CPoint> points;
+};
+
+// count points in columns `columnWidth` pixels apart, runsPerColumn to a column, with
+// heights from the function.
+template <class Height>
+std::vector<CPoint> walk(int count, int runsPerColumn, int columnWidth, Height height)
+{
+    std::vector<CPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({20 + (i / runsPerColumn) * columnWidth, height(i)});
+    return points;
+}
+
+const std::vector<ReducerCase>& reducerCases()
+{
+    static const std::vector<ReducerCase> cases{
+        // Ends on an extreme that the column reached before: the end pixel is painted
+        // only because the line passed there earlier.
+        {"AlternatingEndingHigh", walk(41, 41, 1, [](int i) { return i % 2 == 0 ? 150 : 20; })},
+        {"AlternatingEndingLow", walk(40, 40, 1, [](int i) { return i % 2 == 0 ? 150 : 20; })},
+        {"EndsAtANewExtreme", walk(30, 30, 1, [](int i) { return i == 29 ? 10 : 40 + (i * 37) % 90; })},
+        {"Sawtooth", walk(300, 300, 1, [](int i) { return 30 + (i % 23) * 5; })},
+        {"ColumnsThreeApart", walk(400, 25, 3, [](int i) { return 20 + (i * 7919) % 140; })},
+        {"NeighbouringColumns", walk(400, 10, 1, [](int i) { return 20 + (i * 104729) % 140; })},
+        {"OnePointAColumn", walk(60, 1, 2, [](int i) { return 20 + (i * 13) % 140; })},
+        {"AllInOnePoint", walk(50, 50, 1, [](int) { return 80; })},
+        {"Two", {{30, 30}, {30, 120}}},
+    };
+    return cases;
+}
+
+struct PenCase {
+    std::string name;
+    int style, width;
+    PolylineReducer::Mode mode;
+};
+
+const PenCase kPens[] = {{"Solid", PS_SOLID, 1, PolylineReducer::Mode::PerColumn},
+                         {"Wide3", PS_SOLID, 3, PolylineReducer::Mode::PerColumn},
+                         {"Wide6", PS_SOLID, 6, PolylineReducer::Mode::PerColumn},
+                         {"Dash", PS_DASH, 1, PolylineReducer::Mode::Repeats},
+                         {"DashDot", PS_DASHDOT, 1, PolylineReducer::Mode::Repeats}};
+
+void PrintTo(const ReducerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PenCase& c, std::ostream* os) { *os << c.name; }
+
+QImage draw(const std::vector<CPoint>& points, const PenCase& pen)
+{
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CPainterDC dc(&painter);
+    CPen p(pen.style, pen.width, RGB(0, 0, 0));
+    CPen* old = dc.SelectObject(&p);
+    dc.Polyline(points.data(), int(points.size()));
+    dc.SelectObject(old);
+    return image;
+}
+
+class ReducedPolyline : public ::testing::TestWithParam<std::tuple<ReducerCase, PenCase>> {};
+
+} // namespace
+
+TEST_P(ReducedPolyline, PaintsTheSamePixels)
+{
+    const auto& [c, pen] = GetParam();
+    PolylineReducer reducer(pen.mode);
+    for (const CPoint& p : c.points)
+        reducer.Add(p);
+    const std::vector<CPoint>& reduced = reducer.Points();
+    EXPECT_EQ(reduced.front(), c.points.front());
+    EXPECT_EQ(reduced.back(), c.points.back());
+    EXPECT_TRUE(draw(reduced, pen) == draw(c.points, pen));
+}
+
+// Four points a column at most, whatever the run.
+TEST(PolylineReducer, KeepsAtMostFourPointsOfAColumn)
+{
+    PolylineReducer reducer(PolylineReducer::Mode::PerColumn);
+    for (int i = 0; i < 100000; ++i)
+        reducer.Add({50, (i * 7919) % 500});
+    EXPECT_LE(reducer.Points().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReducedPolyline,
+                         ::testing::Combine(::testing::ValuesIn(reducerCases()), ::testing::ValuesIn(kPens)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param).name + std::get<1>(info.param).name;
+                         });
