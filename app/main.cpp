@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include <csignal>
+#include <string>
+#include <vector>
 
 namespace {
 CVistrelApp theApp;
@@ -15,5 +17,7 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vistrel");
+    // The arguments as bytes: a file name need not be UTF-8.
+    theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
     return AfxWinMain(theApp);
 }

@@ -7,12 +7,12 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
 #include "framework/MessageBox.h"
+#include "framework/NativePath.h"
 #include "framework/SafeFileWriter.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -41,8 +41,8 @@ void CDocument::SetTitle(const std::string& title)
 
 void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)
 {
-    m_strPathName = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
-    SetTitle(QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    m_strPathName = AfxAbsolutePath(path);
+    SetTitle(AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString());
     if (bAddToMRU)
         if (CWinApp* app = AfxGetApp())
             app->AddToRecentFileList(m_strPathName);
@@ -104,10 +104,11 @@ BOOL CDocument::OnNewDocument()
 BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
 {
     // The messages name the file without its folder.
-    auto name = [&path] { return QFileInfo(QString::fromStdString(path)).fileName().toStdString(); };
+    auto name = [&path] { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); };
     QFile file;
     std::string reason;
-    if (!AfxOpenRegularFileForReading(path, file, reason)) {
+    CFileIdentity identity;
+    if (!AfxOpenRegularFileForReading(path, file, reason, &identity)) {
         error = "Cannot open " + name() + ": " + reason + ".";
         return FALSE;
     }
@@ -123,6 +124,7 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
             error = "The file " + name() + " is not in the expected format: it ends too soon.";
         return FALSE;
     }
+    m_fileIdentity = identity;
     return TRUE;
 }
 
@@ -139,9 +141,19 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
 
 BOOL CDocument::OnSaveDocument(const std::string& path)
 {
-    const std::string name = QFileInfo(QString::fromStdString(path)).fileName().toStdString();
-    const bool existed = QFileInfo::exists(QString::fromStdString(path));
+    // Messages name the whole path: the folder may be what is wrong.
+    const std::string shown = AfxPathToQString(AfxAbsolutePath(path)).toStdString();
+    if (m_fileIdentity.exists && !m_strPathName.empty() && AfxAbsolutePath(path) == m_strPathName) {
+        const CFileIdentity now = CFileIdentity::Of(m_strPathName);
+        if (now.exists && now != m_fileIdentity
+            && AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
+                             MB_YESNO | MB_ICONQUESTION)
+                != IDYES)
+            return FALSE;
+    }
+    const bool existed = CFileIdentity::Of(path).exists;
     std::string reason;
+    CSafeWriteInfo info;
     const bool ok = AfxWriteFileSafely(path, [this](QIODevice& file) {
         try {
             CArchive ar(&file, CArchive::store);
@@ -151,13 +163,16 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
         } catch (const CArchiveException&) {
             return false;
         }
-    }, reason);
+    }, reason, &info);
     if (!ok) {
-        AfxMessageBox("Cannot save " + name + ": " + reason
-                          + (existed ? ". The file on disk was not changed." : ". Nothing was saved."),
-                      MB_OK | MB_ICONEXCLAMATION);
+        std::string outcome = existed ? "The file on disk was not changed." : "Nothing was saved.";
+        if (info.oldContentSetAside)
+            outcome = "The file may be incomplete; its old content is kept in "
+                + AfxPathToQString(info.backupPath).toStdString() + ".";
+        AfxMessageBox("Cannot save " + shown + ": " + reason + ". " + outcome, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
+    m_fileIdentity = info.written;
     SetModifiedFlag(FALSE);
     return TRUE;
 }
@@ -183,7 +198,7 @@ BOOL CDocument::SaveModified()
         return TRUE;
     const std::string name = m_strPathName.empty()
         ? m_strTitle
-        : QFileInfo(QString::fromStdString(m_strPathName)).fileName().toStdString();
+        : AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString();
     switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL: return FALSE;
     case IDYES: return DoFileSave();

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/CmdTarget.h"
+#include "framework/FileIdentity.h"
 
 #include <cstdint>
 #include <string>
@@ -39,6 +40,8 @@ public:
     // Loads the document from path through Serialize, without showing anything. On
     // failure the contents are deleted and error holds the message that opening shows.
     BOOL ReadFromFile(const std::string& path, std::string& error);
+    // Writes the document to path. When path is the document's own file and that file
+    // changed on disk since it was read or written, asks first; No saves nothing.
     virtual BOOL OnSaveDocument(const std::string& path);
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}
@@ -65,6 +68,8 @@ private:
     std::string m_strTitle;
     std::string m_strPathName;
     CDocTemplate* m_pDocTemplate = nullptr;
+    // The file at the path as this document last read or wrote it.
+    CFileIdentity m_fileIdentity;
     std::vector<CView*> m_views;
     bool m_bModified = false;
     bool m_bClosing = false;

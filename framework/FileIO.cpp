@@ -1,5 +1,7 @@
 #include "framework/FileIO.h"
 
+#include "framework/FileIdentity.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -8,7 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::string& reason)
+bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::string& reason,
+                                  CFileIdentity* identity)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -20,6 +23,10 @@ bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::str
         reason = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
         ::close(fd);
         return false;
+    }
+    if (identity != nullptr) {
+        struct stat link {};
+        *identity = CFileIdentity::FromStat(st, ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode));
     }
     // O_NONBLOCK stays: it changes nothing for a regular file.
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -2,7 +2,10 @@
 #include <string>
 
 class QFile;
+struct CFileIdentity;
 
 // Opens path for reading only when it is a regular file, without ever waiting on it
 // (a named pipe with no writer is refused, not waited on). On failure, reason says why.
-bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::string& reason);
+// identity, when given, receives what the opened file is.
+bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::string& reason,
+                                  CFileIdentity* identity = nullptr);

@@ -2,10 +2,10 @@
 
 #include "framework/FrameworkIds.h"
 #include "framework/MenuBuilder.h"
+#include "framework/NativePath.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 
@@ -16,6 +16,21 @@ constexpr const char* kSection = "Recent File List";
 constexpr const char* kEntryProperty = "vistrelRecentEntry";
 
 QString key(int i) { return QString("%1/File%2").arg(kSection).arg(i + 1); }
+
+// A path is stored as text when it is UTF-8, and as its bytes when it is not, so
+// that every name comes back as it went in.
+QVariant stored(const std::string& path)
+{
+    const QByteArray bytes = QByteArray::fromStdString(path);
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes ? QVariant(text) : QVariant(bytes);
+}
+
+std::string pathOf(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QByteArray ? value.toByteArray().toStdString()
+                                                   : value.toString().toStdString();
+}
 } // namespace
 
 CRecentFileList::CRecentFileList(std::string organization, std::string application, int size)
@@ -25,7 +40,7 @@ CRecentFileList::CRecentFileList(std::string organization, std::string applicati
 
 void CRecentFileList::Add(const std::string& path)
 {
-    const std::string full = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    const std::string full = AfxAbsolutePath(path);
     m_entries.erase(std::remove(m_entries.begin(), m_entries.end(), full), m_entries.end());
     m_entries.insert(m_entries.begin(), full);
     if (int(m_entries.size()) > m_nSize)
@@ -46,9 +61,9 @@ void CRecentFileList::ReadList()
     QSettings settings(QString::fromStdString(m_organization), QString::fromStdString(m_application));
     m_entries.clear();
     for (int i = 0; i < m_nSize; ++i) {
-        const QString value = settings.value(key(i)).toString();
-        if (!value.isEmpty())
-            m_entries.push_back(value.toStdString());
+        const std::string value = pathOf(settings.value(key(i)));
+        if (!value.empty())
+            m_entries.push_back(value);
     }
     m_stored = m_entries;
     m_bStoredKnown = settings.status() == QSettings::NoError;
@@ -61,7 +76,7 @@ void CRecentFileList::WriteList() const
     QSettings settings(QString::fromStdString(m_organization), QString::fromStdString(m_application));
     for (int i = 0; i < m_nSize; ++i) {
         if (i < int(m_entries.size()))
-            settings.setValue(key(i), QString::fromStdString(m_entries[std::size_t(i)]));
+            settings.setValue(key(i), stored(m_entries[std::size_t(i)]));
         else
             settings.remove(key(i));
     }
@@ -88,7 +103,7 @@ void CRecentFileList::UpdateMenu(QMenu* menu) const
         return;
     const QString home = QDir::homePath();
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        QString shown = QString::fromStdString(m_entries[i]);
+        QString shown = AfxPathToQString(m_entries[i]);
         if (shown.startsWith(home + "/"))
             shown = "~" + shown.mid(home.size());
         auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(shown.replace("&", "&&")), menu);

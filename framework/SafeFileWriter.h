@@ -1,13 +1,29 @@
 #pragma once
+#include "framework/FileIdentity.h"
+
 #include <functional>
 #include <string>
 
 class QIODevice;
 
-// Writes a file that replaces the target only once complete: the content goes to a
-// temporary file beside the target, every byte is flushed and checked to be on disk, and
-// only then is the temporary renamed over the target. (QSaveFile alone would flush its
-// last bytes inside commit(), ignore a failure there, and rename a truncated file over the
-// target.) On any failure the target is untouched, no temporary is left, and reason says why.
+// What a safe write leaves to its caller besides success or the reason of failure.
+struct CSafeWriteInfo {
+    // The file as written, for telling later whether someone else changed it.
+    CFileIdentity written;
+    // The write failed in place and the old bytes could not be put back: they are kept
+    // in backupPath, and the target may hold part of the new content.
+    bool oldContentSetAside = false;
+    std::string backupPath;
+};
+
+// Writes a file so that a failure never loses what it held. A link is followed and kept.
+// Where the new file can take the old one's owner, group and mode and the old file has
+// one link, the content goes to a temporary ".<name>.vistrel-save-XXXXXX" beside it, is
+// flushed, checked and synced, then renamed over the target and the folder is synced.
+// Otherwise (another owner, a hard link) the old bytes are first copied to a backup
+// ".<name>.vistrel-backup-XXXXXX" beside it and the file is rewritten in place; the backup
+// goes once the new bytes are synced, and on a failure the old bytes are put back.
+// Temporaries that an interrupted save of the same file left behind are removed.
+// On failure reason says why and no temporary is left.
 bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODevice&)>& write,
-                        std::string& reason);
+                        std::string& reason, CSafeWriteInfo* info = nullptr);

@@ -8,6 +8,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/MessageBox.h"
+#include "framework/NativePath.h"
 #include "framework/NewTypeDlg.h"
 #include "framework/PrintDialog.h"
 #include "framework/RecentFileList.h"
@@ -15,8 +16,8 @@
 #include "framework/View.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -106,10 +107,12 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
         info.Parse(m_arguments);
         return;
     }
+    // Without SetArguments (which keeps the bytes of names that are not UTF-8), Qt's
+    // decoded arguments are all there is.
     std::vector<std::string> args;
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i)
-        args.push_back(arguments[i].toStdString());
+        args.push_back(QFile::encodeName(arguments[i]).toStdString());
     info.Parse(args);
 }
 
@@ -159,17 +162,16 @@ void CWinApp::OnFileOpen()
     dialog.setNameFilters(filters);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    OpenDocumentFile(dialog.selectedFiles().front().toStdString());
+    OpenDocumentFile(AfxPathFromQString(dialog.selectedFiles().front()));
 }
 
 CDocument* CWinApp::OpenDocumentFile(const std::string& path)
 {
     // The same file under another spelling (a link, "..") is the same document.
-    const QString canonical = QFileInfo(QString::fromStdString(path)).canonicalFilePath();
+    const std::string canonical = AfxCanonicalPath(path);
     for (const auto& t : m_templates) {
         for (CDocument* doc : t->GetDocuments()) {
-            if (canonical.isEmpty() || doc->GetPathName().empty()
-                || QFileInfo(QString::fromStdString(doc->GetPathName())).canonicalFilePath() != canonical)
+            if (canonical.empty() || doc->GetPathName().empty() || AfxCanonicalPath(doc->GetPathName()) != canonical)
                 continue;
             // Already open: bring its first window forward.
             for (CView* view : doc->GetViews())
@@ -215,10 +217,11 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
         QString title = QString::fromStdString(pDoc->GetTitle()).remove(' ');
         proposed = (title + QString::fromStdString(ext)).toStdString();
     }
-    dialog.selectFile(QString::fromStdString(proposed));
+    dialog.selectFile(pDoc != nullptr && !pDoc->GetPathName().empty() ? AfxPathToQString(proposed)
+                                                                       : QString::fromStdString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
-    path = dialog.selectedFiles().front().toStdString();
+    path = AfxPathFromQString(dialog.selectedFiles().front());
     return TRUE;
 }
 

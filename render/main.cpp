@@ -95,8 +95,14 @@ int main(int argc, char* argv[])
     parser.addOption(viewOption);
     parser.addOption(sizeOption);
     parser.addOption(outOption);
-    if (!parser.parse(QApplication::arguments()))
-        return fail(parser.errorText().toStdString() + " (see --help)", 2);
+    // Each byte of an argument becomes one character and back, so a file name that is not
+    // UTF-8 keeps its bytes.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLatin1(argv[i]);
+    auto bytes = [](const QString& text) { return text.toLatin1().toStdString(); };
+    if (!parser.parse(arguments))
+        return fail(bytes(parser.errorText()) + " (see --help)", 2);
     if (parser.isSet("help")) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return 0;
@@ -107,22 +113,22 @@ int main(int argc, char* argv[])
         return fail(files.isEmpty() ? "no document file given (see --help)" : "give one document file only", 2);
     const CRuntimeClass* viewClass = viewClassOf(parser.value(viewOption));
     if (viewClass == nullptr)
-        return fail("unknown view \"" + parser.value(viewOption).toStdString() + "\": choose " + viewNames() + ".", 2);
+        return fail("unknown view \"" + bytes(parser.value(viewOption)) + "\": choose " + viewNames() + ".", 2);
     CSize size;
     if (!parseSize(parser.value(sizeOption), size))
-        return fail("bad size \"" + parser.value(sizeOption).toStdString() + "\": give WIDTHxHEIGHT, each from 1 to "
+        return fail("bad size \"" + bytes(parser.value(sizeOption)) + "\": give WIDTHxHEIGHT, each from 1 to "
                         + std::to_string(kMaxSide) + ", for example 600x400.",
                     2);
     if (!parser.isSet(outOption))
         return fail("no output file given: -o OUT.png, OUT.svg or OUT.pdf", 2);
-    const std::string out = parser.value(outOption).toStdString();
+    const std::string out = bytes(parser.value(outOption));
     if (!CViewRenderer::IsSupportedPath(out))
         return fail("cannot tell the format of " + out + ": name it .png, .svg or .pdf.", 2);
 
     // The document loads as File Open loads it, with the same messages.
     auto* doc = new CVistrelDoc;
     std::string error;
-    if (!doc->ReadFromFile(files.front().toStdString(), error)) {
+    if (!doc->ReadFromFile(bytes(files.front()), error)) {
         delete doc;
         return fail(error, 1);
     }

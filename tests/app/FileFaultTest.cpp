@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QProcess>
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,14 +85,41 @@ private:
     rlimit m_saved{};
 };
 
+const std::vector<std::int32_t> kOldValues{3, 0, 7};
+
+// Small file systems mounted for a test, taken away when it ends.
+std::vector<std::string> g_mounts;
+
+// Mounts a 64 KiB file system at folder/name and fills it so that 8 KiB stay free: room
+// for a small file and its backup, not for a document of 5000 values. Empty when this
+// process may not mount.
+std::string nearlyFullDisk(const std::string& folder, const std::string& name)
+{
+    const std::string disk = folder + name;
+    mkdir(disk.c_str(), 0755);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        return {};
+    g_mounts.push_back(disk);
+    writeFile(disk + "/old.dv", bytesOf(kOldValues));
+    const std::string filler = disk + "/filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), std::streamsize(block.size())) && out.flush()) {
+        }
+    }
+    struct stat st {};
+    stat(filler.c_str(), &st);
+    truncate(filler.c_str(), std::max<off_t>(0, st.st_size - 8192));
+    return disk + "/old.dv";
+}
+
 // Ends the process if a call waits instead of returning: a hang fails loudly.
 class Watchdog {
 public:
     explicit Watchdog(unsigned seconds) { alarm(seconds); }
     ~Watchdog() { alarm(0); }
 };
-
-const std::vector<std::int32_t> kOldValues{3, 0, 7};
 
 // The application with one document opened from old.dv (3, 0, 7), then edited to
 // hold many values, so that a save has plenty to write.
@@ -109,6 +137,13 @@ protected:
             doc->m_series.Add(i % 101);
         doc->SetModifiedFlag(TRUE);
         edited = valuesOf(*doc);
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& disk : g_mounts)
+            umount(disk.c_str());
+        g_mounts.clear();
     }
 
     // The document is still the edited, unsaved one at its old place.
@@ -137,10 +172,14 @@ protected:
 
 struct SaveFault {
     const char* name;
-    // Prepares the fault in the folder and returns the path to save under.
+    // Prepares the fault in the folder and returns the path to save under (empty: the
+    // fault cannot be made here).
     std::function<std::string(const std::string& folder, const std::string& oldPath)> prepare;
     rlim_t fileSizeLimit;  // 0: no limit
     const char* reason;    // part of the message that says why
+    // The target has a second hard link, so the save rewrites it in place instead of
+    // renaming a new file over it.
+    bool hardLinked = false;
 };
 
 void PrintTo(const SaveFault& f, std::ostream* os) { *os << f.name; }
@@ -151,9 +190,16 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAndTheDocumentAsTheyWereAndSaysWhy)
 {
     const SaveFault& fault = GetParam();
     const std::string target = fault.prepare(folder, oldPath);
-    const QString targetName = QFileInfo(QString::fromStdString(target)).fileName();
+    if (target.empty()) {
+        GTEST_SKIP() << "this process cannot mount a small file system";
+    }
+    const std::string targetFolder = QFileInfo(QString::fromStdString(target)).absolutePath().toStdString();
+    const std::string link = target + ".link";
+    if (fault.hardLinked)
+        ASSERT_EQ(::link(target.c_str(), link.c_str()), 0);
     const auto before = folderListing(folder);
-    const auto oldBytes = readFile(oldPath);
+    const auto beside = folderListing(targetFolder);
+    const auto oldBytes = readFile(target);
     BOOL saved = TRUE;
     MessageBoxRecorder boxes;
     {
@@ -165,20 +211,32 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAndTheDocumentAsTheyWereAndSaysWhy)
     EXPECT_FALSE(saved);
     ASSERT_EQ(boxes.Texts().size(), 1u);
     const QString text = boxes.Texts()[0];
-    EXPECT_TRUE(text.contains(targetName)) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(target))) << "the whole path is named: " << text.toStdString();
     EXPECT_TRUE(text.contains(fault.reason, Qt::CaseInsensitive)) << text.toStdString();
-    EXPECT_EQ(readFile(oldPath), oldBytes);
+    EXPECT_EQ(readFile(oldPath), bytesOf(kOldValues));
+    EXPECT_EQ(readFile(target), oldBytes);
+    if (fault.hardLinked) {
+        EXPECT_EQ(readFile(link), oldBytes);
+    }
     EXPECT_EQ(folderListing(folder), before) << "no temporary file is left behind";
+    EXPECT_EQ(folderListing(targetFolder), beside) << "no temporary or backup file is left behind";
     expectDocumentUnchanged();
 }
 
+const SaveFault kOverOldFileWithSizeLimit{"FileSizeLimitBelowTheDocument",
+                                          [](const std::string&, const std::string& old) { return old; }, 1000,
+                                          "too large"};
+const SaveFault kOverOldFileHittingSizeLimitLate{"FileSizeLimitHitOnTheLastBytes",
+                                                 [](const std::string&, const std::string& old) { return old; },
+                                                 4 + 4 * 5000 - 1, "too large"};
+const SaveFault kOverFileOnFullDisk{
+    "FullDisk", [](const std::string& folder, const std::string&) { return nearlyFullDisk(folder, "disk"); }, 0,
+    "no space"};
+
 INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFaultTest,
+    Renamed, SaveFaultTest,
     ::testing::Values(
-        SaveFault{"FileSizeLimitBelowTheDocument",
-                  [](const std::string&, const std::string& old) { return old; }, 1000, "too large"},
-        SaveFault{"FileSizeLimitHitOnTheLastBytes",
-                  [](const std::string&, const std::string& old) { return old; }, 4 + 4 * 5000 - 1, "too large"},
+        kOverOldFileWithSizeLimit, kOverOldFileHittingSizeLimitLate, kOverFileOnFullDisk,
         SaveFault{"MissingFolder",
                   [](const std::string& folder, const std::string&) { return folder + "gone/new.dv"; }, 0,
                   "no such file"},
@@ -191,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0, "directory"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+SaveFault hardLinked(SaveFault fault)
+{
+    fault.hardLinked = true;
+    return fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(InPlace, SaveFaultTest,
+                         ::testing::Values(hardLinked(kOverOldFileWithSizeLimit),
+                                           hardLinked(kOverOldFileHittingSizeLimitLate),
+                                           hardLinked(kOverFileOnFullDisk)),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesItTorn)
 {
@@ -208,7 +278,8 @@ TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesIt
                          " || cp old.dv torn; done; done",
                          "bash", QString::fromStdString(folder)});
     ASSERT_TRUE(other.waitForStarted());
-    MessageBoxRecorder boxes;
+    // Each save finds the file changed on disk and is told to go ahead.
+    MessageBoxRecorder boxes(QMessageBox::Yes);
     for (int i = 0; i < 20; ++i) {
         doc->SetModifiedFlag(TRUE);
         const BOOL saved = doc->DoFileSave();
@@ -220,7 +291,8 @@ TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesIt
     other.kill();
     other.waitForFinished();
     EXPECT_FALSE(readFile(torn).has_value()) << "the other process saw a partly written file";
-    EXPECT_TRUE(boxes.Texts().empty());
+    for (const QString& text : boxes.Texts())
+        EXPECT_TRUE(text.endsWith("has been changed on disk since it was opened. Save anyway?")) << text.toStdString();
     EXPECT_EQ(valuesOf(*doc), edited);
 }
 

@@ -80,18 +80,20 @@ struct MessageBoxRecorder::Impl {
     QTimer timer;
 };
 
-MessageBoxRecorder::MessageBoxRecorder() : m_impl(new Impl)
+MessageBoxRecorder::MessageBoxRecorder(QMessageBox::StandardButton button) : m_impl(new Impl)
 {
     m_impl->timer.setInterval(5);
-    QObject::connect(&m_impl->timer, &QTimer::timeout, [this] {
+    QObject::connect(&m_impl->timer, &QTimer::timeout, [this, button] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible() || box->property("vistrelRecorded").toBool())
             return;
         box->setProperty("vistrelRecorded", true);
         m_texts.push_back(box->text());
         m_captions.push_back(box->windowTitle());
-        QTimer::singleShot(0, box, [box] {
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        QTimer::singleShot(0, box, [box, button] {
+            if (QAbstractButton* chosen = box->button(button))
+                chosen->click();
+            else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
                 ok->click();
             else
                 box->reject();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
@@ -23,10 +24,11 @@ public:
     static QString MessageText(QWidget* modal);
 };
 
-// Records the text of every message box shown while it lives and presses OK on each.
+// Records the text of every message box shown while it lives and presses OK on each
+// (or the button given, where the box has it).
 class MessageBoxRecorder {
 public:
-    MessageBoxRecorder();
+    explicit MessageBoxRecorder(QMessageBox::StandardButton button = QMessageBox::Ok);
     ~MessageBoxRecorder();
     MessageBoxRecorder(const MessageBoxRecorder&) = delete;
     MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;

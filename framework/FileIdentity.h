@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct stat;
+
+// What a file was when it was read or written: the device and inode it lived on, its
+// size and modification time, and whether its path was a symbolic link. Two identities
+// differ when the file was replaced, rewritten or swapped for a link since.
+struct CFileIdentity {
+    bool exists = false;
+    bool isLink = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t mtimeNs = 0;
+
+    // The file at path now (following links, and noting whether path is one).
+    static CFileIdentity Of(const std::string& path);
+    // The file behind an open descriptor's status, reached through a path that is a link or not.
+    static CFileIdentity FromStat(const struct stat& st, bool isLink);
+
+    bool operator==(const CFileIdentity&) const = default;
+};
