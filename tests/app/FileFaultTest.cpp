@@ -195,8 +195,9 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAndTheDocumentAsTheyWereAndSaysWhy)
     }
     const std::string targetFolder = QFileInfo(QString::fromStdString(target)).absolutePath().toStdString();
     const std::string link = target + ".link";
-    if (fault.hardLinked)
+    if (fault.hardLinked) {
         ASSERT_EQ(::link(target.c_str(), link.c_str()), 0);
+    }
     const auto before = folderListing(folder);
     const auto beside = folderListing(targetFolder);
     const auto oldBytes = readFile(target);

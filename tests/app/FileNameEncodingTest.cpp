@@ -1,0 +1,122 @@
+// File names that are not UTF-8 (here Latin-1 "café", byte E9) reach their own files
+// from the command line and the recent-file list, and Save and Save As write back to the
+// same name. (Qt's own file dialog does not list such names at all.)
+#include "document/VistrelDoc.h"
+#include "framework/FrameworkIds.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/RecentFileList.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+const std::string kValues("\x02\0\0\0\x05\0\0\0\x09\0\0\0", 12);  // the series 5, 9
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Latin1Name : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = files.path().toStdString();
+        path = folder + "/caf\xE9.dv";
+        std::ofstream(path, std::ios::binary) << kValues;
+    }
+
+    // QTemporaryDir cannot remove a name that Qt cannot decode.
+    void TearDown() override { unlink(path.c_str()); }
+
+    // The document is the file's: its values, its path, and a save that lands on it.
+    void expectOpenedAndSavedInPlace(AppFixture& app)
+    {
+        CVistrelDoc* doc = app.ActiveDocument();
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->m_series.GetSize(), 2);
+        EXPECT_EQ(doc->GetPathName(), path);
+        EXPECT_EQ(QString::fromStdString(doc->GetTitle()), QFile::decodeName(QByteArray("caf\xE9.dv")));
+        doc->m_series.Add(1);
+        doc->SetModifiedFlag(TRUE);
+        MessageBoxRecorder boxes;
+        EXPECT_TRUE(doc->DoFileSave());
+        EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].toStdString();
+        EXPECT_EQ(readFile(path).size(), 16u);
+        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
+    }
+
+    QTemporaryDir files;
+    std::string folder;
+    std::string path;
+};
+
+TEST_F(Latin1Name, OpensFromTheCommandLine)
+{
+    MessageBoxRecorder boxes;
+    AppFixture app({path});
+    ASSERT_TRUE(app.started);
+    EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].toStdString();
+    expectOpenedAndSavedInPlace(app);
+}
+
+TEST_F(Latin1Name, SaveAsKeepsTheNameThatTheDialogCanOnlyShowWithAReplacementCharacter)
+{
+    AppFixture app({path});
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    QString proposed;
+    ModalAnswerer::AnswerNext([&proposed](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        proposed = dialog->selectedFiles().value(0);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    doc->m_series.Add(1);
+    doc->SetModifiedFlag(TRUE);
+    doc->OnFileSaveAs();
+    EXPECT_TRUE(proposed.endsWith(QString("caf") + QChar::ReplacementCharacter + ".dv")) << proposed.toStdString();
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_EQ(readFile(path).size(), 16u);
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
+}
+
+TEST_F(Latin1Name, SurvivesARestartInTheRecentFileList)
+{
+    QTemporaryDir settings;
+    {
+        AppFixture first({path}, "Data View", settings.path());
+        ASSERT_TRUE(first.started);
+    }
+    AppFixture second({}, "", settings.path());
+    ASSERT_EQ(second.App().GetRecentFileList()->Entries(), std::vector<std::string>{path});
+    second.MainFrame()->ExecuteCommand(ID_FILE_MRU_FILE1);
+    expectOpenedAndSavedInPlace(second);
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+// The safe writer with real files, real users and real processes: what a save keeps of
+// the file it replaces, the names of its temporaries and what becomes of those that a
+// killed save leaves behind.
+#include "framework/SafeFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QIODevice>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <iterator>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr gid_t kUsers = 100;
+
+void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The folder's names, sorted, read from the system so that names which are not UTF-8 count.
+QStringList listing(const std::string& folder)
+{
+    QStringList names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names << QString::fromLatin1(entry->d_name);
+        closedir(dir);
+    }
+    names.sort();
+    return names;
+}
+
+std::function<bool(QIODevice&)> writing(const std::string& bytes)
+{
+    return [bytes](QIODevice& file) { return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()); };
+}
+
+// Runs body in a child process, as uid with gid as its only group when uid is given;
+// returns the child's exit code (-1 when it died).
+int inChild(const std::function<int()>& body, uid_t uid = 0, gid_t gid = 0)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (uid != 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
+            _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int saveAsChild(const std::string& path, const std::string& bytes, uid_t uid, gid_t gid)
+{
+    return inChild(
+        [&] {
+            std::string reason;
+            if (AfxWriteFileSafely(path, writing(bytes), reason))
+                return 0;
+            std::fprintf(stderr, "the save as %u:%u failed: %s\n", unsigned(uid), unsigned(gid), reason.c_str());
+            return 1;
+        },
+        uid, gid);
+}
+
+struct Ownership {
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool hardLinked;
+    uid_t saverUid;  // 0: this process, root
+    gid_t saverGid;
+    bool sameInode;  // rewritten in place rather than replaced
+};
+
+void PrintTo(const Ownership& o, std::ostream* os) { *os << o.name; }
+
+class SafeWriterOwnership : public ::testing::TestWithParam<Ownership> {};
+
+TEST_P(SafeWriterOwnership, TheSavedFileKeepsItsOwnerGroupModeAndLinks)
+{
+    const Ownership& c = GetParam();
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/shared";
+    // A folder that the group may write in, as a shared folder is.
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0775), 0);
+    ASSERT_EQ(chown(folder.c_str(), 0, kUsers), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0775), 0);
+    const std::string path = folder + "/doc.dv";
+    writeFile(path, "old bytes");
+    ASSERT_EQ(chown(path.c_str(), c.owner, c.group), 0);
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    if (c.hardLinked) {
+        ASSERT_EQ(link(path.c_str(), (folder + "/other-name.dv").c_str()), 0);
+    }
+    const auto before = listing(folder);
+    struct stat old {};
+    ASSERT_EQ(stat(path.c_str(), &old), 0);
+
+    if (c.saverUid == 0) {
+        std::string reason;
+        ASSERT_TRUE(AfxWriteFileSafely(path, writing("new bytes, longer"), reason)) << reason;
+    } else {
+        ASSERT_EQ(saveAsChild(path, "new bytes, longer", c.saverUid, c.saverGid), 0);
+    }
+
+    struct stat now {};
+    ASSERT_EQ(stat(path.c_str(), &now), 0);
+    EXPECT_EQ(readFile(path), "new bytes, longer");
+    EXPECT_EQ(now.st_uid, c.owner);
+    EXPECT_EQ(now.st_gid, c.group);
+    EXPECT_EQ(now.st_mode & 07777, c.mode);
+    EXPECT_EQ(now.st_ino == old.st_ino, c.sameInode);
+    if (c.hardLinked) {
+        EXPECT_EQ(readFile(folder + "/other-name.dv"), "new bytes, longer");
+    }
+    EXPECT_EQ(listing(folder), before) << "no temporary or backup is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SafeWriterOwnership,
+    ::testing::Values(
+        // Root can give a new file any owner: the file is replaced whole.
+        Ownership{"RootSavesAnotherUsersFile", kNobody, kUsers, 0640, false, 0, 0, false},
+        // A member of the group cannot give a new file the owner: rewritten in place.
+        Ownership{"GroupMemberSavesAGroupSharedFile", 0, kUsers, 0664, false, kNobody, kUsers, true},
+        // Another name for the same file sees the new bytes.
+        Ownership{"HardLinkedFile", 0, 0, 0644, true, 0, 0, true},
+        Ownership{"OwnerSavesOwnPrivateFile", kNobody, kUsers, 0600, false, kNobody, kUsers, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const QRegularExpression kTemporaryName("^\\.doc\\.dv\\.vistrel-save-[A-Za-z0-9]{6}$");
+
+TEST(SafeWriterTemporaries, AreNamedAfterTheFileAndTheOneAKilledSaveLeftGoesWithTheNextSave)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/doc.dv";
+    writeFile(path, "old");
+
+    // The save is killed once its bytes are written: its temporary stays.
+    QStringList during;
+    const int killed = inChild([&] {
+        std::string reason;
+        AfxWriteFileSafely(path, [&](QIODevice& file) {
+            file.write("partly");
+            file.waitForBytesWritten(0);
+            raise(SIGKILL);
+            return true;
+        }, reason);
+        return 0;
+    });
+    EXPECT_EQ(killed, -1);
+    const QStringList left = listing(folder);
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    EXPECT_EQ(left[1], "doc.dv");
+    EXPECT_TRUE(kTemporaryName.match(left[0]).hasMatch()) << left[0].toStdString();
+    EXPECT_EQ(readFile(path), "old");
+
+    std::string reason;
+    ASSERT_TRUE(AfxWriteFileSafely(path, writing("new"), reason)) << reason;
+    EXPECT_EQ(listing(folder), QStringList{"doc.dv"});
+    EXPECT_EQ(readFile(path), "new");
+}
+
+TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFile(folder + "/doc.dv", "old");
+    const QStringList kept{".doc.dv.vistrel-backup-Ab12Cd",  // the old bytes of an interrupted rewrite
+                           ".doc.dv.vistrel-save-Ab12Cd7",   // not our pattern
+                           ".doc.dv.vistrel-save-InUse1",    // a save in progress holds it
+                           ".other.dv.vistrel-save-Ab12Cd",  // another document's
+                           "doc.dv.Ab12Cd"};
+    for (const QString& name : kept)
+        writeFile(folder + "/" + name.toStdString(), "theirs");
+    // A link with the pattern's name is not followed or removed.
+    ASSERT_EQ(symlink("doc.dv", (folder + "/.doc.dv.vistrel-save-Link12").c_str()), 0);
+    writeFile(folder + "/.doc.dv.vistrel-save-Stale1", "left by a killed save");
+
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = open((folder + "/.doc.dv.vistrel-save-InUse1").c_str(), O_RDONLY);
+        flock(fd, LOCK_EX);
+        char c = 0;
+        (void)!write(ready[1], "x", 1);
+        (void)!read(release[0], &c, 1);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+
+    std::string reason;
+    const bool saved = AfxWriteFileSafely(folder + "/doc.dv", writing("new"), reason);
+    (void)!write(release[1], "x", 1);
+    waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(saved) << reason;
+
+    QStringList expected = kept;
+    expected << ".doc.dv.vistrel-save-Link12"
+             << "doc.dv";
+    expected.sort();
+    EXPECT_EQ(listing(folder), expected);
+    for (const QString& name : kept)
+        EXPECT_EQ(readFile(folder + "/" + name.toStdString()), "theirs") << name.toStdString();
+}
+
+TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/caf\xE9.dv";  // Latin-1 "café"
+    std::string reason;
+    ASSERT_TRUE(AfxWriteFileSafely(path, writing("bytes"), reason)) << reason;
+    EXPECT_EQ(readFile(path), "bytes");
+    EXPECT_EQ(listing(dir.path().toStdString()).size(), 1);
+    unlink(path.c_str());  // QTemporaryDir cannot remove a name that Qt cannot decode
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// vistrel-render and the file system, as a real process: names that are not UTF-8 reach
+// their files, and a written picture survives a power cut (its folder is synced).
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <spawn.h>
+#include <unistd.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs program with arguments passed as bytes, as a shell would pass them; returns its
+// exit code (-1 when it could not run or died).
+int runWithBytes(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                names.emplace_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The series 3, 0, 7.
+const std::string kDocument("\x03\0\0\0\x03\0\0\0\0\0\0\0\x07\0\0\0", 16);
+
+TEST(RenderFileNames, AnInputAndAnOutputNamedInLatin1AreReadAndWrittenUnderTheirOwnBytes)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string input = "s\xE9rie.dv";    // "série" in Latin-1: not UTF-8
+    const std::string output = "r\xE9sultat.png";
+    std::ofstream(folder + "/" + input, std::ios::binary) << kDocument;
+
+    EXPECT_EQ(runWithBytes({VISTREL_RENDER, folder + "/" + input, "-o", folder + "/" + output}), 0);
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{output, input}));
+    const QByteArray png = QByteArray::fromStdString(readFile(folder + "/" + output));
+    EXPECT_FALSE(QImage::fromData(png, "PNG").isNull());
+    // QTemporaryDir cannot remove names that Qt cannot decode.
+    unlink((folder + "/" + input).c_str());
+    unlink((folder + "/" + output).c_str());
+}
+
+TEST(RenderDurability, TheFolderIsSyncedAfterThePictureIsRenamedIntoPlace)
+{
+    if (runWithBytes({"strace", "-o", "/dev/null", "true"}) != 0) {
+        GTEST_SKIP() << "strace cannot trace processes here";
+    }
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    std::ofstream(folder + "/series.dv", std::ios::binary) << kDocument;
+    const std::string log = folder + "/trace.log";
+    ASSERT_EQ(runWithBytes({"strace", "-f", "-qq", "-e", "trace=openat,rename,renameat,renameat2,fsync,fdatasync",
+                            "-o", log, VISTREL_RENDER, folder + "/series.dv", "-o", folder + "/out.png"}),
+              0);
+
+    // The rename of the temporary onto out.png, then the folder opened and synced.
+    const QStringList lines = QString::fromStdString(readFile(log)).split('\n');
+    const QString quotedFolder = QRegularExpression::escape("\"" + dir.path() + "\"");
+    const QRegularExpression renamed(R"(rename(at2?)?\(.*"[^"]*/out\.png".*= 0$)");
+    const QRegularExpression openedFolder(quotedFolder + R"(, O_RDONLY\|.*O_DIRECTORY.*\) = (\d+)$)");
+    qsizetype renameLine = -1;
+    for (qsizetype i = 0; i < lines.size() && renameLine < 0; ++i)
+        if (renamed.match(lines[i]).hasMatch())
+            renameLine = i;
+    ASSERT_GE(renameLine, 0) << "the picture is renamed into place";
+    QString folderFd;
+    bool synced = false;
+    for (qsizetype i = renameLine + 1; i < lines.size() && !synced; ++i) {
+        const QRegularExpressionMatch open = openedFolder.match(lines[i]);
+        if (open.hasMatch())
+            folderFd = open.captured(1);
+        else if (!folderFd.isEmpty() && lines[i].contains(QRegularExpression("f(data)?sync\\(" + folderFd + "\\) += 0")))
+            synced = true;
+    }
+    EXPECT_TRUE(synced) << "no fsync of " << folder << " after the rename";
+}
+
+} // namespace
