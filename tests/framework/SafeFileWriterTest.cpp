@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <dirent.h>
@@ -35,17 +36,19 @@ std::string readFile(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+using Names = std::vector<std::string>;
+
 // The folder's names, sorted, read from the system so that names which are not UTF-8 count.
-QStringList listing(const std::string& folder)
+Names listing(const std::string& folder)
 {
-    QStringList names;
+    Names names;
     if (DIR* dir = opendir(folder.c_str())) {
         while (const dirent* entry = readdir(dir))
             if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names << QString::fromLatin1(entry->d_name);
+                names.emplace_back(entry->d_name);
         closedir(dir);
     }
-    names.sort();
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -160,7 +163,6 @@ TEST(SafeWriterTemporaries, AreNamedAfterTheFileAndTheOneAKilledSaveLeftGoesWith
     writeFile(path, "old");
 
     // The save is killed once its bytes are written: its temporary stays.
-    QStringList during;
     const int killed = inChild([&] {
         std::string reason;
         AfxWriteFileSafely(path, [&](QIODevice& file) {
@@ -172,15 +174,15 @@ TEST(SafeWriterTemporaries, AreNamedAfterTheFileAndTheOneAKilledSaveLeftGoesWith
         return 0;
     });
     EXPECT_EQ(killed, -1);
-    const QStringList left = listing(folder);
-    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    const Names left = listing(folder);
+    ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[1], "doc.dv");
-    EXPECT_TRUE(kTemporaryName.match(left[0]).hasMatch()) << left[0].toStdString();
+    EXPECT_TRUE(kTemporaryName.match(QString::fromStdString(left[0])).hasMatch()) << left[0];
     EXPECT_EQ(readFile(path), "old");
 
     std::string reason;
     ASSERT_TRUE(AfxWriteFileSafely(path, writing("new"), reason)) << reason;
-    EXPECT_EQ(listing(folder), QStringList{"doc.dv"});
+    EXPECT_EQ(listing(folder), Names{"doc.dv"});
     EXPECT_EQ(readFile(path), "new");
 }
 
@@ -189,13 +191,13 @@ TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     writeFile(folder + "/doc.dv", "old");
-    const QStringList kept{".doc.dv.vistrel-backup-Ab12Cd",  // the old bytes of an interrupted rewrite
+    const Names kept{".doc.dv.vistrel-backup-Ab12Cd",  // the old bytes of an interrupted rewrite
                            ".doc.dv.vistrel-save-Ab12Cd7",   // not our pattern
                            ".doc.dv.vistrel-save-InUse1",    // a save in progress holds it
                            ".other.dv.vistrel-save-Ab12Cd",  // another document's
                            "doc.dv.Ab12Cd"};
-    for (const QString& name : kept)
-        writeFile(folder + "/" + name.toStdString(), "theirs");
+    for (const std::string& name : kept)
+        writeFile(folder + "/" + name, "theirs");
     // A link with the pattern's name is not followed or removed.
     ASSERT_EQ(symlink("doc.dv", (folder + "/.doc.dv.vistrel-save-Link12").c_str()), 0);
     writeFile(folder + "/.doc.dv.vistrel-save-Stale1", "left by a killed save");
@@ -222,13 +224,13 @@ TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
     waitpid(holder, nullptr, 0);
     ASSERT_TRUE(saved) << reason;
 
-    QStringList expected = kept;
-    expected << ".doc.dv.vistrel-save-Link12"
-             << "doc.dv";
-    expected.sort();
+    Names expected = kept;
+    expected.push_back(".doc.dv.vistrel-save-Link12");
+    expected.push_back("doc.dv");
+    std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listing(folder), expected);
-    for (const QString& name : kept)
-        EXPECT_EQ(readFile(folder + "/" + name.toStdString()), "theirs") << name.toStdString();
+    for (const std::string& name : kept)
+        EXPECT_EQ(readFile(folder + "/" + name), "theirs") << name;
 }
 
 TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
@@ -238,7 +240,7 @@ TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
     std::string reason;
     ASSERT_TRUE(AfxWriteFileSafely(path, writing("bytes"), reason)) << reason;
     EXPECT_EQ(readFile(path), "bytes");
-    EXPECT_EQ(listing(dir.path().toStdString()).size(), 1);
+    EXPECT_EQ(listing(dir.path().toStdString()), Names{"caf\xE9.dv"});
     unlink(path.c_str());  // QTemporaryDir cannot remove a name that Qt cannot decode
 }
 
