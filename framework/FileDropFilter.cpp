@@ -1,14 +1,16 @@
 #include "framework/FileDropFilter.h"
 
+#include "framework/NativePath.h"
 #include "framework/Wnd.h"
 
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 CFileDropFilter::CFileDropFilter(QWidget* widget) : QObject(widget)
 {
@@ -30,10 +32,11 @@ std::vector<std::string> CFileDropFilter::DroppedFiles(const QMimeData* data)
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile())
             return {};
-        const QString path = url.toLocalFile();
-        if (path.isEmpty() || QFileInfo(path).isDir())
+        const std::string path = AfxPathFromFileUrl(url);
+        struct stat st {};
+        if (path.empty() || (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
             return {};
-        paths.push_back(path.toStdString());
+        paths.push_back(path);
     }
     return paths;
 }

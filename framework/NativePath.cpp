@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QUrl>
 
 #include <cstdlib>
 #include <dirent.h>
@@ -116,4 +117,9 @@ std::string AfxPathFromQString(const QString& path)
         folder = out;
     }
     return path.startsWith('/') ? out : out.substr(2);
+}
+
+std::string AfxPathFromFileUrl(const QUrl& url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 class QString;
+class QUrl;
 
 // Paths in the framework are the file system's own bytes, whatever their encoding, so
 // that a name which is not valid UTF-8 still reaches the file it names. They become
@@ -21,3 +22,6 @@ QString AfxPathToQString(const std::string& path);
 // A path that came from Qt (a file dialog, a drop) in the file system's bytes. A component
 // that Qt could not decode (it holds U+FFFD) is looked up among its folder's real names.
 std::string AfxPathFromQString(const QString& path);
+// The local file a file: URL names, in the file system's bytes (the URL keeps bytes that
+// are not UTF-8 percent-encoded; QUrl::toLocalFile would replace them).
+std::string AfxPathFromFileUrl(const QUrl& url);

@@ -1,7 +1,8 @@
 // File names that are not UTF-8 (here Latin-1 "café", byte E9) reach their own files
-// from the command line and the recent-file list, and Save and Save As write back to the
-// same name. (Qt's own file dialog does not list such names at all.)
+// from the command line, a drop and the recent-file list, and Save and Save As write back
+// to the same name. (Qt's own file dialog does not list such names at all.)
 #include "document/VistrelDoc.h"
+#include "framework/FileDropFilter.h"
 #include "framework/FrameworkIds.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/RecentFileList.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <dirent.h>
@@ -104,6 +107,14 @@ TEST_F(Latin1Name, SaveAsKeepsTheNameThatTheDialogCanOnlyShowWithAReplacementCha
     EXPECT_EQ(doc->GetPathName(), path);
     EXPECT_EQ(readFile(path).size(), 16u);
     EXPECT_EQ(namesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
+}
+
+TEST_F(Latin1Name, ADroppedFileIsTheFileItsUrlNames)
+{
+    // A file manager sends the name's bytes percent-encoded: %E9.
+    QMimeData data;
+    data.setUrls({QUrl::fromEncoded(QByteArray("file://") + QByteArray::fromStdString(path).toPercentEncoding("/"))});
+    EXPECT_EQ(CFileDropFilter::DroppedFiles(&data), std::vector<std::string>{path});
 }
 
 TEST_F(Latin1Name, SurvivesARestartInTheRecentFileList)
