@@ -131,6 +131,8 @@ void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     if (client.Width() > 0 && client.Height() > 0)
         scale = std::min({scale, double(printer.width()) / client.Width(), double(printer.height()) / client.Height()});
     painter.scale(scale, scale);
+    // Nothing is drawn beyond the printable area, into the paper's margins.
+    painter.setClipRect(QRectF(0, 0, printer.width() / scale, printer.height() / scale));
     QFont font = GetWidget() != nullptr ? GetWidget()->font() : QGuiApplication::font();
     font.setPixelSize(QFontInfo(font).pixelSize());
     painter.setFont(font);
