@@ -5,7 +5,6 @@
 #include <QFontMetrics>
 #include <QPen>
 
-#include <optional>
 #include <vector>
 
 class QPainter;
