@@ -39,11 +39,17 @@ public:
             if (std::find(m_order.begin(), m_order.end(), name) == m_order.end())
                 m_order.push_back(name);
             const double seconds = run.GetAdjustedRealTime() * timeUnitSeconds(run.time_unit);
+            // An alternating benchmark carries its baseline's time beside its own.
+            const auto baseline = run.counters.find("baseline");
+            const double baselineSeconds = baseline != run.counters.end() ? double(baseline->second.value) : 0.0;
             if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
+                if (run.aggregate_name == "median") {
                     m_median[name] = seconds;
+                    m_medianBaseline[name] = baselineSeconds;
+                }
             } else if (!m_single.count(name)) {
                 m_single[name] = seconds;
+                m_singleBaseline[name] = baselineSeconds;
             }
         }
     }
@@ -54,6 +60,9 @@ public:
         std::map<std::string, double> times = m_single;
         for (const auto& [name, t] : m_median)
             times[name] = t;
+        std::map<std::string, double> baselines = m_singleBaseline;
+        for (const auto& [name, t] : m_medianBaseline)
+            baselines[name] = t;
         if (ratios().empty() || times.empty())
             return;
         std::printf("\nRatios (time of the first over the second; goal: at most the figure given)\n");
@@ -63,14 +72,16 @@ public:
                 if (name.compare(0, r.subject.size() + 1, r.subject + "/") != 0)
                     continue;
                 const std::string args = name.substr(r.subject.size());
-                const auto base = times.find(r.baseline + args);
-                if (base == times.end() || base->second <= 0)
+                double baseTime = baselines.count(name) ? baselines.at(name) : 0.0;
+                if (baseTime <= 0 && times.count(r.baseline + args))
+                    baseTime = times.at(r.baseline + args);
+                if (baseTime <= 0)
                     continue;
-                const double ratio = t / base->second;
+                const double ratio = t / baseTime;
                 std::printf("  %-44s %7.2f  (goal %.2f: %s)   %s %.3g ms, %s %.3g ms\n",
                             (r.subject + args + " : " + r.baseline).c_str(), ratio, r.goal,
                             ratio <= r.goal ? "met" : "MISSED", r.subject.c_str(), t * 1e3, r.baseline.c_str(),
-                            base->second * 1e3);
+                            baseTime * 1e3);
             }
         }
     }
@@ -88,6 +99,8 @@ private:
     std::vector<std::string> m_order;
     std::map<std::string, double> m_single;
     std::map<std::string, double> m_median;
+    std::map<std::string, double> m_singleBaseline;
+    std::map<std::string, double> m_medianBaseline;
 };
 
 } // namespace

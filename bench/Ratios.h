@@ -2,8 +2,9 @@
 #include <string>
 
 // A ratio to report after the run: the time of each benchmark of the subject family
-// over the time of the baseline family's benchmark with the same arguments, beside the
-// goal it should stay within.
+// over its baseline's, beside the goal it should stay within. The baseline's time is the
+// subject's own "baseline" counter when it has one (RunAlternating), otherwise the time
+// of the baseline family's benchmark with the same arguments.
 void AddRatio(const std::string& subject, const std::string& baseline, double goal);
 
 // Runs the benchmarks named on the command line (Google Benchmark's flags), then prints

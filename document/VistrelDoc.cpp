@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <ctime>
 
 CVistrelDoc::CVistrelDoc()
@@ -34,15 +33,23 @@ void CVistrelDoc::Serialize(CArchive& ar)
     std::int32_t count = 0;
     ar >> count;
     m_series.RemoveAll();
-    // Room for as many values as the file still holds, never more, so that a damaged
-    // count cannot demand memory; the values are appended as they are read, a
-    // bufferful at a time.
-    std::int32_t chunk[4096];
-    if (count > std::int64_t(std::size(chunk)))
-        m_series.Reserve(std::min<std::int64_t>(count, ar.BytesAvailable() / 4));
+    // The values are read straight into the series, in steps of what the data already
+    // holds (for a file, the rest of it; for a stream, what has arrived), so that a
+    // damaged count cannot demand memory: it runs into the end of the data instead.
+    // When nothing has arrived yet, one value is read and appended the usual way, so
+    // that the end of the data leaves only values actually read.
     for (std::int64_t left = count; left > 0;) {
-        const std::size_t n = ar.Read(chunk, std::size_t(std::min<std::int64_t>(left, std::size(chunk))));
-        m_series.Append(chunk, std::int64_t(n));
-        left -= std::int64_t(n);
+        const std::int64_t n = std::min<std::int64_t>(ar.BytesAvailable() / 4, left);
+        if (n == 0) {
+            std::int32_t value = 0;
+            ar >> value;
+            m_series.Add(value);
+            --left;
+            continue;
+        }
+        const std::int64_t start = m_series.GetSize();
+        m_series.SetSize(start + n);
+        ar.ReadExactly(m_series.GetData() + start, std::size_t(n));
+        left -= n;
     }
 }

@@ -9,6 +9,24 @@
 CArchive::CArchive(QIODevice* device, Mode mode)
     : m_device(device), m_mode(mode), m_buffer(new unsigned char[kBufferSize])
 {
+    // A file's size is asked once: reads then ask for no more than it holds, which
+    // spares the read that would only find its end.
+    if (mode == load && !device->isSequential())
+        m_deviceLeft = std::max<qint64>(0, device->bytesAvailable());
+}
+
+std::int64_t CArchive::readDevice(unsigned char* to, std::size_t max)
+{
+    if (m_deviceLeft >= 0)
+        max = std::size_t(std::min<std::int64_t>(std::int64_t(max), m_deviceLeft));
+    if (max == 0)
+        return 0;
+    const qint64 n = m_device->read(reinterpret_cast<char*>(to), qint64(max));
+    if (n < 0)
+        throw CArchiveException(CArchiveException::readError);
+    if (m_deviceLeft >= 0)
+        m_deviceLeft -= n;
+    return n;
 }
 
 void CArchive::fill()
@@ -19,9 +37,7 @@ void CArchive::fill()
     m_pos = 0;
     m_end = left;
     while (m_end < kBufferSize) {
-        const qint64 n = m_device->read(reinterpret_cast<char*>(m_buffer.get() + m_end), qint64(kBufferSize - m_end));
-        if (n < 0)
-            throw CArchiveException(CArchiveException::readError);
+        const qint64 n = readDevice(m_buffer.get() + m_end, kBufferSize - m_end);
         if (n == 0)
             break;
         m_end += std::size_t(n);
@@ -34,7 +50,9 @@ void CArchive::fill()
 
 std::int64_t CArchive::BytesAvailable() const
 {
-    return std::int64_t(m_end - m_pos) + (m_mode == load ? std::max<qint64>(0, m_device->bytesAvailable()) : 0);
+    if (m_mode != load)
+        return 0;
+    return std::int64_t(m_end - m_pos) + (m_deviceLeft >= 0 ? m_deviceLeft : std::max<qint64>(0, m_device->bytesAvailable()));
 }
 
 std::size_t CArchive::Read(std::int32_t* values, std::size_t max)
@@ -54,8 +72,47 @@ std::size_t CArchive::Read(std::int32_t* values, std::size_t max)
     return n;
 }
 
+void CArchive::ReadExactly(std::int32_t* values, std::size_t count)
+{
+    // Bytes, not values, so that a value split between the buffer and the device, or
+    // between two short reads, is joined where it lands.
+    auto* out = reinterpret_cast<unsigned char*>(values);
+    std::size_t want = 4 * count;
+    while (want > 0) {
+        if (m_pos == m_end) {
+            m_pos = m_end = 0;
+            const bool direct = want >= kBufferSize;
+            unsigned char* to = direct ? out : m_buffer.get();
+            const qint64 n = readDevice(to, direct ? want : kBufferSize);
+            if (n == 0)
+                throw CArchiveException(CArchiveException::endOfFile);
+            if (direct) {
+                out += n;
+                want -= std::size_t(n);
+                continue;
+            }
+            m_end = std::size_t(n);
+        }
+        const std::size_t n = std::min(want, m_end - m_pos);
+        std::memcpy(out, m_buffer.get() + m_pos, n);
+        m_pos += n;
+        out += n;
+        want -= n;
+    }
+    if constexpr (std::endian::native != std::endian::little)
+        for (std::size_t i = 0; i < count; ++i)
+            values[i] = load32(reinterpret_cast<const unsigned char*>(values + i));
+}
+
 void CArchive::Write(const std::int32_t* values, std::size_t count)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (4 * count >= kBufferSize) {
+            Flush();
+            writeAll(reinterpret_cast<const unsigned char*>(values), 4 * count);
+            return;
+        }
+    }
     while (count > 0) {
         if (kBufferSize - m_pos < 4)
             Flush();
@@ -74,13 +131,16 @@ void CArchive::Write(const std::int32_t* values, std::size_t count)
 
 void CArchive::Flush()
 {
-    std::size_t written = 0;
-    while (written < m_pos) {
-        const qint64 n = m_device->write(reinterpret_cast<const char*>(m_buffer.get() + written),
-                                         qint64(m_pos - written));
+    writeAll(m_buffer.get(), m_pos);
+    m_pos = 0;
+}
+
+void CArchive::writeAll(const unsigned char* bytes, std::size_t size)
+{
+    for (std::size_t written = 0; written < size;) {
+        const qint64 n = m_device->write(reinterpret_cast<const char*>(bytes + written), qint64(size - written));
         if (n <= 0)
             throw CArchiveException(CArchiveException::writeError);
         written += std::size_t(n);
     }
-    m_pos = 0;
 }

@@ -46,10 +46,16 @@ public:
     // max values, at least one, as many as the buffer holds after at most one refill,
     // and says how many it took; reading past the end throws as above.
     std::size_t Read(std::int32_t* values, std::size_t max);
+    // Exactly count values into values: what is buffered, then large runs straight from
+    // the device into values, without passing through the buffer. Running out of data
+    // throws endOfFile; values then holds what was read, the rest is unspecified.
+    void ReadExactly(std::int32_t* values, std::size_t count);
+    // Large runs go straight from values to the device, after what is buffered.
     void Write(const std::int32_t* values, std::size_t count);
 
     // The bytes that can be read without waiting, those buffered included: for a file,
-    // what is left of it. A bound that no count read from the data can inflate.
+    // what was left of it when the archive was made, less what was read since. A bound
+    // that no count read from the data can inflate.
     std::int64_t BytesAvailable() const;
 
     // Writes out what is buffered.
@@ -59,6 +65,10 @@ public:
 private:
     // Refills the buffer so that it holds at least 4 unread bytes, or throws.
     void fill();
+    // Reads up to max bytes from the device, no more than a file has left; throws on failure.
+    std::int64_t readDevice(unsigned char* to, std::size_t max);
+    // Writes size bytes to the device, or throws.
+    void writeAll(const unsigned char* bytes, std::size_t size);
 
     static void store32(unsigned char* p, std::int32_t value)
     {
@@ -87,4 +97,5 @@ private:
     std::unique_ptr<unsigned char[]> m_buffer;  // not cleared: only bytes read or written are used
     std::size_t m_pos = 0;  // next byte to read or write
     std::size_t m_end = 0;  // end of the bytes read into the buffer
+    std::int64_t m_deviceLeft = -1;  // what a file has left to read; -1 for a stream
 };

@@ -108,7 +108,8 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
     QFile file;
     std::string reason;
     CFileIdentity identity;
-    if (!AfxOpenRegularFileForReading(path, file, reason, &identity)) {
+    // The archive buffers the reading itself.
+    if (!AfxOpenRegularFileForReading(path, file, reason, &identity, true)) {
         error = "Cannot open " + name() + ": " + reason + ".";
         return FALSE;
     }

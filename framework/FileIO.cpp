@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::string& reason,
-                                  CFileIdentity* identity)
+                                  CFileIdentity* identity, bool unbuffered)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -29,7 +29,8 @@ bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::str
         *identity = CFileIdentity::FromStat(st, ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode));
     }
     // O_NONBLOCK stays: it changes nothing for a regular file.
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const QIODevice::OpenMode mode = unbuffered ? QIODevice::ReadOnly | QIODevice::Unbuffered : QIODevice::ReadOnly;
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
         reason = file.errorString().toStdString();
         ::close(fd);
         return false;

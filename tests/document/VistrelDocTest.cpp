@@ -1,4 +1,6 @@
 #include "document/VistrelDoc.h"
+#include "framework/Archive.h"
+#include "framework/ArchiveException.h"
 #include "views/SeriesView.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstring>
 #include <ctime>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -27,7 +32,49 @@ public:
 
 std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
 
+// A stream that hands out five bytes per read and cannot tell how much is still to come.
+class StreamDevice : public QIODevice {
+public:
+    explicit StreamDevice(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>({max, 5, m_data.size() - m_pos});
+        std::memcpy(out, m_data.constData() + m_pos, std::size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
 } // namespace
+
+// From a stream, the values are read as they arrive: all of a sound file, and of a
+// damaged count no more than the values that came.
+TEST(VistrelDocTest, LoadsFromAStreamAndADamagedCountKeepsOnlyTheValuesRead)
+{
+    const std::int32_t sound[] = {4, 7, -1, 100, 2147483647};
+    const std::int32_t damaged[] = {1000000000, 7, -1, 100};
+    for (const auto& [bytes, count] : {std::pair{sound, std::size(sound)}, std::pair{damaged, std::size(damaged)}}) {
+        StreamDevice device(QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(4 * count)));
+        CArchive ar(&device, CArchive::load);
+        CVistrelDoc doc;
+        const std::vector<std::int32_t> expected(bytes + 1, bytes + count);
+        if (bytes == sound) {
+            doc.Serialize(ar);
+            EXPECT_EQ(valuesOf(doc.m_series), expected);
+        } else {
+            EXPECT_THROW(doc.Serialize(ar), CArchiveException);
+            EXPECT_EQ(valuesOf(doc.m_series), expected);
+        }
+    }
+}
 
 TEST(VistrelDocTest, NewDocumentHoldsTwentyValuesFromZeroToNine)
 {

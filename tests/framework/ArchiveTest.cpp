@@ -109,3 +109,48 @@ TEST(ArchiveTest, ReadingPastTheEndThrowsEndOfFileAtTheIncompleteValue)
         EXPECT_EQ(complete, length / 4) << "length " << length;
     }
 }
+
+// ReadExactly joins what is buffered with runs read straight from the device, whether
+// the device hands out everything at once or a few bytes at a time, and a run that the
+// data cannot fill ends in endOfFile.
+TEST(ArchiveTest, ReadExactlyGivesTheValuesInAnyPiecesOrEndsAtTheEnd)
+{
+    std::vector<std::int32_t> values(50000);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = std::int32_t(std::uint32_t(i) * 2654435761u);
+    const QByteArray bytes(reinterpret_cast<const char*>(values.data()), qsizetype(4 * values.size()));
+    // One value, then runs smaller than the buffer, larger than it, and the rest.
+    const std::size_t pieces[] = {1, 3, 40000, 5, 9991};
+    for (bool trickle : {false, true}) {
+        SCOPED_TRACE(trickle ? "a few bytes per read" : "all at once");
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TrickleDevice slow(bytes);
+        QIODevice& device = trickle ? static_cast<QIODevice&>(slow) : buffer;
+        CArchive ar(&device, CArchive::load);
+        std::vector<std::int32_t> read(values.size());
+        std::size_t at = 0;
+        for (std::size_t n : pieces) {
+            ar.ReadExactly(read.data() + at, n);
+            at += n;
+        }
+        ASSERT_EQ(at, values.size());
+        EXPECT_EQ(read, values);
+        std::int32_t more[2];
+        EXPECT_THROW(ar.ReadExactly(more, 1), CArchiveException);
+    }
+    for (qsizetype length : {qsizetype(6), qsizetype(4 * 20000 + 3)}) {
+        QBuffer buffer;
+        buffer.setData(bytes.left(length));
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        std::vector<std::int32_t> read(std::size_t(length / 4 + 1));
+        try {
+            ar.ReadExactly(read.data(), read.size());
+            ADD_FAILURE() << "no end of file at length " << length;
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);
+        }
+    }
+}
