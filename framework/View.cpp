@@ -42,7 +42,24 @@ QWidget* surfaceOf(QWidget* widget)
 CRect CView::GetClientRect() const
 {
     const QWidget* surface = surfaceOf(GetWidget());
-    return surface != nullptr ? CRect(0, 0, surface->width(), surface->height()) : CRect();
+    return surface != nullptr ? CRect(0, 0, surface->width(), surface->height())
+                              : CRect(0, 0, m_offscreenClient.cx, m_offscreenClient.cy);
+}
+
+void CView::PaintClientArea(QPainter& painter, const CRect& area)
+{
+    painter.fillRect(QRect(area.left, area.top, area.Width(), area.Height()), Qt::white);
+    const CPoint scroll = GetScrollPosition();
+    painter.translate(-scroll.x, -scroll.y);
+    // Only the area is drawn: the view skips what lies outside it, and a widget's
+    // painter is clipped to it already.
+    CPainterDC dc(&painter);
+    CRect box = area;
+    box.OffsetRect(scroll.x, scroll.y);
+    dc.SetClipBox(box);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+    DrawTransient(dc);
 }
 
 void CView::Invalidate(BOOL)

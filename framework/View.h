@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/RecordingDC.h"
+#include "framework/Size.h"
 #include "framework/Wnd.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@ class CDC;
 class CDocument;
 struct CPrintInfo;
 class QWidget;
+class QPainter;
 class QPrinter;
 
 // A view of a document inside a child frame. Its widget scrolls (see CScrollView),
@@ -41,8 +43,13 @@ public:
     // Commands go to the view, then to its document.
     BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
 
-    // The client area is the part of the widget that shows the drawing.
+    // The client area is the part of the widget that shows the drawing; a view made
+    // without a widget (to draw offscreen) has the client size it was given.
     CRect GetClientRect() const override;
+    void SetOffscreenClientSize(CSize size) { m_offscreenClient = size; }
+    // Paints the part area of the client area as the screen shows it: white, then
+    // OnDraw shifted by the scroll position and clipped to area, then the transient drawing.
+    void PaintClientArea(QPainter& painter, const CRect& area);
     void Invalidate(BOOL bErase = TRUE) override;
     void InvalidateRect(const CRect* pRect, BOOL bErase = TRUE) override;
     void UpdateWindow() override;
@@ -92,4 +99,5 @@ private:
     friend class CDocument;
     CDocument* m_pDocument = nullptr;
     std::vector<CRecordingDC::Call> m_transient;
+    CSize m_offscreenClient;
 };

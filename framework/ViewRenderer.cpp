@@ -4,14 +4,17 @@
 #include "framework/RuntimeClass.h"
 #include "framework/SafeFileWriter.h"
 #include "framework/View.h"
-#include "framework/ViewWidget.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -33,6 +36,48 @@ Format formatOf(const std::string& path)
     return Format::none;
 }
 
+// The picture with a palette of its own colours when it has at most 256 of them (a
+// chart's few colours and the grey steps of its text): the same pixels in a quarter
+// of the bytes, which the PNG encoder compresses several times faster than 32-bit
+// pixels. A picture of more colours is returned as it is.
+QImage withExactPalette(const QImage& picture)
+{
+    constexpr int kSlots = 1024;  // open addressing, never more than a quarter full
+    QRgb keys[kSlots];
+    int indices[kSlots];
+    std::fill(std::begin(indices), std::end(indices), -1);
+    QList<QRgb> table;
+    QImage indexed(picture.size(), QImage::Format_Indexed8);
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        QRgb last = 0;
+        int lastIndex = -1;
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb colour = in[x] | 0xFF000000u;
+            if (colour != last || lastIndex < 0) {
+                unsigned slot = (colour * 2654435761u) >> 22;
+                while (indices[slot] >= 0 && keys[slot] != colour)
+                    slot = (slot + 1) % kSlots;
+                if (indices[slot] < 0) {
+                    if (table.size() == 256)
+                        return picture;
+                    keys[slot] = colour;
+                    indices[slot] = int(table.size());
+                    table.push_back(colour);
+                }
+                last = colour;
+                lastIndex = indices[slot];
+            }
+            out[x] = uchar(lastIndex);
+        }
+    }
+    indexed.setColorTable(table);
+    indexed.setDotsPerMeterX(picture.dotsPerMeterX());
+    indexed.setDotsPerMeterY(picture.dotsPerMeterY());
+    return indexed;
+}
+
 } // namespace
 
 CViewRenderer::CViewRenderer(CDocument* pDoc, const CRuntimeClass* pViewClass, CSize client) : m_client(client)
@@ -43,15 +88,9 @@ CViewRenderer::CViewRenderer(CDocument* pDoc, const CRuntimeClass* pViewClass, C
         delete object;
         return;
     }
-    m_pView->Create(nullptr);
-    m_pWidget = static_cast<CViewWidget*>(m_pView->GetWidget());
-    // A window without scroll bars whose client area is the requested size; the view
-    // still keeps its scroll extent, and stays at its origin.
-    m_pWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pWidget->setAttribute(Qt::WA_DontShowOnScreen);
-    m_pWidget->resize(client.cx, client.cy);
-    m_pWidget->show();
+    // No widget: the view draws for a client area of the requested size, keeps its
+    // scroll extent and stays at its origin, so no widget application is needed.
+    m_pView->SetOffscreenClientSize(client);
     if (pDoc != nullptr)
         pDoc->AddView(m_pView);
     m_pView->OnInitialUpdate();
@@ -59,16 +98,16 @@ CViewRenderer::CViewRenderer(CDocument* pDoc, const CRuntimeClass* pViewClass, C
 
 CViewRenderer::~CViewRenderer()
 {
-    // The widget owns the view; the view lets go of its document as it goes.
-    delete m_pWidget;
+    // The view lets go of its document as it goes.
+    delete m_pView;
 }
 
 void CViewRenderer::Paint(QPainter& painter) const
 {
-    if (m_pWidget == nullptr)
+    if (m_pView == nullptr)
         return;
     painter.save();
-    m_pWidget->PaintContents(painter, QRect(0, 0, m_client.cx, m_client.cy));
+    m_pView->PaintClientArea(painter, CRect(0, 0, m_client.cx, m_client.cy));
     painter.restore();
 }
 
@@ -92,7 +131,7 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error) const
         error = "Cannot tell the format of " + path + ": name it .png, .svg or .pdf.";
         return FALSE;
     }
-    if (m_pWidget == nullptr) {
+    if (m_pView == nullptr) {
         error = "There is no view to draw.";
         return FALSE;
     }
@@ -103,7 +142,7 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error) const
         const QSize size(m_client.cx, m_client.cy);
         switch (format) {
         case Format::png:
-            ok = RenderImage().save(&file, "PNG");
+            ok = withExactPalette(RenderImage()).save(&file, "PNG");
             break;
         case Format::svg: {
             QSvgGenerator generator;

@@ -7,14 +7,14 @@
 struct CRuntimeClass;
 class CDocument;
 class CView;
-class CViewWidget;
 class QImage;
 class QPainter;
 
 // One view of a document, drawn without a display as its window shows it at a given
 // client size, scrolled to its origin: the same OnDraw through the same CDC as the
-// screen. The view is made from its class record and attached to the document like a
-// window's view; the document closes with its last view, so pass one made with new.
+// screen. The view is made from its class record, without a widget, and attached to the
+// document like a window's view; the document closes with its last view, so pass one
+// made with new. A QGuiApplication is all it needs.
 class CViewRenderer {
 public:
     CViewRenderer(CDocument* pDoc, const CRuntimeClass* pViewClass, CSize client);
@@ -38,6 +38,5 @@ public:
 
 private:
     CView* m_pView = nullptr;
-    CViewWidget* m_pWidget = nullptr;
     CSize m_client;
 };

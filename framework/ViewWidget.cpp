@@ -1,6 +1,5 @@
 #include "framework/ViewWidget.h"
 
-#include "framework/PainterDC.h"
 #include "framework/View.h"
 
 #include <QMouseEvent>
@@ -67,22 +66,8 @@ bool CViewWidget::viewportEvent(QEvent* event)
 void CViewWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    PaintContents(painter, event->rect());
-}
-
-void CViewWidget::PaintContents(QPainter& painter, const QRect& area)
-{
-    painter.fillRect(area, Qt::white);
-    const QPoint scroll = ScrollPosition();
-    painter.translate(-scroll);
-    // Only the area is drawn: the view skips what lies outside it, and the widget's
-    // painter is clipped to it already.
-    CPainterDC dc(&painter);
-    const QRect box = area.translated(scroll);
-    dc.SetClipBox(CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height()));
-    m_pView->OnPrepareDC(&dc);
-    m_pView->OnDraw(&dc);
-    m_pView->DrawTransient(dc);
+    const QRect area = event->rect();
+    m_pView->PaintClientArea(painter, CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
 }
 
 void CViewWidget::resizeEvent(QResizeEvent* event)

@@ -2,7 +2,6 @@
 #include <QAbstractScrollArea>
 
 class CView;
-class QPainter;
 
 // The widget of a view: paints through the view's OnDraw and delivers mouse messages.
 class CViewWidget : public QAbstractScrollArea {
@@ -14,9 +13,6 @@ public:
     QSize TotalSize() const { return m_total; }
     QPoint ScrollPosition() const;
     void ScrollTo(QPoint position);
-    // Paints the part area of the client area (window coordinates) as the screen shows
-    // it: white, then the view's OnDraw shifted by the scroll position and clipped to area.
-    void PaintContents(QPainter& painter, const QRect& area);
 
 protected:
     bool viewportEvent(QEvent* event) override;

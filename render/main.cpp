@@ -11,7 +11,7 @@
 #include "views/charts/LinesMarkersView.h"
 #include "views/data/VistrelView.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -72,11 +72,12 @@ int fail(const std::string& message, int code)
 
 int main(int argc, char* argv[])
 {
-    // No display is needed or used: the drawing is the screen's, made offscreen.
+    // No display is needed or used: the drawing is the screen's, made offscreen, and
+    // without widgets, so the application is a plain GUI one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::signal(SIGXFSZ, SIG_IGN);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("vistrel-render");
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("vistrel-render");
     AfxSetResourceSet(&VistrelResources());
 
     QCommandLineParser parser;
