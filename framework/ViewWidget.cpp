@@ -66,7 +66,11 @@ bool CViewWidget::viewportEvent(QEvent* event)
 void CViewWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    const QRect area = event->rect();
+    PaintContents(painter, event->rect());
+}
+
+void CViewWidget::PaintContents(QPainter& painter, const QRect& area)
+{
     m_pView->PaintClientArea(painter, CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
 }
 

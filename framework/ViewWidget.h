@@ -2,6 +2,7 @@
 #include <QAbstractScrollArea>
 
 class CView;
+class QPainter;
 
 // The widget of a view: paints through the view's OnDraw and delivers mouse messages.
 class CViewWidget : public QAbstractScrollArea {
@@ -13,6 +14,8 @@ public:
     QSize TotalSize() const { return m_total; }
     QPoint ScrollPosition() const;
     void ScrollTo(QPoint position);
+    // Paints the part area of the client area as the screen shows it (CView::PaintClientArea).
+    void PaintContents(QPainter& painter, const QRect& area);
 
 protected:
     bool viewportEvent(QEvent* event) override;
