@@ -17,10 +17,3 @@ void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
 
     DrawBlocks(pDC, [&layout](std::int64_t i, std::int32_t v) { return layout.Bar(i, v); });
 }
-
-bool CBarChartView::HitsEntry(const CRect& stored, CPoint p) const
-{
-    CRect r = stored;
-    r.NormalizeRect();
-    return r.PtInRect(p) != FALSE;
-}

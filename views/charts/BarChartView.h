@@ -9,9 +9,9 @@ public:
     static constexpr const char* kClassName = "CBarChartView";
     CBarChartView() : CBlockChartView(RGB(134, 134, 240)) {}
     const CRuntimeClass* GetRuntimeClass() const override;
+    HitRule GetHitRule() const override { return HitRule::Normalised; }
 
 protected:
     std::string KindOfView() const override { return "Bar chart"; }
     void DrawChart(CDC* pDC, const CRect& client) override;
-    bool HitsEntry(const CRect& stored, CPoint p) const override;
 };

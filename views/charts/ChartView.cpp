@@ -1,9 +1,8 @@
 #include "views/charts/ChartView.h"
 
 #include "framework/DC.h"
-#include "framework/MessageBox.h"
 #include "views/charts/ChartScale.h"
-#include "views/data/AddValueDlg.h"
+#include "views/charts/DialogGesturePrompts.h"
 
 void CChartView::OnInitialUpdate()
 {
@@ -46,8 +45,10 @@ std::string CChartView::GetToolTipText(CPoint point, CRect& area) const
 void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
-    if (nFlags & MK_CONTROL)
-        increment(p);
+    if (nFlags & MK_CONTROL) {
+        IncrementHits(m_values, m_entryRects, GetHitRule(), p, prompts());
+        invalidateAndWriteBack();
+    }
     if (nFlags & MK_SHIFT)
         addAfterHits(p);
     Default();
@@ -56,72 +57,29 @@ void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 void CChartView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
-    if (nFlags & MK_CONTROL)
-        decrement(p);
-    if (nFlags & MK_SHIFT)
-        deleteHits(p);
+    if (nFlags & MK_CONTROL) {
+        DecrementHits(m_values, m_entryRects, GetHitRule(), p, prompts());
+        invalidateAndWriteBack();
+    }
+    if (nFlags & MK_SHIFT) {
+        DeleteHits(m_values, m_entryRects, GetHitRule(), p, prompts());
+        invalidateAndWriteBack();
+    }
     Default();
 }
 
-void CChartView::increment(CPoint p)
+CGesturePrompts& CChartView::prompts() const
 {
-    for (std::int64_t i = 0; i < m_values.GetSize(); ++i) {
-        if (!hits(i, p))
-            continue;
-        if (m_values[i] >= 100)
-            AfxMessageBox(kAboveMaximum, MB_OK);
-        else
-            ++m_values[i];
-    }
-    invalidateAndWriteBack();
-}
-
-void CChartView::decrement(CPoint p)
-{
-    for (std::int64_t i = 0; i < m_values.GetSize(); ++i) {
-        if (!hits(i, p))
-            continue;
-        if (m_values[i] <= 0)
-            AfxMessageBox(kBelowMinimum, MB_OK);
-        else
-            --m_values[i];
-    }
-    invalidateAndWriteBack();
+    static CDialogGesturePrompts dialogs;
+    return m_pPrompts != nullptr ? *m_pPrompts : dialogs;
 }
 
 void CChartView::addAfterHits(CPoint p)
 {
-    CAddValueDlg dlg;
-    dlg.m_value = 0;
-    if (dlg.DoModal() != IDOK)
+    const std::optional<std::int32_t> value = prompts().AskValueToAdd();
+    if (!value)
         return;
-    const std::int32_t v = dlg.m_value;
-    // The count grows with each insertion. The rectangles are not moved: position
-    // i + 1, tested next, still holds the rectangle of the entry that stood there, and
-    // the new last position holds an empty rectangle until the next paint.
-    for (std::int64_t i = 0; i < m_values.GetSize(); ++i) {
-        if (!hits(i, p))
-            continue;
-        m_values.InsertAt(i + 1, v);
-        m_entryRects.SetSize(m_values.GetSize(), 1);
-    }
-    invalidateAndWriteBack();
-}
-
-void CChartView::deleteHits(CPoint p)
-{
-    // After a removal the scan goes on at i + 1, so the entry that moved down into
-    // position i is not tested again; the rectangle dropped is the last one.
-    for (std::int64_t i = 0; i < m_values.GetSize(); ++i) {
-        if (!hits(i, p))
-            continue;
-        if (m_values.GetSize() <= 1) {
-            AfxMessageBox(kLastEntry, MB_OK);
-            continue;
-        }
-        m_values.RemoveAt(i);
-        m_entryRects.SetSize(m_values.GetSize(), 1);
-    }
+    InsertAfterHits(m_values, m_entryRects, GetHitRule(), p, *value);
     invalidateAndWriteBack();
 }
 

@@ -1,18 +1,23 @@
 #pragma once
 #include "views/SeriesView.h"
+#include "views/charts/EntryHit.h"
+#include "views/charts/GestureScan.h"
 
 #include <cstdint>
+
+class CGesturePrompts;
 
 // What the three chart views share: the copy of the series, the scale, the size rule
 // of the paint and the four mouse gestures (Ctrl + left: increment; Shift + left: add
 // a typed value after the entry; Ctrl + right: decrement; Shift + right: delete), each
-// followed by the write-back to the document.
+// followed by the write-back to the document. The gestures' dialog and messages go
+// through a CGesturePrompts: the real ones unless another is set.
 class CChartView : public CSeriesView {
 public:
     static constexpr const char* kTooSmall = "Window size is too small!";
-    static constexpr const char* kAboveMaximum = "Value cannot be greater than 100";
-    static constexpr const char* kBelowMinimum = "Value cannot be less than 0!";
-    static constexpr const char* kLastEntry = "Must have at least 1 element remaining.";
+    static constexpr const char* kAboveMaximum = GestureText::kAboveMaximum;
+    static constexpr const char* kBelowMinimum = GestureText::kBelowMinimum;
+    static constexpr const char* kLastEntry = GestureText::kLastEntry;
 
     void OnInitialUpdate() override;
     void OnUpdate(CView* pSender, std::intptr_t lHint, CObject* pHint) override;
@@ -29,6 +34,16 @@ public:
     // GetMaxValue rounded up to even, 1 when that is 0; 64 bits wide.
     std::int64_t GetScaleMaximum() const;
 
+    // Whether a click at p (in drawing coordinates) hits entry i through the rectangle
+    // that the last paint stored for it.
+    bool HitsEntry(std::int64_t i, CPoint p) const { return ::HitsEntry(GetHitRule(), m_entryRects[i], p); }
+    // How this view tests a click against a stored rectangle.
+    virtual HitRule GetHitRule() const { return HitRule::AsStored; }
+
+    // Where the gestures ask for a value and show their messages; nullptr for the
+    // real dialog and message boxes. The prompts must outlive their use.
+    void SetGesturePrompts(CGesturePrompts* pPrompts) { m_pPrompts = pPrompts; }
+
     // Whether a client rectangle is too small to hold a chart.
     static bool IsTooSmall(const CRect& client) { return client.right <= 200 || client.bottom <= 200; }
 
@@ -37,10 +52,9 @@ protected:
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
 
 private:
-    bool hits(std::int64_t i, CPoint p) const { return HitsEntry(m_entryRects[i], p); }
-    void increment(CPoint p);
+    CGesturePrompts& prompts() const;
     void addAfterHits(CPoint p);
-    void decrement(CPoint p);
-    void deleteHits(CPoint p);
     void invalidateAndWriteBack();
+
+    CGesturePrompts* m_pPrompts = nullptr;
 };

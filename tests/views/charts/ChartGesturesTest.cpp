@@ -233,6 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {200, 400}, L, Ctrl, {}, {-3, 2}, {{190, 500, 210, 350}, Box(1)}, {}, true},
         GestureCase{"LinesNeverHitAnInvertedRectangle", ChartKind::Lines, {-3, 2}, {{190, 500, 210, 350}, Box(1)},
                     {200, 400}, L, Ctrl, {}, {-3, 2}, {{190, 500, 210, 350}, Box(1)}, {}, true},
+        // One message a click, at the first entry refused; the later refused entries
+        // stay as they are, the others still change, and the write-back follows.
+        GestureCase{"CtrlLeftShowsOneMessageForManyRefusals", ChartKind::Column, {100, 7, 100, 101},
+                    {kOverlapA, kOverlapA, kOverlapA, kOverlapA}, {120, 120}, L, Ctrl, {}, {100, 8, 100, 101},
+                    {kOverlapA, kOverlapA, kOverlapA, kOverlapA}, {kAbove}, true},
+        GestureCase{"CtrlRightShowsOneMessageForManyRefusals", ChartKind::Lines, {0, 0, 5, -4},
+                    {kOverlapA, kOverlapA, kOverlapA, kOverlapA}, {120, 120}, R, Ctrl, {}, {0, 0, 4, -4},
+                    {kOverlapA, kOverlapA, kOverlapA, kOverlapA}, {kBelow}, true},
+        // The second box lets the view, invalidated by the first write-back, repaint:
+        // its bar of no width is stored by then.
+        GestureCase{"CtrlShiftRightShowsEachMessageOnce", ChartKind::Bar, {0}, {kOverlapA}, {120, 120}, R,
+                    Ctrl | Shift, {}, {0}, {{50, 44, 50, 56}}, {kBelow, kLast}, true},
         GestureCase{"LinesOverlapShiftLeftInsertsTwice", ChartKind::Lines, {1, 2}, {kOverlapA, kOverlapB}, {155, 110},
                     L, Shift, 4, {1, 4, 4, 2}, {kOverlapA, kOverlapB, kEmpty, kEmpty}, {}, true}),
     [](const auto& info) { return info.param.name; });

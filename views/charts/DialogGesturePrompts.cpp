@@ -1,0 +1,15 @@
+#include "views/charts/DialogGesturePrompts.h"
+
+#include "framework/MessageBox.h"
+#include "views/data/AddValueDlg.h"
+
+std::optional<std::int32_t> CDialogGesturePrompts::AskValueToAdd()
+{
+    CAddValueDlg dlg;
+    dlg.m_value = 0;
+    if (dlg.DoModal() != IDOK)
+        return std::nullopt;
+    return dlg.m_value;
+}
+
+void CDialogGesturePrompts::ShowMessage(const char* text) { AfxMessageBox(text, MB_OK); }

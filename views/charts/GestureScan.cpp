@@ -1,0 +1,118 @@
+#include "views/charts/GestureScan.h"
+
+#include <cassert>
+#include <utility>
+
+namespace {
+
+// Calls scan with the hit test of the rule, so that the test inlines into its loop.
+template <class Scan>
+decltype(auto) withHitTest(HitRule rule, CPoint p, Scan&& scan)
+{
+    if (rule == HitRule::Normalised)
+        return scan([p](const CRect& r) { return HitsEntry(HitRule::Normalised, r, p); });
+    return scan([p](const CRect& r) { return r.PtInRect(p) != FALSE; });
+}
+
+// One step up or down for every hit entry that is not at its limit.
+void stepHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p, bool up,
+              CGesturePrompts& prompts)
+{
+    assert(rects.GetSize() == values.GetSize());
+    withHitTest(rule, p, [&](auto hits) {
+        const std::int64_t n = values.GetSize();
+        bool refused = false;
+        for (std::int64_t i = 0; i < n; ++i) {
+            if (!hits(rects.GetData()[i]))
+                continue;
+            std::int32_t& v = values.GetData()[i];
+            if (up ? v >= 100 : v <= 0) {
+                // While the message is open the window may repaint: the rectangles
+                // are read again for the positions after it.
+                if (!refused)
+                    prompts.ShowMessage(up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum);
+                refused = true;
+            } else {
+                v += up ? 1 : -1;
+            }
+        }
+    });
+}
+
+} // namespace
+
+void IncrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p,
+                   CGesturePrompts& prompts)
+{
+    stepHits(values, rects, rule, p, true, prompts);
+}
+
+void DecrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p,
+                   CGesturePrompts& prompts)
+{
+    stepHits(values, rects, rule, p, false, prompts);
+}
+
+std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
+                             std::int32_t value)
+{
+    assert(rects.GetSize() == values.GetSize());
+    return withHitTest(rule, p, [&](auto hits) -> std::int64_t {
+        // Only the n positions that a paint wrote can be hit; the positions that the
+        // insertions add hold empty rectangles, which nothing hits. So the scan inserts
+        // once for each of the n that is hit, and position i of the result holds the
+        // inserted value exactly when position i - 1 is hit; every other position takes
+        // the next old value, in order.
+        const std::int64_t n = values.GetSize();
+        std::int64_t inserted = 0;
+        for (const CRect& r : rects)
+            inserted += hits(r) ? 1 : 0;
+        if (inserted == 0)
+            return 0;
+        const std::int64_t total = n + inserted;
+        values.SetSize(total, 1);
+        rects.SetSize(total, 1);
+        // From the end backwards, in place: the old value that a position takes never
+        // lies after it, and the positions before it are not written yet.
+        std::int32_t* out = values.GetData();
+        const CRect* stored = std::as_const(rects).GetData();
+        std::int64_t next = n - 1;
+        for (std::int64_t i = total - 1; i > 0; --i)
+            out[i] = hits(stored[i - 1]) ? value : out[next--];
+        assert(next == 0);
+        return inserted;
+    });
+}
+
+void DeleteHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
+                CGesturePrompts& prompts)
+{
+    assert(rects.GetSize() == values.GetSize());
+    withHitTest(rule, p, [&](auto hits) {
+        std::int64_t size = values.GetSize();
+        if (size == 1) {
+            if (hits(rects[0]))
+                prompts.ShowMessage(GestureText::kLastEntry);
+            return;
+        }
+        // From two entries on, every hit position is removed: the scan reaches
+        // position w only while w is below the count, so at w = 0 nothing has been
+        // removed yet and from w = 1 on at least two entries remain. The survivors move
+        // down in place; `from` is the old position of the entry now at `w`.
+        std::int32_t* v = values.GetData();
+        const CRect* stored = std::as_const(rects).GetData();
+        std::int64_t w = 0, from = 0;
+        while (w < size) {
+            if (hits(stored[w])) {
+                --size;
+                ++from;
+                if (w == size)
+                    break;
+                // The entry that moved down into w stays, untested.
+            }
+            v[w++] = v[from++];
+        }
+        values.SetSize(size, 1);
+        rects.SetSize(size, 1);
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "framework/Array.h"
+#include "framework/Rect.h"
+#include "views/charts/EntryHit.h"
+#include "views/charts/GesturePrompts.h"
+
+#include <cstdint>
+
+// The scans of the four chart gestures over a view's copy of the series and the
+// rectangles of its last paint. Every position is tested, from 0 upwards, against the
+// rectangle stored at that position, so a click in several rectangles hits each of
+// their entries. Each scan is one pass over the series, whatever the number of hits.
+//
+// A refusal's message is shown once per scan, at the first entry refused; the entries
+// refused after it stay as they are without another message.
+namespace GestureText {
+inline constexpr const char* kAboveMaximum = "Value cannot be greater than 100";
+inline constexpr const char* kBelowMinimum = "Value cannot be less than 0!";
+inline constexpr const char* kLastEntry = "Must have at least 1 element remaining.";
+} // namespace GestureText
+
+// Adds 1 to every hit entry below 100; refuses those at 100 or more.
+void IncrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p,
+                   CGesturePrompts& prompts);
+// Subtracts 1 from every hit entry above 0; refuses those at 0 or less.
+void DecrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p,
+                   CGesturePrompts& prompts);
+
+// Inserts value after every hit entry, as a scan that inserts at i + 1 and goes on at
+// i + 1 would: the rectangles are not moved, so position i + 1 is tested with the
+// rectangle of the entry that stood there before (an inserted value is hit again when
+// that rectangle is), and each insertion adds an empty rectangle at the end, which is
+// never hit. Returns the number of values inserted.
+std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
+                             std::int32_t value);
+
+// Removes every hit entry, as a scan that removes entry i and goes on at i + 1 would:
+// the entry that moved down into position i is kept untested, and each removal drops
+// the last rectangle, not the one at i. The only entry is never removed: it is refused.
+void DeleteHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
+                CGesturePrompts& prompts);
