@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,21 +22,28 @@ void stepHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule 
     assert(rects.GetSize() == values.GetSize());
     withHitTest(rule, p, [&](auto hits) {
         const std::int64_t n = values.GetSize();
-        bool refused = false;
-        for (std::int64_t i = 0; i < n; ++i) {
-            if (!hits(rects.GetData()[i]))
+        const std::int32_t limit = up ? 100 : 0, step = up ? 1 : -1;
+        std::int32_t* v = values.GetData();
+        const CRect* stored = rects.GetData();
+        std::int64_t i = 0;
+        // Up to the first refusal, whose message is shown once.
+        for (; i < n; ++i) {
+            if (!hits(stored[i]))
                 continue;
-            std::int32_t& v = values.GetData()[i];
-            if (up ? v >= 100 : v <= 0) {
-                // While the message is open the window may repaint: the rectangles
-                // are read again for the positions after it.
-                if (!refused)
-                    prompts.ShowMessage(up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum);
-                refused = true;
-            } else {
-                v += up ? 1 : -1;
-            }
+            if (up ? v[i] >= limit : v[i] <= limit)
+                break;
+            v[i] += step;
         }
+        if (i == n)
+            return;
+        prompts.ShowMessage(up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum);
+        // While the message was open the window may have repainted: the rest of the
+        // scan reads the rectangles that are stored now.
+        v = values.GetData();
+        stored = rects.GetData();
+        for (++i; i < n; ++i)
+            if (hits(stored[i]) && (up ? v[i] < limit : v[i] > limit))
+                v[i] += step;
     });
 }
 
@@ -64,21 +72,24 @@ std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects,
         // inserted value exactly when position i - 1 is hit; every other position takes
         // the next old value, in order.
         const std::int64_t n = values.GetSize();
+        const CRect* stored = rects.GetData();
+        std::vector<std::uint8_t> hit(static_cast<std::size_t>(n));
         std::int64_t inserted = 0;
-        for (const CRect& r : rects)
-            inserted += hits(r) ? 1 : 0;
+        for (std::int64_t i = 0; i < n; ++i) {
+            hit[std::size_t(i)] = hits(stored[i]) ? 1 : 0;
+            inserted += hit[std::size_t(i)];
+        }
         if (inserted == 0)
             return 0;
         const std::int64_t total = n + inserted;
-        values.SetSize(total, 1);
         rects.SetSize(total, 1);
+        values.SetSize(total, 1);
         // From the end backwards, in place: the old value that a position takes never
         // lies after it, and the positions before it are not written yet.
         std::int32_t* out = values.GetData();
-        const CRect* stored = std::as_const(rects).GetData();
         std::int64_t next = n - 1;
         for (std::int64_t i = total - 1; i > 0; --i)
-            out[i] = hits(stored[i - 1]) ? value : out[next--];
+            out[i] = i - 1 < n && hit[std::size_t(i - 1)] ? value : out[next--];
         assert(next == 0);
         return inserted;
     });
