@@ -9,6 +9,7 @@
 #include "views/EntryText.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 const CCmdTarget::CommandMap* CSeriesView::GetCommandMap() const
@@ -58,8 +59,7 @@ void CSeriesView::CopySeries()
         changedEntries(m_values, doc->m_series, changed, many);
     m_values.RemoveAll();
     if (doc != nullptr) {
-        for (std::int32_t value : doc->m_series)
-            m_values.Add(value);
+        m_values.Append(doc->m_series.GetData(), doc->m_series.GetSize());
         m_entryRects.SetSize(doc->m_series.GetSize(), 1);
     }
     if (tell)
@@ -79,8 +79,7 @@ void CSeriesView::WriteBack()
     if (tell)
         changedEntries(doc->m_series, m_values, changed, many);
     doc->m_series.RemoveAll();
-    for (std::int32_t value : m_values)
-        doc->m_series.Add(value);
+    doc->m_series.Append(std::as_const(m_values).GetData(), m_values.GetSize());
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many);
     doc->SetModifiedFlag(TRUE);

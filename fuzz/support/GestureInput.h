@@ -1,0 +1,39 @@
+#pragma once
+#include "framework/Array.h"
+#include "framework/Rect.h"
+#include "framework/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+class FuzzedDataProvider;
+struct CRuntimeClass;
+class CView;
+
+// What the gesture targets read from their input and check after every step.
+using FuzzValues = std::vector<std::int32_t>;
+
+// A Shift + left click on stacked entries inserts after each of them, doubling the
+// series. The targets cancel the Add Y-Value dialog once the series is longer than
+// this, so that an input measures the gestures, not the paints of millions of entries.
+inline constexpr std::int64_t kFuzzMostEntriesToAddTo = 1 << 12;
+
+// The class of view kind 0 bar, 1 column, 2 lines, 3 data.
+const CRuntimeClass* FuzzViewClass(int kind);
+// A series of none to `most` entries (at least 401): values as edits make them, as a
+// new document has them, at the edges, or anything a file holds; a few straight from
+// the input. Inputs read alike whatever `most` is.
+FuzzValues FuzzSeries(FuzzedDataProvider& in, std::size_t most);
+// A client width or height from 0 to 4000, often one of the sizes where the layouts change.
+int FuzzClientLength(FuzzedDataProvider& in);
+// A click on or at the edge of a stored rectangle, anywhere in or around the client
+// area, or anywhere at all.
+CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CRect>& rects);
+
+struct FuzzClick {
+    bool left;
+    UINT flags;
+};
+// Checks one step: values outside 0..100 only as loaded (or one step nearer to the
+// range), never the last entry removed, and for a click only the changes its keys allow.
+void CheckGestureStep(const FuzzValues& before, const FuzzValues& after, const FuzzClick* click, bool dataView);
