@@ -73,7 +73,7 @@ private:
 bool anyHitAt(const CChartView& view, const FuzzValues& values, CPoint p, bool (*refused)(std::int32_t))
 {
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (refused(values[i]) && view.HitsEntry(std::int64_t(i), p))
+        if (refused(values[i]) && HitsEntry(view.GetHitRule(), view.m_entryRects[std::int64_t(i)], p))
             return true;
     return false;
 }
@@ -171,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 expected.emplace_back(CChartView::kAboveMaximum);
             if (ctrl && !click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v <= 0; }))
                 expected.emplace_back(CChartView::kBelowMinimum);
-            if (shift && !click.left && before.size() == 1 && view->HitsEntry(0, p))
+            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->m_entryRects[0], p))
                 expected.emplace_back(CChartView::kLastEntry);
             prompts.messages.clear();
             prompts.asked = 0;

@@ -34,10 +34,8 @@ public:
     // GetMaxValue rounded up to even, 1 when that is 0; 64 bits wide.
     std::int64_t GetScaleMaximum() const;
 
-    // Whether a click at p (in drawing coordinates) hits entry i through the rectangle
-    // that the last paint stored for it.
-    bool HitsEntry(std::int64_t i, CPoint p) const { return ::HitsEntry(GetHitRule(), m_entryRects[i], p); }
-    // How this view tests a click against a stored rectangle.
+    // How this view tests a click against a stored rectangle: the gestures, tooltips
+    // and accessible entries all hit through it.
     virtual HitRule GetHitRule() const { return HitRule::AsStored; }
 
     // Where the gestures ask for a value and show their messages; nullptr for the
@@ -50,6 +48,7 @@ public:
 protected:
     // Draws the chart for a client rectangle big enough and stores every entry's rectangle.
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
+    bool HitsEntry(const CRect& stored, CPoint p) const final { return ::HitsEntry(GetHitRule(), stored, p); }
 
 private:
     CGesturePrompts& prompts() const;
