@@ -276,3 +276,30 @@ TEST_F(RenderCommand, APictureCutShortByAFileSizeLimitLeavesTheOldFileAndSaysWhy
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
 }
+
+// A data view of ten million values draws only the rows in the picture, in every format,
+// so each finishes within a 2 GB address space and writes a picture of a screenful.
+// (The sanitizers reserve more address space than that for themselves.)
+TEST_F(RenderCommand, ATenMillionValueDataViewDrawsInEveryFormatWithinTwoGigabytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
+#endif
+    const std::int32_t n = 10'000'000;
+    std::vector<std::int32_t> values(static_cast<std::size_t>(n));
+    for (std::int32_t i = 0; i < n; ++i)
+        values[std::size_t(i)] = i % 101;
+    const QString big = path("big.dv");
+    writeFile(big, documentBytes(values, n));
+    for (const char* format : {"png", "svg", "pdf"}) {
+        const QString out = path(QString("big.") + format);
+        QProcess process;
+        process.start("prlimit", {"--as=2147483648", "--", QStringLiteral(VISTREL_RENDER), big, "--view", "data",
+                                  "--size", "600x400", "-o", out});
+        ASSERT_TRUE(process.waitForFinished(60000)) << format;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << format;
+        EXPECT_EQ(process.exitCode(), 0) << format << ": " << process.readAllStandardError().toStdString();
+        EXPECT_GT(QFile(out).size(), 0) << format;
+        EXPECT_LT(QFile(out).size(), 1 << 20) << format;
+    }
+}
