@@ -4,6 +4,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/View.h"
+#include "tests/support/ModalAnswerer.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -56,6 +57,8 @@ void AppFixture::ChooseNewKind(const std::string& kind, std::shared_ptr<bool> pe
 
 AppFixture::~AppFixture()
 {
+    // An answer whose dialog never came belongs to this test alone.
+    ModalAnswerer::CancelPending();
     // Modified documents are dropped without a prompt.
     for (const auto& t : m_app->GetDocTemplates())
         for (CDocument* doc : t->GetDocuments())

@@ -5,28 +5,41 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
 
+// Answers asked for before the last CancelPending are dropped: a test that ended
+// before its dialog came must not answer a dialog of the next one.
+std::uint64_t& generation()
+{
+    static std::uint64_t current = 0;
+    return current;
+}
+
 // Polls for a modal widget from the event loop; gives up after about five seconds so
 // that a test waiting for a dialog that never comes fails instead of hanging.
-void whenModal(std::function<void(QWidget*)> action, int triesLeft = 500)
+void whenModal(std::function<void(QWidget*)> action, std::uint64_t asked, int triesLeft = 500)
 {
-    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [action = std::move(action), triesLeft]() mutable {
+    QTimer::singleShot(triesLeft == 500 ? 0 : 10, [action = std::move(action), asked, triesLeft]() mutable {
+        if (asked != generation())
+            return;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal != nullptr && modal->isVisible()) {
             action(modal);
             return;
         }
         if (triesLeft > 0)
-            whenModal(std::move(action), triesLeft - 1);
+            whenModal(std::move(action), asked, triesLeft - 1);
     });
 }
 
 } // namespace
 
-void ModalAnswerer::AnswerNext(Answer answer) { whenModal(std::move(answer)); }
+void ModalAnswerer::CancelPending() { ++generation(); }
+
+void ModalAnswerer::AnswerNext(Answer answer) { whenModal(std::move(answer), generation()); }
 
 void ModalAnswerer::AnswerInOrder(std::vector<Answer> answers)
 {
@@ -34,7 +47,8 @@ void ModalAnswerer::AnswerInOrder(std::vector<Answer> answers)
         return;
     auto shared = std::make_shared<std::vector<Answer>>(std::move(answers));
     auto step = std::make_shared<std::function<void(std::size_t)>>();
-    *step = [shared, step](std::size_t i) {
+    const std::uint64_t asked = generation();
+    *step = [shared, step, asked](std::size_t i) {
         whenModal([shared, step, i](QWidget* modal) {
             QWidget* answered = modal;
             (*shared)[i](modal);
@@ -53,7 +67,7 @@ void ModalAnswerer::AnswerInOrder(std::vector<Answer> answers)
                 *next = nullptr;
             };
             QTimer::singleShot(0, *next);
-        });
+        }, asked);
     };
     (*step)(0);
 }

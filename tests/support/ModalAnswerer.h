@@ -18,6 +18,8 @@ public:
     static void AnswerNext(Answer answer);
     // Answers the next modal widgets in order, one answer each.
     static void AnswerInOrder(std::vector<Answer> answers);
+    // Drops every answer still waiting for its dialog (a test's end).
+    static void CancelPending();
     // Presses the button with this text (mnemonic marks ignored) in a modal widget.
     static void PressButton(QWidget* modal, const QString& text);
     // The text of a message box, empty for another kind of widget.
