@@ -1,42 +1,20 @@
 #include "framework/MDIChildWnd.h"
 
 #include "framework/ChildFrameWidget.h"
+#include "framework/ChildSystemMenu.h"
 #include "framework/CreateContext.h"
 #include "framework/IconResource.h"
 #include "framework/Document.h"
 #include "framework/MDIFrameWnd.h"
-#include "framework/MenuBuilder.h"
 #include "framework/ResourceSet.h"
 #include "framework/RuntimeClass.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
-#include <QMenu>
 
 #include <algorithm>
-
-namespace {
-
-// Tags the items of a child window's system menu with their system commands, so that
-// the status bar can show their prompts.
-void tagSystemMenu(QMenu* menu)
-{
-    static const std::pair<const char*, UINT> commands[] = {
-        {"Restore", SC_RESTORE}, {"Move", SC_MOVE}, {"Size", SC_SIZE},
-        {"Minimize", SC_MINIMIZE}, {"Maximize", SC_MAXIMIZE}, {"Close", SC_CLOSE},
-    };
-    for (QAction* action : menu->actions()) {
-        const QString text = action->text().remove('&');
-        for (const auto& [name, id] : commands)
-            if (text == QLatin1String(name))
-                CMenuBuilder::SetCommandId(action, id);
-    }
-}
-
-} // namespace
 
 void CChildFrameWidget::closeEvent(QCloseEvent* event)
 {
@@ -62,10 +40,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParen
     auto* widget = new CChildFrameWidget(this);
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     Attach(widget, true);
-    if (QMenu* systemMenu = widget->systemMenu()) {
-        tagSystemMenu(systemMenu);
-        m_pMDIFrame->TrackMenuPrompts(systemMenu);
-    }
+    CChildSystemMenu::Install(widget, m_pMDIFrame);
     if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull())
         widget->setWindowIcon(icon);
 
@@ -85,7 +60,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParen
     m_pMDIFrame->AddChild(this);
     if (OnCreate(pContext) != 0)
         return FALSE;
-    widget->resize(480, 400);
+    m_pMDIFrame->PlaceNewChild(this);
     return TRUE;
 }
 

@@ -1,17 +1,21 @@
 #include "framework/MDIFrameWnd.h"
 
+#include "framework/CascadeLayout.h"
 #include "framework/ControlBar.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
+#include "framework/EventWatcher.h"
+#include "framework/FrameMenus.h"
 #include "framework/FrameworkIds.h"
 #include "framework/IconResource.h"
 #include "framework/KeyState.h"
 #include "framework/MDIChildWnd.h"
+#include "framework/MDIKeyboard.h"
 #include "framework/MainFrameWidget.h"
-#include "framework/MenuBuilder.h"
 #include "framework/ResourceSet.h"
 #include "framework/StatusBar.h"
 #include "framework/View.h"
+#include "framework/Workspace.h"
 #include "framework/WinApp.h"
 
 #include <QApplication>
@@ -19,12 +23,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 
 void CMainFrameWidget::closeEvent(QCloseEvent* event)
 {
@@ -48,25 +50,6 @@ bool CMainFrameWidget::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-namespace {
-
-// Passes events of other objects to a function: the frame watches input anywhere in the
-// program and the pointer over its menus.
-class EventWatcher : public QObject {
-public:
-    using Handler = std::function<void(QObject*, QEvent*)>;
-    EventWatcher(QObject* parent, Handler handler) : QObject(parent), m_handler(std::move(handler)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        m_handler(watched, event);
-        return false;
-    }
-
-private:
-    Handler m_handler;
-};
-
-} // namespace
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
 CMDIFrameWnd::~CMDIFrameWnd()
@@ -111,6 +94,7 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd*, CCrea
     Attach(window, false);
     m_pMdiArea = new QMdiArea(window);
     m_pMdiArea->setBackground(QApplication::palette().color(QPalette::Dark));
+    m_pWorkspace = std::make_unique<CWorkspace>(m_pMdiArea);
     window->setCentralWidget(m_pMdiArea);
     QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, window, [this](QMdiSubWindow*) { OnChildActivated(); });
 
@@ -120,13 +104,15 @@ BOOL CMDIFrameWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd*, CCrea
     if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull())
         window->setWindowIcon(icon);
     window->resize(800, 600);
-    showMenu(nIDResource);
+    m_pMenus = std::make_unique<CFrameMenus>(this);
+    m_pMenus->Show(nIDResource);
     installAccelerators(nIDResource);
+    CMDIKeyboard::Install(this);
     if (OnCreate(pContext) != 0)
         return FALSE;
     // Input anywhere in the program may change what the bars show (a lock key, a
     // gesture that modifies a document), so it brings them up to date once it settles.
-    qApp->installEventFilter(new EventWatcher(window, [this](QObject*, QEvent* event) {
+    qApp->installEventFilter(new CEventWatcher(window, [this](QObject*, QEvent* event) {
         switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -160,47 +146,12 @@ void CMDIFrameWnd::installAccelerators(UINT id)
     }
 }
 
-const std::vector<QMenu*>& CMDIFrameWnd::menusFor(UINT id)
-{
-    auto it = m_menus.find(id);
-    if (it != m_menus.end())
-        return it->second;
-    std::vector<QMenu*> menus;
-    const auto& resources = AfxGetResourceSet().menus;
-    if (const auto found = resources.find(id); found != resources.end()) {
-        for (QMenu* menu : CMenuBuilder::Build(found->second, GetWidget())) {
-            menus.push_back(menu);
-            const std::function<void(QMenu*)> wire = [this, &wire](QMenu* m) {
-                QObject::connect(m, &QMenu::aboutToShow, m, [this, m] { updateMenu(m); });
-                TrackMenuPrompts(m);
-                QObject::connect(m, &QMenu::triggered, m, [this, m](QAction* a) {
-                    // Each action belongs to one menu; run it once, from that menu.
-                    if (a->parent() == m)
-                        if (const UINT cmd = CMenuBuilder::CommandId(a))
-                            ExecuteCommand(cmd);
-                });
-                for (QAction* a : m->actions())
-                    if (a->menu() != nullptr)
-                        wire(a->menu());
-            };
-            wire(menu);
-        }
-    }
-    return m_menus.emplace(id, std::move(menus)).first->second;
-}
+UINT CMDIFrameWnd::GetShownMenuId() const { return m_pMenus ? m_pMenus->ShownId() : 0; }
 
-void CMDIFrameWnd::showMenu(UINT id)
+void CMDIFrameWnd::TrackMenuPrompts(QMenu* menu)
 {
-    if (m_nMenuShown == id || GetMenuBar() == nullptr)
-        return;
-    const std::vector<QMenu*>& menus = menusFor(id);
-    if (menus.empty() && m_nMenuShown != 0)
-        return;
-    QMenuBar* bar = GetMenuBar();
-    bar->clear();
-    for (QMenu* menu : menus)
-        bar->addMenu(menu);
-    m_nMenuShown = id;
+    if (m_pMenus)
+        m_pMenus->TrackPrompts(menu);
 }
 
 CCmdUI CMDIFrameWnd::QueryCommand(UINT id)
@@ -209,73 +160,6 @@ CCmdUI CMDIFrameWnd::QueryCommand(UINT id)
     if (!OnCmdMsg(id, &ui))
         ui.m_bEnabled = false;
     return ui;
-}
-
-void CMDIFrameWnd::updateMenu(QMenu* menu)
-{
-    if (CWinApp* app = AfxGetApp())
-        app->UpdateRecentFileMenu(menu);
-    for (QAction* action : menu->actions()) {
-        const UINT id = CMenuBuilder::CommandId(action);
-        if (id == 0 || action->menu() != nullptr || !action->isVisible())
-            continue;
-        const CCmdUI ui = QueryCommand(id);
-        action->setEnabled(ui.m_bEnabled);
-        action->setCheckable(ui.m_nCheck != 0 || action->isChecked());
-        action->setChecked(ui.m_nCheck != 0);
-    }
-    updateWindowList(menu);
-}
-
-void CMDIFrameWnd::updateWindowList(QMenu* menu)
-{
-    // The Window popup (the one with Cascade) ends with a numbered list of the open windows.
-    const auto actions = menu->actions();
-    const bool isWindowMenu = std::any_of(actions.begin(), actions.end(), [](QAction* a) {
-        return CMenuBuilder::CommandId(a) == ID_WINDOW_CASCADE;
-    });
-    if (!isWindowMenu)
-        return;
-    for (QAction* a : m_windowListActions) {
-        menu->removeAction(a);
-        delete a;
-    }
-    m_windowListActions.clear();
-    const std::vector<CMDIChildWnd*> children = GetChildFrames();
-    if (children.empty())
-        return;
-    m_windowListActions.push_back(menu->addSeparator());
-    CMDIChildWnd* active = MDIGetActive();
-    for (std::size_t i = 0; i < children.size() && i < 9; ++i) {
-        const QString text = QString("&%1 %2").arg(i + 1).arg(QString::fromStdString(children[i]->GetWindowText()));
-        QAction* a = menu->addAction(text);
-        CMenuBuilder::SetCommandId(a, AFX_IDM_FIRST_MDICHILD + UINT(i));
-        a->setCheckable(true);
-        a->setChecked(children[i] == active);
-        m_windowListActions.push_back(a);
-    }
-}
-
-void CMDIFrameWnd::TrackMenuPrompts(QMenu* menu)
-{
-    if (menu == nullptr)
-        return;
-    QObject::connect(menu, &QMenu::hovered, menu, [this](QAction* a) { OnMenuSelect(CMenuBuilder::CommandId(a)); });
-    // Disabled items never become the menu's active item, yet show their prompts too.
-    menu->installEventFilter(new EventWatcher(menu, [this, menu](QObject*, QEvent* event) {
-        if (event->type() != QEvent::MouseMove)
-            return;
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (QAction* a = menu->actionAt(p); a != nullptr && !a->isSeparator())
-            OnMenuSelect(CMenuBuilder::CommandId(a));
-    }));
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {
-        // Moving from a submenu back to its parent is not the end of menu tracking.
-        QTimer::singleShot(0, menu, [this] {
-            if (QApplication::activePopupWidget() == nullptr)
-                SetMessageText(AFX_IDS_IDLEMESSAGE);
-        });
-    });
 }
 
 void CMDIFrameWnd::OnMenuSelect(UINT id) { SetMessageText(id != 0 ? GetMessageString(id) : std::string()); }
@@ -377,19 +261,7 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
 
 BOOL CMDIFrameWnd::OnCommandRange(UINT id, CCmdUI* pCmdUI)
 {
-    if (id < AFX_IDM_FIRST_MDICHILD || id >= AFX_IDM_FIRST_MDICHILD + 9)
-        return FALSE;
-    const std::vector<CMDIChildWnd*> children = GetChildFrames();
-    const std::size_t index = id - AFX_IDM_FIRST_MDICHILD;
-    if (index >= children.size())
-        return FALSE;
-    if (pCmdUI != nullptr) {
-        pCmdUI->Enable(TRUE);
-        pCmdUI->SetCheck(children[index] == MDIGetActive() ? 1 : 0);
-    } else {
-        MDIActivate(children[index]);
-    }
-    return TRUE;
+    return m_pMenus ? m_pMenus->WindowList().OnCommand(id, pCmdUI) : FALSE;
 }
 
 BOOL CMDIFrameWnd::ExecuteCommand(UINT id)
@@ -443,7 +315,17 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildFrames() const { return m_child
 void CMDIFrameWnd::AddChild(CMDIChildWnd* pChild)
 {
     m_children.push_back(pChild);
-    m_pMdiArea->addSubWindow(static_cast<QMdiSubWindow*>(pChild->GetWidget()));
+    auto* window = static_cast<QMdiSubWindow*>(pChild->GetWidget());
+    m_pMdiArea->addSubWindow(window);
+    // Maximising or restoring a child changes the main caption.
+    QObject::connect(window, &QMdiSubWindow::windowStateChanged, GetWidget(), [this] {
+        OnUpdateFrameTitle(TRUE);
+    });
+}
+
+void CMDIFrameWnd::PlaceNewChild(CMDIChildWnd* pChild)
+{
+    m_pWorkspace->PlaceNew(static_cast<QMdiSubWindow*>(pChild->GetWidget()));
 }
 
 void CMDIFrameWnd::RemoveChild(CMDIChildWnd* pChild)
@@ -470,12 +352,40 @@ void CMDIFrameWnd::OnChildActivated()
     if (m_bClosing)
         return;
     CMDIChildWnd* child = MDIGetActive();
-    showMenu(child != nullptr ? child->GetResourceID() : m_nIDResource);
+    m_pMenus->Show(child != nullptr ? child->GetResourceID() : m_nIDResource);
     OnUpdateFrameTitle(TRUE);
     RequestIdleUpdate();
 }
 
-void CMDIFrameWnd::MDICascade() { m_pMdiArea->cascadeSubWindows(); }
+void CMDIFrameWnd::MDINext() { activateRelative(1); }
+void CMDIFrameWnd::MDIPrev() { activateRelative(-1); }
+
+void CMDIFrameWnd::activateRelative(int offset)
+{
+    const auto active = std::find(m_children.begin(), m_children.end(), MDIGetActive());
+    if (active == m_children.end())
+        return;
+    const auto count = std::ptrdiff_t(m_children.size());
+    const std::ptrdiff_t index = ((active - m_children.begin()) + offset + count) % count;
+    MDIActivate(m_children[std::size_t(index)]);
+}
+
+void CMDIFrameWnd::MDICascade()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    std::vector<QMdiSubWindow*> windows;
+    for (CMDIChildWnd* child : m_children) {
+        auto* window = static_cast<QMdiSubWindow*>(child->GetWidget());
+        if (child != active && window->isVisible() && !window->isMinimized())
+            windows.push_back(window);
+    }
+    if (active != nullptr && !active->GetWidget()->isMinimized())
+        windows.push_back(static_cast<QMdiSubWindow*>(active->GetWidget()));
+    m_pWorkspace->Cascade(windows);
+    if (active != nullptr)
+        MDIActivate(active);
+}
+
 void CMDIFrameWnd::MDITile() { m_pMdiArea->tileSubWindows(); }
 
 void CMDIFrameWnd::MDIIconArrange()
@@ -510,7 +420,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)
     CMDIChildWnd* child = MDIGetActive();
     CDocument* doc = child ? child->GetActiveDocument() : nullptr;
     std::string title = m_strTitle;
-    if (doc != nullptr) {
+    if (doc != nullptr && child->GetWidget()->isMaximized()) {
+        // The maximised child has no title bar of its own: its caption joins this one,
+        // once, as the workspace would show it.
+        title += " - [" + child->GetWindowText() + "]";
+    } else if (doc != nullptr) {
         title += " - " + doc->GetTitle();
         if (child->GetWindowNumber() > 0)
             title += ":" + std::to_string(child->GetWindowNumber());

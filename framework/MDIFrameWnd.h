@@ -2,13 +2,14 @@
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CControlBar;
+class CFrameMenus;
 class CMDIChildWnd;
+class CWorkspace;
 class QMainWindow;
 class QMdiArea;
 class QMenu;
@@ -33,6 +34,10 @@ public:
     CMDIChildWnd* MDIGetActive() const;
     std::vector<CMDIChildWnd*> GetChildFrames() const;
     void MDIActivate(CMDIChildWnd* pChild);
+    // The next and the previous window in the order they were opened, round the ends.
+    void MDINext();
+    void MDIPrev();
+    // Cascades the windows that are neither minimised nor hidden, the active one in front.
     void MDICascade();
     void MDITile();
     void MDIIconArrange();
@@ -45,7 +50,7 @@ public:
 
     // The menu bar and the menus of resource id currently shown.
     QMenuBar* GetMenuBar() const;
-    UINT GetShownMenuId() const { return m_nMenuShown; }
+    UINT GetShownMenuId() const;
     // The update of the toolbar and the other control bars, run after every command,
     // change of the active window and input.
     void RequestIdleUpdate();
@@ -72,9 +77,15 @@ public:
     // Shows the prompts of a menu's items while the pointer or the keyboard is on them,
     // and the idle message once every menu has closed.
     void TrackMenuPrompts(QMenu* menu);
+    // An item of a menu is under the pointer or the keyboard: id is its command, 0 for
+    // a popup; shows its prompt in the status bar.
+    virtual void OnMenuSelect(UINT id);
 
     // Called by the child frames.
     void AddChild(CMDIChildWnd* pChild);
+    // Sizes a new child window as far as the workspace allows and puts it in the first
+    // free place of the cascade from the top-left.
+    void PlaceNewChild(CMDIChildWnd* pChild);
     void RemoveChild(CMDIChildWnd* pChild);
     void OnChildActivated();
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
@@ -86,9 +97,6 @@ public:
 protected:
     const CommandMap* GetCommandMap() const override;
     BOOL OnCommandRange(UINT id, CCmdUI* pCmdUI) override;
-    // An item of a menu is under the pointer or the keyboard: id is its command, 0 for
-    // a popup; shows its prompt in the status bar.
-    virtual void OnMenuSelect(UINT id);
 
     void OnWindowNew();
     void OnWindowCascade() { MDICascade(); }
@@ -100,18 +108,14 @@ protected:
     void OnUpdateKeyIndicator(CCmdUI* pCmdUI);
 
 private:
-    void showMenu(UINT id);
-    const std::vector<QMenu*>& menusFor(UINT id);
-    void updateMenu(QMenu* menu);
-    void updateWindowList(QMenu* menu);
     void installAccelerators(UINT id);
+    void activateRelative(int offset);
     void toggleBar(UINT nID);
 
     QMdiArea* m_pMdiArea = nullptr;
-    std::map<UINT, std::vector<QMenu*>> m_menus;
-    UINT m_nMenuShown = 0;
+    std::unique_ptr<CFrameMenus> m_pMenus;
+    std::unique_ptr<CWorkspace> m_pWorkspace;
     std::vector<CMDIChildWnd*> m_children;
-    std::vector<QAction*> m_windowListActions;
     std::vector<CControlBar*> m_controlBars;
     std::uint32_t m_dwDockingSides = 0;
     bool m_bIdlePending = false;

@@ -1,16 +1,16 @@
 #include "framework/MessageBox.h"
 
 #include "framework/FrameWnd.h"
+#include "framework/MessageBoxWidget.h"
 #include "framework/ResourceSet.h"
 #include "framework/WinApp.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 
 int AfxShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption, UINT nType)
 {
-    QMessageBox box(parent);
+    CMessageBoxWidget box(parent);
     box.setWindowTitle(QString::fromStdString(caption.empty() ? AfxGetAppName() : caption));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 
 CViewWidget::CViewWidget(CView* view, QWidget* parent) : QAbstractScrollArea(parent), m_pView(view)
@@ -36,7 +37,15 @@ void CViewWidget::ScrollTo(QPoint position)
 
 void CViewWidget::updateScrollBars()
 {
-    const QSize page = viewport()->size();
+    // The page is the window less the bars that the extent needs, whatever bars show now:
+    // a bar left over from a smaller size would otherwise keep itself needed.
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = m_total.width() > room.width();
+    bool down = m_total.height() > room.height();
+    across = across || (down && m_total.width() > room.width() - bar);
+    down = down || (across && m_total.height() > room.height() - bar);
+    const QSize page(room.width() - (down ? bar : 0), room.height() - (across ? bar : 0));
     horizontalScrollBar()->setRange(0, std::max(0, m_total.width() - page.width()));
     horizontalScrollBar()->setPageStep(std::max(1, page.width()));
     horizontalScrollBar()->setSingleStep(std::max(1, page.width() / 10));

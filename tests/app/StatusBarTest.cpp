@@ -151,6 +151,7 @@ TEST_F(StatusBar, ChildWindowSystemMenuShowsItsPrompts)
         {SC_SIZE, "Change the window size"},                 {SC_MINIMIZE, "Reduce the window to an icon"},
         {SC_MAXIMIZE, "Enlarge the window to full size"},
         {SC_CLOSE, "Close the active window and prompts to save the documents"},
+        {SC_NEXTWINDOW, "Switch to the next document window"},
     };
     for (const auto& [id, prompt] : cases)
         EXPECT_EQ(promptOver(menu, id), prompt) << id;

@@ -1,0 +1,31 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+
+// Cascaded places for child windows in a workspace: each a step right of and below the
+// one before, so that the title bar of every window shows above the next. A diagonal
+// that would leave the workspace starts again at the top, far enough right that the
+// titles of the column before stay readable; only when no column fits do places repeat.
+class CCascadeLayout {
+public:
+    // Windows of size window (cut to the area) in area; step is the height of a title
+    // bar, titleWidth how much of a title must show beside the next column.
+    CCascadeLayout(QSize area, QSize window, int step, int titleWidth);
+    // The layout for count windows: the preferred size, made smaller (down to a floor)
+    // until every window has a place of its own.
+    static CCascadeLayout ForCount(QSize area, QSize preferred, int step, int titleWidth, int count);
+
+    QSize WindowSize() const { return m_window; }
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
+    int PlaceCount() const { return m_rows * m_columns; }
+    // The top-left corner of place index; indexes past the last place start again.
+    QPoint Place(int index) const;
+
+private:
+    QSize m_window;
+    int m_step;
+    int m_columnWidth;
+    int m_rows;
+    int m_columns;
+};

@@ -1,0 +1,288 @@
+#include "document/VistrelDoc.h"
+#include "framework/FrameworkIds.h"
+#include "framework/MDIChildWnd.h"
+#include "framework/MDIFrameWnd.h"
+#include "framework/MenuBuilder.h"
+#include "framework/View.h"
+#include "framework/WindowList.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/MenuProbe.h"
+#include "tests/support/ModalAnswerer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QMdiSubWindow* windowOf(CMDIChildWnd* child) { return static_cast<QMdiSubWindow*>(child->GetWidget()); }
+
+// Opens windows on the active document until count are open.
+void openWindows(AppFixture& app, std::size_t count, UINT command = ID_WINDOW_NEW)
+{
+    while (app.MainFrame()->GetChildFrames().size() < count) {
+        ASSERT_TRUE(app.MainFrame()->ExecuteCommand(command));
+        AppFixture::ProcessEvents();
+    }
+}
+
+void resizeMain(AppFixture& app, int w, int h)
+{
+    app.MainFrame()->GetWidget()->resize(w, h);
+    AppFixture::ProcessEvents();
+}
+
+// The windows whose title bar does not show its first pixels across, or that leave the
+// workspace: each title must be readable above and beside the windows in front of it.
+std::vector<std::string> hiddenOrOutside(QMdiArea* area, int readable)
+{
+    std::vector<std::string> faults;
+    const QRect workspace(QPoint(0, 0), area->viewport()->size());
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype i = 0; i < stack.size(); ++i) {
+        const QMdiSubWindow* w = stack[i];
+        if (!w->isVisible())
+            continue;
+        const std::string name = w->windowTitle().toStdString();
+        if (!workspace.contains(w->geometry()))
+            faults.push_back(name + " outside");
+        const QRect title(w->pos(), QSize(std::min(readable, w->width()), w->contentsMargins().top()));
+        for (qsizetype j = i + 1; j < stack.size(); ++j)
+            if (stack[j]->isVisible() && stack[j]->geometry().intersects(title)) {
+                faults.push_back(name + " under " + stack[j]->windowTitle().toStdString());
+                break;
+            }
+    }
+    return faults;
+}
+
+// The windows that lie wholly behind one window in front of them.
+std::vector<std::string> whollyHidden(QMdiArea* area)
+{
+    std::vector<std::string> faults;
+    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
+    for (qsizetype i = 0; i < stack.size(); ++i)
+        for (qsizetype j = i + 1; j < stack.size(); ++j)
+            if (stack[j]->geometry().contains(stack[i]->geometry()))
+                faults.push_back(stack[i]->windowTitle().toStdString());
+    return faults;
+}
+
+} // namespace
+
+// A maximised child has no title bar: its caption joins the main one, once.
+TEST(Workspace, MaximisedChildShowsItsCaptionOnceInTheMainCaption)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CMDIFrameWnd* main = app.MainFrame();
+    windowOf(app.ActiveChild())->showMaximized();
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - [Data View 1]");
+
+    // A second window on the document takes over the maximised state and the caption.
+    openWindows(app, 2);
+    EXPECT_TRUE(windowOf(app.ActiveChild())->isMaximized());
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - [Data View 1:2]");
+    main->MDINext();
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - [Data View 1:1]");
+
+    windowOf(app.ActiveChild())->showNormal();
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - Data View 1:1");
+}
+
+struct WorkspaceCase {
+    const char* name;
+    QSize mainSize;
+    std::size_t windows;
+    // Whether the workspace has room for every title; when not, no window may still be
+    // wholly hidden behind another.
+    bool titlesShow = true;
+};
+void PrintTo(const WorkspaceCase& c, std::ostream* out) { *out << c.name; }
+
+class NewWindows : public ::testing::TestWithParam<WorkspaceCase> {};
+
+// New windows cascade from the top-left inside the workspace, none hiding another's title.
+TEST_P(NewWindows, CascadeFromTheTopLeftInsideTheWorkspace)
+{
+    const WorkspaceCase c = GetParam();
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    resizeMain(app, c.mainSize.width(), c.mainSize.height());
+    // The first window was placed before the resize; the cascade goes on from the window
+    // in front.
+    openWindows(app, 2);
+    CMDIFrameWnd* main = app.MainFrame();
+    main->GetChildFrames().front()->DestroyWindow();
+    AppFixture::ProcessEvents();
+    openWindows(app, c.windows);
+    QMdiArea* area = main->GetMdiArea();
+    const auto children = main->GetChildFrames();
+    const int step = windowOf(children[0])->contentsMargins().top();
+    EXPECT_EQ(windowOf(children[0])->pos(), QPoint(step, step));
+    if (c.titlesShow) {
+        EXPECT_EQ(windowOf(children[1])->pos(), QPoint(2 * step, 2 * step));
+    }
+    EXPECT_EQ(whollyHidden(area), std::vector<std::string>());
+    std::vector<std::string> faults = hiddenOrOutside(area, 100);
+    if (!c.titlesShow)
+        std::erase_if(faults, [](const std::string& f) { return f.find(" under ") != std::string::npos; });
+    EXPECT_EQ(faults, std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, NewWindows,
+                         ::testing::Values(WorkspaceCase{"TwoInALargeWorkspace", {1200, 900}, 2},
+                                           WorkspaceCase{"TwelveInALargeWorkspace", {1200, 900}, 12},
+                                           WorkspaceCase{"FourInASmallWorkspace", {700, 560}, 4},
+                                           WorkspaceCase{"TwelveInASmallWorkspace", {700, 560}, 12, false},
+                                           WorkspaceCase{"FourInATinyWorkspace", {300, 260}, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A fresh chart gets the room its 400 x 400 scroll size needs, so it has no scroll bars.
+TEST(Workspace, FreshChartWindowShowsNoScrollBarsWhenTheWorkspaceHasRoom)
+{
+    AppFixture app({}, "Bar Chart");
+    ASSERT_TRUE(app.started);
+    resizeMain(app, 1000, 800);
+    openWindows(app, 2, ID_NEW_BARS_VIEW);
+    for (CMDIChildWnd* child : app.MainFrame()->GetChildFrames()) {
+        auto* view = qobject_cast<QAbstractScrollArea*>(child->GetActiveView()->GetWidget());
+        ASSERT_NE(view, nullptr);
+        EXPECT_GE(view->viewport()->width(), 400);
+        EXPECT_GE(view->viewport()->height(), 400);
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+    }
+}
+
+class Cascade : public ::testing::TestWithParam<WorkspaceCase> {};
+
+TEST_P(Cascade, KeepsEveryTitleInSightAndTheActiveWindowInFront)
+{
+    const WorkspaceCase c = GetParam();
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    resizeMain(app, c.mainSize.width(), c.mainSize.height());
+    openWindows(app, c.windows);
+    CMDIFrameWnd* main = app.MainFrame();
+    // Activating another window while one is maximised maximises that one.
+    windowOf(main->GetChildFrames()[5])->showMaximized();
+    CMDIChildWnd* active = main->GetChildFrames()[3];
+    main->MDIActivate(active);
+    AppFixture::ProcessEvents();
+    ASSERT_TRUE(windowOf(active)->isMaximized());
+    ASSERT_TRUE(main->ExecuteCommand(ID_WINDOW_CASCADE));
+    AppFixture::ProcessEvents();
+    QMdiArea* area = main->GetMdiArea();
+    EXPECT_EQ(hiddenOrOutside(area, 100), std::vector<std::string>());
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), windowOf(active));
+    EXPECT_EQ(app.ActiveChild(), active);
+    for (CMDIChildWnd* child : main->GetChildFrames())
+        EXPECT_FALSE(windowOf(child)->isMaximized());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, Cascade,
+                         ::testing::Values(WorkspaceCase{"FourteenWindows", {800, 600}, 14},
+                                           WorkspaceCase{"TwentyWindows", {1200, 900}, 20},
+                                           WorkspaceCase{"SixWindows", {800, 600}, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The Window menu lists nine windows, the active one always among them and the only one
+// with a check mark (and the only checkable one: the others show no empty box).
+TEST(WindowMenu, ListsNineWindowsAndMoreWindowsWithOnlyTheActiveOneChecked)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    openWindows(app, 12);
+    CMDIFrameWnd* main = app.MainFrame();
+    const auto children = main->GetChildFrames();
+    ASSERT_EQ(app.ActiveChild(), children.back());
+
+    std::vector<MenuRow> list;
+    std::vector<bool> checkable;
+    QMenu* menu = OpenPopup(main, "&Window");
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (const UINT id = CMenuBuilder::CommandId(a); id >= AFX_IDM_FIRST_MDICHILD) {
+            list.push_back({"", a->text().toStdString(), id, a->isEnabled(), a->isChecked()});
+            checkable.push_back(a->isCheckable());
+        }
+    std::vector<MenuRow> expected;
+    for (int i = 0; i < 8; ++i)
+        expected.push_back({"", "&" + std::to_string(i + 1) + " Data View 1:" + std::to_string(i + 1),
+                            AFX_IDM_FIRST_MDICHILD + UINT(i), true, false});
+    expected.push_back({"", "&9 Data View 1:12", AFX_IDM_FIRST_MDICHILD + 8, true, true});
+    expected.push_back({"", "&More Windows...", CWindowList::kMoreWindowsId, true, false});
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(checkable, std::vector<bool>({false, false, false, false, false, false, false, false, true, false}));
+    main->SetMessageText("");
+    emit menu->hovered(menu->actions().back());
+    EXPECT_EQ(main->GetMessageText(), "Activate this window");
+    emit menu->aboutToHide();
+
+    // An entry activates its window.
+    ASSERT_TRUE(main->ExecuteCommand(AFX_IDM_FIRST_MDICHILD + 2));
+    EXPECT_EQ(app.ActiveChild(), children[2]);
+}
+
+TEST(WindowMenu, HasNoMoreWindowsWithNineOrFewer)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    openWindows(app, 9);
+    EXPECT_FALSE(app.MainFrame()->QueryCommand(CWindowList::kMoreWindowsId).m_bEnabled);
+    QMenu* menu = OpenPopup(app.MainFrame(), "&Window");
+    EXPECT_EQ(FindAction(menu, CWindowList::kMoreWindowsId), nullptr);
+    EXPECT_NE(FindAction(menu, AFX_IDM_FIRST_MDICHILD + 8), nullptr);
+}
+
+TEST(WindowMenu, MoreWindowsListsEveryWindowAndActivatesTheChosenOne)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    openWindows(app, 11);
+    CMDIFrameWnd* main = app.MainFrame();
+    const auto children = main->GetChildFrames();
+    main->MDIActivate(children[4]);
+
+    const auto run = [&](int row, const QString& button) {
+        QStringList shown;
+        QString title;
+        int current = -1;
+        ModalAnswerer::AnswerNext([&](QWidget* modal) {
+            title = modal->windowTitle();
+            auto* list = modal->findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            current = list->currentRow();
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->item(i)->text();
+            list->setCurrentRow(row);
+            ModalAnswerer::PressButton(modal, button);
+        });
+        ASSERT_TRUE(main->ExecuteCommand(CWindowList::kMoreWindowsId));
+        AppFixture::ProcessEvents();
+        EXPECT_EQ(title, "Select Window");
+        EXPECT_EQ(shown.size(), 11);
+        EXPECT_EQ(shown.value(10), "Data View 1:11");
+        EXPECT_EQ(current, 4);
+    };
+    run(10, "Cancel");
+    EXPECT_EQ(app.ActiveChild(), children[4]);
+    run(10, "OK");
+    EXPECT_EQ(app.ActiveChild(), children[10]);
+}
