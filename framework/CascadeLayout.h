@@ -5,15 +5,16 @@
 // Cascaded places for child windows in a workspace: each a step right of and below the
 // one before, so that the title bar of every window shows above the next. A diagonal
 // that would leave the workspace starts again at the top, far enough right that the
-// titles of the column before stay readable; only when no column fits do places repeat.
+// captions of the column before stay readable (a caption is centred in its title bar);
+// only when no column fits do places repeat.
 class CCascadeLayout {
 public:
     // Windows of size window (cut to the area) in area; step is the height of a title
-    // bar, titleWidth how much of a title must show beside the next column.
-    CCascadeLayout(QSize area, QSize window, int step, int titleWidth);
+    // bar, captionWidth the room a caption needs.
+    CCascadeLayout(QSize area, QSize window, int step, int captionWidth);
     // The layout for count windows: the preferred size, made smaller (down to a floor)
     // until every window has a place of its own.
-    static CCascadeLayout ForCount(QSize area, QSize preferred, int step, int titleWidth, int count);
+    static CCascadeLayout ForCount(QSize area, QSize preferred, int step, int captionWidth, int count);
 
     QSize WindowSize() const { return m_window; }
     int Rows() const { return m_rows; }

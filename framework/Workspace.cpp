@@ -27,11 +27,8 @@ QSize CWorkspace::preferredSize(const QMdiSubWindow* window)
 // The title bar with the border above it: the step that keeps each title in sight.
 int CWorkspace::titleStep(const QMdiSubWindow* window) { return std::max(1, window->contentsMargins().top()); }
 
-// Enough of a title bar for its icon and the start of its caption.
-int CWorkspace::titleWidth(const QMdiSubWindow* window)
-{
-    return titleStep(window) + 20 * window->fontMetrics().averageCharWidth();
-}
+// The room of a caption such as "Lines And Markers View 1:2".
+int CWorkspace::captionWidth(const QMdiSubWindow* window) { return 26 * window->fontMetrics().averageCharWidth(); }
 
 void CWorkspace::PlaceNew(QMdiSubWindow* window)
 {
@@ -73,11 +70,11 @@ void CWorkspace::placeNow(QMdiSubWindow* window)
     const QSize area = areaSize();
     const QSize preferred = preferredSize(window);
     const int step = titleStep(window);
-    const int width = titleWidth(window);
+    const int caption = captionWidth(window);
     // With no place of the full size free, a smaller window in a cascade that has a place
     // for every window; in a workspace too small for that, a spot where it covers none.
-    const CCascadeLayout full(area, preferred, step, width);
-    const CCascadeLayout smaller = CCascadeLayout::ForCount(area, preferred, step, width, int(shown.size()) + 1);
+    const CCascadeLayout full(area, preferred, step, caption);
+    const CCascadeLayout smaller = CCascadeLayout::ForCount(area, preferred, step, caption, int(shown.size()) + 1);
     const std::pair<std::vector<QRect>, bool> tries[] = {
         {places(full), true}, {places(smaller), true}, {places(smaller), false}};
     for (const auto& [rects, cornerFree] : tries)
@@ -114,7 +111,7 @@ void CWorkspace::Cascade(const std::vector<QMdiSubWindow*>& windows)
             window->showNormal();
     const QMdiSubWindow* first = windows.front();
     const CCascadeLayout layout = CCascadeLayout::ForCount(areaSize(), preferredSize(first), titleStep(first),
-                                                           titleWidth(first), int(windows.size()));
+                                                           captionWidth(first), int(windows.size()));
     for (std::size_t i = 0; i < windows.size(); ++i) {
         windows[i]->setGeometry(QRect(layout.Place(int(i)), layout.WindowSize()));
         windows[i]->raise();

@@ -27,7 +27,7 @@ private:
     QSize areaSize() const;
     static QSize preferredSize(const QMdiSubWindow* window);
     static int titleStep(const QMdiSubWindow* window);
-    static int titleWidth(const QMdiSubWindow* window);
+    static int captionWidth(const QMdiSubWindow* window);
     void placeNow(QMdiSubWindow* window);
     void placePending();
 
