@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -102,6 +103,22 @@ void block(QPainter& painter, const QColor& c, int left, int top, int right, int
 
 } // namespace
 
+// The careful way to draw many blocks of one colour: blocks in the same place cover
+// one another, so of each place only the longest block on either side of the axis is
+// drawn, in any order, since all of them are the one colour.
+namespace {
+
+struct Extremes {
+    std::int32_t highest = 0, lowest = 0;
+    void add(std::int32_t v)
+    {
+        highest = std::max(highest, v);
+        lowest = std::min(lowest, v);
+    }
+};
+
+} // namespace
+
 void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
     painter.fillRect(0, 0, width, height, Qt::white);
@@ -121,9 +138,13 @@ void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, in
         for (int j = 1, x = f.x0 + u; x < f.xEnd; ++j, x += u)
             tick(painter, metrics, {x, f.y0 - 5}, {x, f.y0 + 5}, {x - 5, f.y0 + 7}, j);
     const QColor c(134, 134, 240);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n;) {
         const int yc = f.y0 - (i + 1) * s;
-        block(painter, c, f.x0, yc - 6, f.x0 + values[std::size_t(i)] * u, yc + 6);
+        Extremes e;
+        for (; i < n && f.y0 - (i + 1) * s == yc; ++i)
+            e.add(values[std::size_t(i)]);
+        block(painter, c, f.x0, yc - 6, f.x0 + e.highest * u, yc + 6);
+        block(painter, c, f.x0, yc - 6, f.x0 + e.lowest * u, yc + 6);
     }
 }
 
@@ -136,12 +157,19 @@ void BareColumnChart(QPainter& painter, const std::vector<std::int32_t>& values,
     const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
     xyAxes(painter, f, step, unit);
     const QColor c(5, 187, 117);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n;) {
         const int xc = f.x0 + (i + 1) * step;
-        block(painter, c, xc - 10, f.y0 - values[std::size_t(i)] * unit, xc + 10, f.y0);
+        Extremes e;
+        for (; i < n && f.x0 + (i + 1) * step == xc; ++i)
+            e.add(values[std::size_t(i)]);
+        block(painter, c, xc - 10, f.y0 - e.highest * unit, xc + 10, f.y0);
+        block(painter, c, xc - 10, f.y0 - e.lowest * unit, xc + 10, f.y0);
     }
 }
 
+// The careful way to draw a line through far more points than pixel columns: of each
+// column's run of points, the first, the highest, the lowest and the last; and each
+// marker position drawn once (the markers are all one colour), none off the image.
 void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
     painter.fillRect(0, 0, width, height, Qt::white);
@@ -150,20 +178,44 @@ void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values
     const int step = (f.xEnd - f.x0) / (n > 0 ? n : 1);
     const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
     xyAxes(painter, f, step, unit);
-    std::vector<QPoint> points(values.size());
-    for (int i = 0; i < n; ++i)
-        points[std::size_t(i)] = {f.x0 + (i + 1) * step, f.y0 - values[std::size_t(i)] * unit};
-    if (n >= 2)
-        painter.drawPolyline(points.data(), n);
-    // Each marker: the disc, then its outline, over the markers before it.
+    auto yOf = [&](int i) { return f.y0 - values[std::size_t(i)] * unit; };
+    std::vector<QPoint> line;
+    for (int i = 0; i < n;) {
+        const int x = f.x0 + (i + 1) * step;
+        int top = i, bottom = i, j = i;
+        for (; j < n && f.x0 + (j + 1) * step == x; ++j) {
+            if (yOf(j) < yOf(top))
+                top = j;
+            if (yOf(j) > yOf(bottom))
+                bottom = j;
+        }
+        for (int k : {i, std::min(top, bottom), std::max(top, bottom), j - 1})
+            if (line.empty() || line.back() != QPoint(x, yOf(k)))
+                line.emplace_back(x, yOf(k));
+        i = j;
+    }
+    painter.setPen(thinPen(Qt::black));
+    if (n >= 2 && line.size() >= 2)
+        painter.drawPolyline(line.data(), int(line.size()));
+    // Each marker: the disc, then its outline.
     const QColor c(225, 0, 87);
     const QPen outline = thinPen(c);
-    for (const QPoint& p : points) {
+    std::vector<char> drawn(std::size_t(height) + 8);
+    int column = std::numeric_limits<int>::min();
+    for (int i = 0; i < n; ++i) {
+        const int x = f.x0 + (i + 1) * step, y = yOf(i);
+        if (x != column) {
+            std::fill(drawn.begin(), drawn.end(), 0);
+            column = x;
+        }
+        if (y + 4 <= 0 || y - 4 >= height || drawn[std::size_t(y + 4)])
+            continue;
+        drawn[std::size_t(y + 4)] = 1;
         painter.setPen(Qt::NoPen);
         painter.setBrush(c);
-        painter.drawEllipse(QRect(p.x() - 4, p.y() - 4, 8, 8));
+        painter.drawEllipse(QRect(x - 4, y - 4, 8, 8));
         painter.setPen(outline);
         painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRect(p.x() - 4, p.y() - 4, 7, 7));
+        painter.drawEllipse(QRect(x - 4, y - 4, 7, 7));
     }
 }

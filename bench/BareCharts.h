@@ -4,9 +4,13 @@
 
 class QPainter;
 
-// Each view's picture drawn straight with QPainter, without the view, its layout
-// tables or the CDC: the yardstick of what the drawing itself costs. They follow the
-// views' geometry for a client area of width x height scrolled to its origin.
+// Each view's picture drawn straight with QPainter, without the view, its layout or the
+// CDC, as a careful programmer would draw it: what the window does not show, or what
+// later drawing covers, is left out (the rows below the window; of many blocks or
+// markers in one place the covering ones; of a line's points in one pixel column the
+// first, highest, lowest and last). The yardstick of what the picture costs. They follow
+// the views' geometry, at their first settings, for a client area of width x height
+// scrolled to its origin.
 void BareDataView(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height);
 void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height);
 void BareColumnChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height);

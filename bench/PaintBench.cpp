@@ -1,9 +1,10 @@
-// One paint of each view into an image, beside a bare QPainter loop that draws the same
-// picture: the same lines, texts and rectangles (or points and a polyline), with the
-// same pens and brushes, straight onto the same image.
+// One paint of each view into an image, alternating with a bare QPainter function that
+// draws the same picture the careful plain way (bench/BareCharts.h), on the same series,
+// at the same size. Each case checks that both pictures are the same pixels and reports
+// the bare loop's time and the ratio beside the view's time.
 
-#include "bench/BenchFiles.h"
 #include "bench/BareCharts.h"
+#include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
 #include "bench/ViewKinds.h"
 #include "document/VistrelDoc.h"
@@ -14,61 +15,141 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <cstdio>
-#include <memory>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
+// Goals: a small document paints within this ratio of its bare loop, where the fixed
+// costs of the paint show; from 10^6 entries on, a paint takes at most this long.
+constexpr double kRatioGoal = 1.3;
+constexpr std::int64_t kSmall = 20;
+constexpr double kMillisecondsGoal = 5.0;
+constexpr std::int64_t kLarge = 1000000;
 
-CVistrelDoc* newDocument(std::int64_t n)
+CVistrelDoc* newDocument(const std::vector<std::int32_t>& values)
 {
     auto* doc = new CVistrelDoc;
     doc->m_series.RemoveAll();
-    const std::vector<std::int32_t> values = SampleValues(n);
     doc->m_series.Append(values.data(), std::int64_t(values.size()));
     return doc;
 }
 
-// Says once per view and count whether the bare loop's picture is the view's.
-void checkSamePicture(const ViewKind& kind, std::int64_t n, const QImage& view, const QImage& bare)
+int differingPixels(const QImage& a, const QImage& b)
 {
-    if (view == bare)
-        return;
-    int differing = 0;
-    for (int y = 0; y < view.height(); ++y)
-        for (int x = 0; x < view.width(); ++x)
-            differing += view.pixel(x, y) != bare.pixel(x, y) ? 1 : 0;
-    std::fprintf(stderr, "note: %s at %lld: the bare loop's picture differs in %d pixels\n", kind.name,
-                 (long long)n, differing);
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The medians of the view's and the bare loop's times in one run of a case.
+struct Run {
+    std::int64_t iterations;
+    double view, bare;
+};
+
+// The runs of each case by view name and count: the measured ones and the shorter
+// ones by which Google Benchmark finds how many iterations to measure.
+std::map<std::pair<std::string, std::int64_t>, std::vector<Run>>& results()
+{
+    static std::map<std::pair<std::string, std::int64_t>, std::vector<Run>> r;
+    return r;
 }
 
 void Paint(benchmark::State& state, const ViewKind& kind)
 {
     const std::int64_t n = state.range(0);
-    const CViewRenderer renderer(newDocument(n), kind.viewClass(), CSize(kWidth, kHeight));
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        renderer.Paint(painter);
-    }
+    const std::vector<std::int32_t> values = SampleValues(n);
+    const CViewRenderer renderer(newDocument(values), kind.viewClass(), CSize(kWidth, kHeight));
+    QImage view(kWidth, kHeight, QImage::Format_RGB32);
     QImage bare(kWidth, kHeight, QImage::Format_RGB32);
-    {
+    auto paintView = [&] {
+        QPainter painter(&view);
+        renderer.Paint(painter);
+    };
+    auto paintBare = [&] {
         QPainter painter(&bare);
-        kind.bare(painter, SampleValues(n), kWidth, kHeight);
+        kind.bare(painter, values, kWidth, kHeight);
+    };
+    std::vector<double> viewTimes, bareTimes;
+    bool viewFirst = true;
+    for (auto _ : state) {
+        // The two take turns going first, so that neither always finds the other's caches.
+        double tView = 0, tBare = 0;
+        if (viewFirst) {
+            tView = secondsOf(paintView);
+            tBare = secondsOf(paintBare);
+        } else {
+            tBare = secondsOf(paintBare);
+            tView = secondsOf(paintView);
+        }
+        viewFirst = !viewFirst;
+        state.SetIterationTime(tView);
+        viewTimes.push_back(tView);
+        bareTimes.push_back(tBare);
     }
-    checkSamePicture(kind, n, image, bare);
+    if (view != bare) {
+        const std::string message = std::string("the bare loop's picture differs in ")
+            + std::to_string(differingPixels(view, bare)) + " pixels";
+        state.SkipWithError(message.c_str());
+        return;
+    }
+    const double v = median(viewTimes), b = median(bareTimes);
+    state.counters["bare_ms"] = b * 1e3;
+    state.counters["ratio"] = b > 0 ? v / b : 0.0;
+    results()[{kind.name, n}].push_back({std::int64_t(state.iterations()), v, b});
 }
 
-void Bare(benchmark::State& state, const ViewKind& kind)
+void printRatios()
 {
-    const std::vector<std::int32_t> values = SampleValues(state.range(0));
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        kind.bare(painter, values, kWidth, kHeight);
-    }
+    std::printf("\nPaint beside the bare loop, alternating (medians of the measured runs; goals: ratio at most %.1f "
+                "at %lld entries, at most %.0f ms from %lld entries on)\n",
+                kRatioGoal, (long long)kSmall, kMillisecondsGoal, (long long)kLarge);
+    for (const ViewKind& kind : ViewKinds())
+        for (const auto& [key, runs] : results()) {
+            if (key.first != kind.name)
+                continue;
+            std::int64_t most = 0;
+            for (const Run& r : runs)
+                most = std::max(most, r.iterations);
+            std::vector<double> v, b;
+            for (const Run& r : runs)
+                if (r.iterations * 2 > most)
+                    v.push_back(r.view), b.push_back(r.bare);
+            const double tv = median(v), tb = median(b), ratio = tb > 0 ? tv / tb : 0.0;
+            const char* verdict = "";
+            if (key.second <= kSmall)
+                verdict = ratio <= kRatioGoal ? "met" : "MISSED";
+            else if (key.second >= kLarge)
+                verdict = tv * 1e3 <= kMillisecondsGoal ? "met" : "MISSED";
+            std::printf("  %-8s %9lld  %9.3f ms  bare %9.3f ms  ratio %5.2f  %s\n", key.first.c_str(),
+                        (long long)key.second, tv * 1e3, tb * 1e3, ratio, verdict);
+        }
 }
 
 } // namespace
@@ -76,13 +157,12 @@ void Bare(benchmark::State& state, const ViewKind& kind)
 int main(int argc, char** argv)
 {
     for (const ViewKind& kind : ViewKinds()) {
-        const std::string paint = std::string("Paint_") + kind.name;
-        const std::string bare = std::string("BareQPainter_") + kind.name;
-        for (const std::string& name : {paint, bare}) {
-            auto* b = benchmark::RegisterBenchmark(name.c_str(), name == paint ? Paint : Bare, kind);
-            b->Arg(20)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond)->UseRealTime();
-        }
-        AddRatio(paint, bare, 1.3);
+        const std::string name = std::string("Paint_") + kind.name;
+        auto* b = benchmark::RegisterBenchmark(name.c_str(), Paint, kind);
+        b->Arg(20)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000);
+        b->Unit(benchmark::kMillisecond)->UseManualTime();
     }
-    return RunBenchmarks(argc, argv, true);
+    const int rc = RunBenchmarks(argc, argv, true);
+    printRatios();
+    return rc;
 }

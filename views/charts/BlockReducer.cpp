@@ -2,22 +2,8 @@
 
 #include "framework/DC.h"
 
-namespace {
-
-bool within(const CRect& inner, const CRect& outer)
+void BlockReducer::addOther(const CRect& block, const CRect& area)
 {
-    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top
-        && inner.bottom <= outer.bottom;
-}
-
-} // namespace
-
-void BlockReducer::Add(const CRect& block)
-{
-    CRect area = block;
-    area.NormalizeRect();
-    if (area.IsRectEmpty())
-        return;  // covers no pixel
     if (m_bOneColour)
         for (std::size_t k = 0; k < m_count; ++k)
             if (within(area, m_held[k].area))
@@ -28,6 +14,11 @@ void BlockReducer::Add(const CRect& block)
         if (!within(m_held[k].area, area))
             m_held[kept++] = m_held[k];
     m_count = kept;
+    hold(block, area);
+}
+
+void BlockReducer::hold(const CRect& block, const CRect& area)
+{
     if (m_count == kHeld)
         drawFirst();
     m_held[m_count++] = {block, area};

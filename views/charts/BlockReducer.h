@@ -20,7 +20,26 @@ public:
     ~BlockReducer() { Flush(); }
 
     // The next block, as laid out (in any orientation).
-    void Add(const CRect& block);
+    void Add(const CRect& block)
+    {
+        CRect area = block;
+        area.NormalizeRect();
+        if (area.IsRectEmpty())
+            return;  // covers no pixel
+        // No held block lies within the one held last (those went when it came), so a
+        // block within that one covers no held block either, and one in its place
+        // replaces it.
+        if (m_count > 0 && within(area, m_held[m_count - 1].area)) {
+            if (m_bOneColour)
+                return;
+            if (area == m_held[m_count - 1].area)
+                m_held[m_count - 1].block = block;
+            else
+                hold(block, area);
+            return;
+        }
+        addOther(block, area);
+    }
     // Draws the blocks still held back.
     void Flush();
 
@@ -29,6 +48,13 @@ private:
         CRect block;  // as given, for the surface
         CRect area;   // normalised, for the comparisons
     };
+    static bool within(const CRect& inner, const CRect& outer)
+    {
+        return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top
+            && inner.bottom <= outer.bottom;
+    }
+    void addOther(const CRect& block, const CRect& area);
+    void hold(const CRect& block, const CRect& area);
     void drawFirst();
 
     static constexpr std::size_t kHeld = 32;

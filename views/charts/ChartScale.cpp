@@ -1,11 +1,12 @@
 #include "views/charts/ChartScale.h"
 
+#include <algorithm>
+
 std::int32_t LargestValue(const CArray<std::int32_t>& values)
 {
     std::int32_t result = 0;
     for (std::int32_t v : values)
-        if (v >= result)
-            result = v;
+        result = std::max(result, v);
     return result;
 }
 

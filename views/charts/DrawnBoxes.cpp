@@ -1,12 +1,18 @@
 #include "views/charts/DrawnBoxes.h"
 
-#include <cstdint>
+#include <algorithm>
 
-bool DrawnBoxes::Add(const CRect& box)
+bool DrawnBoxes::addOther(const CRect& box, std::int64_t row)
 {
-    const std::uint32_t h = std::uint32_t(box.left) * 0x9E3779B1u ^ std::uint32_t(box.top) * 0x85EBCA77u
-        ^ std::uint32_t(box.right) * 0xC2B2AE3Du ^ std::uint32_t(box.bottom) * 0x27D4EB2Fu;
-    Slot& slot = m_slots[(h ^ (h >> 15)) % kSlots];
+    if (row >= 0 && row < m_rows && box.bottom >= box.top) {
+        // A box of another column or size: the rows start again with it.
+        std::fill(m_rowSeen.begin(), m_rowSeen.end(), 0);
+        m_column = box;
+        m_height = std::int64_t(box.bottom) - box.top;
+        m_rowSeen[std::size_t(row)] = 1;
+        return true;
+    }
+    Slot& slot = m_slots[(std::uint32_t(box.top) * 0x9E3779B1u + std::uint32_t(box.left) * 0x85EBCA77u) >> kShift];
     if (slot.used && slot.box == box)
         return false;
     slot = {box, true};

@@ -54,10 +54,9 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     CPen* oldPen = pDC->SelectObject(&linePen);
     if (n >= 2) {
         const bool solid = m_lineStyle == Solid || m_lineWidth > 1;
-        PolylineReducer line(solid ? PolylineReducer::Mode::PerColumn : PolylineReducer::Mode::Repeats);
-        for (std::int64_t i = 0; i < n; ++i)
-            line.Add(layout.Point(i, values[i]));
-        const std::vector<CPoint>& points = line.Points();
+        const std::vector<CPoint> points = ReducePolyline(
+            solid ? PolylineReduction::PerColumn : PolylineReduction::Repeats, n,
+            [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); });
         if (points.size() <= std::size_t(INT32_MAX))
             pDC->Polyline(points.data(), int(points.size()));
     }
@@ -66,7 +65,7 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
     CRect* boxes = m_entryRects.GetData();
-    DrawnBoxes drawn;
+    DrawnBoxes drawn(client.top - 8, client.Height() + 16);
     for (std::int64_t i = 0; i < n; ++i) {
         boxes[i] = layout.Marker(i, values[i]);
         if (drawn.Add(boxes[i]))

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-// Builds the lines chart's polyline point by point, leaving out the points that change
-// no pixel, so that a series of far more entries than the window has pixel columns
-// draws a line of a few points per column.
+// The points that the lines chart sends to the surface for its polyline through
+// pointAt(0) ... pointAt(n - 1), without the points that change no pixel, so that a
+// series of far more entries than the window has pixel columns draws a line of a few
+// points per column. No table of the whole line is made.
 // - PerColumn, for a solid pen (one pixel wide, or wider with round joins and caps): of
 //   each run of consecutive points in one pixel column, the first, the highest, the
 //   lowest and the last, the two extremes in the order the run reached them. The run
@@ -16,29 +17,42 @@
 // - Repeats, for a dashed pen, whose dashes run on along the whole length so that every
 //   turn counts: only a point that repeats the one before it is left out (a segment of
 //   no length draws nothing and moves no dash).
-class PolylineReducer {
-public:
-    enum class Mode { PerColumn, Repeats };
-    explicit PolylineReducer(Mode mode) : m_mode(mode) {}
+enum class PolylineReduction { PerColumn, Repeats };
 
-    void Add(CPoint p);
-    // The points to draw, once every point has been added.
-    const std::vector<CPoint>& Points();
-
-private:
-    void addToRun(CPoint p);
-    void endRun();
-    void keep(CPoint p);
-
-    Mode m_mode;
-    std::vector<CPoint> m_points;
-    // The point added last, held back until the next one shows whether it ends the line.
-    CPoint m_held;
-    bool m_bHeld = false;
-    // The run of the current column: its first and last points and its extremes, each
-    // extreme with the position in the run where it was first reached.
-    bool m_bRun = false;
-    CPoint m_first, m_last, m_top, m_bottom;
-    std::int64_t m_topAt = 0, m_bottomAt = 0, m_runLength = 0;
-    bool m_bFinished = false;
-};
+template <class PointAt>
+std::vector<CPoint> ReducePolyline(PolylineReduction mode, std::int64_t n, PointAt pointAt)
+{
+    std::vector<CPoint> kept;
+    auto keep = [&kept](CPoint p) {
+        if (kept.empty() || !(kept.back() == p))
+            kept.push_back(p);
+    };
+    if (mode == PolylineReduction::Repeats) {
+        for (std::int64_t i = 0; i < n; ++i)
+            keep(pointAt(i));
+        return kept;
+    }
+    const std::int64_t last = n - 1;
+    for (std::int64_t i = 0; i < last;) {
+        const CPoint first = pointAt(i);
+        CPoint top = first, bottom = first, end = first;
+        std::int64_t topAt = i, bottomAt = i;
+        for (++i; i < last; ++i) {
+            const CPoint p = pointAt(i);
+            if (p.x != first.x)
+                break;
+            if (p.y < top.y)
+                top = p, topAt = i;
+            if (p.y > bottom.y)
+                bottom = p, bottomAt = i;
+            end = p;
+        }
+        keep(first);
+        keep(topAt <= bottomAt ? top : bottom);
+        keep(topAt <= bottomAt ? bottom : top);
+        keep(end);
+    }
+    if (n > 0)
+        keep(pointAt(last));
+    return kept;
+}

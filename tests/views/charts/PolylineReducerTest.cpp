@@ -51,14 +51,14 @@ const std::vector<ReducerCase>& reducerCases()
 struct PenCase {
     std::string name;
     int style, width;
-    PolylineReducer::Mode mode;
+    PolylineReduction mode;
 };
 
-const PenCase kPens[] = {{"Solid", PS_SOLID, 1, PolylineReducer::Mode::PerColumn},
-                         {"Wide3", PS_SOLID, 3, PolylineReducer::Mode::PerColumn},
-                         {"Wide6", PS_SOLID, 6, PolylineReducer::Mode::PerColumn},
-                         {"Dash", PS_DASH, 1, PolylineReducer::Mode::Repeats},
-                         {"DashDot", PS_DASHDOT, 1, PolylineReducer::Mode::Repeats}};
+const PenCase kPens[] = {{"Solid", PS_SOLID, 1, PolylineReduction::PerColumn},
+                         {"Wide3", PS_SOLID, 3, PolylineReduction::PerColumn},
+                         {"Wide6", PS_SOLID, 6, PolylineReduction::PerColumn},
+                         {"Dash", PS_DASH, 1, PolylineReduction::Repeats},
+                         {"DashDot", PS_DASHDOT, 1, PolylineReduction::Repeats}};
 
 void PrintTo(const ReducerCase& c, std::ostream* os) { *os << c.name; }
 void PrintTo(const PenCase& c, std::ostream* os) { *os << c.name; }
@@ -83,22 +83,20 @@ class ReducedPolyline : public ::testing::TestWithParam<std::tuple<ReducerCase, 
 TEST_P(ReducedPolyline, PaintsTheSamePixels)
 {
     const auto& [c, pen] = GetParam();
-    PolylineReducer reducer(pen.mode);
-    for (const CPoint& p : c.points)
-        reducer.Add(p);
-    const std::vector<CPoint>& reduced = reducer.Points();
+    const std::vector<CPoint> reduced = ReducePolyline(
+        pen.mode, std::int64_t(c.points.size()), [&](std::int64_t i) { return c.points[std::size_t(i)]; });
     EXPECT_EQ(reduced.front(), c.points.front());
     EXPECT_EQ(reduced.back(), c.points.back());
     EXPECT_TRUE(draw(reduced, pen) == draw(c.points, pen));
 }
 
-// Four points a column at most, whatever the run.
+// Four points of a column at most, whatever the run.
 TEST(PolylineReducer, KeepsAtMostFourPointsOfAColumn)
 {
-    PolylineReducer reducer(PolylineReducer::Mode::PerColumn);
-    for (int i = 0; i < 100000; ++i)
-        reducer.Add({50, (i * 7919) % 500});
-    EXPECT_LE(reducer.Points().size(), 5u);
+    const std::vector<CPoint> reduced = ReducePolyline(PolylineReduction::PerColumn, 100000, [](std::int64_t i) {
+        return CPoint{50, std::int32_t((i * 7919) % 500)};
+    });
+    EXPECT_LE(reduced.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReducedPolyline,
