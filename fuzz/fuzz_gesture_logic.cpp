@@ -20,8 +20,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QApplication>
-#include <QWidget>
+#include <QGuiApplication>
 
 #include <array>
 #include <cstdint>
@@ -84,60 +83,35 @@ void checkMessages(const std::vector<std::string>& shown, const std::vector<std:
         InvariantBroken("the click showed other messages than its refusals, or one twice");
 }
 
-// The four windows on one document, made once: making windows would take most of
-// an input's time. Each input gives the document its series and the windows their
-// sizes, and empties every view's rectangles, as a document just opened in them.
-struct Windows {
-    CVistrelDoc* doc = new CVistrelDoc;  // lives with its views, for the whole run
-    std::array<std::unique_ptr<CViewRenderer>, 4> windows;
-    std::array<CSeriesView*, 4> views{};
-
-    Windows()
-    {
-        for (int kind = 0; kind < 4; ++kind) {
-            windows[kind] = std::make_unique<CViewRenderer>(doc, FuzzViewClass(kind), CSize(400, 400));
-            views[kind] = dynamic_cast<CSeriesView*>(windows[kind]->GetView());
-            if (views[kind] == nullptr)
-                InvariantBroken("no view");
-            // The paints are the target's own, through OnDraw; the windows' requests
-            // for one would pile up unanswered.
-            views[kind]->GetWidget()->setUpdatesEnabled(false);
-        }
-    }
-    void Reset(FuzzedDataProvider& in, const FuzzValues& series, CGesturePrompts& prompts)
-    {
-        doc->m_series.RemoveAll();
-        doc->m_series.Append(series.data(), std::int64_t(series.size()));
-        doc->SetModifiedFlag(FALSE);
-        for (CSeriesView* view : views) {
-            view->GetWidget()->resize(FuzzClientLength(in), FuzzClientLength(in));
-            view->m_entryRects.RemoveAll();
-            if (auto* chart = dynamic_cast<CChartView*>(view))
-                chart->SetGesturePrompts(&prompts);
-        }
-        doc->UpdateAllViews(nullptr);
-    }
-};
-
-Windows* g_windows = nullptr;
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    new QApplication(*argc, *argv);  // lives for the whole run
-    g_windows = new Windows;
+    new QGuiApplication(*argc, *argv);  // lives for the whole run
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    CVistrelDoc* doc = g_windows->doc;
-    const std::array<CSeriesView*, 4>& views = g_windows->views;
+    auto* doc = new CVistrelDoc;  // goes with its last view
+    const FuzzValues initial = FuzzSeries(in, kMostEntries);
+    doc->m_series.RemoveAll();
+    doc->m_series.Append(initial.data(), std::int64_t(initial.size()));
     InputPrompts prompts(in, *doc);
-    g_windows->Reset(in, FuzzSeries(in, kMostEntries), prompts);
+    // Views without windows, drawing for the client size they are given.
+    std::array<std::unique_ptr<CViewRenderer>, 4> windows;
+    std::array<CSeriesView*, 4> views{};
+    for (int kind = 0; kind < 4; ++kind) {
+        const int w = FuzzClientLength(in), h = FuzzClientLength(in);
+        windows[kind] = std::make_unique<CViewRenderer>(doc, FuzzViewClass(kind), CSize(w, h));
+        views[kind] = dynamic_cast<CSeriesView*>(windows[kind]->GetView());
+        if (views[kind] == nullptr)
+            InvariantBroken("no view");
+        if (auto* chart = dynamic_cast<CChartView*>(views[kind]))
+            chart->SetGesturePrompts(&prompts);
+    }
 
     for (int step = 0; step < 32 && in.remaining_bytes() > 0; ++step) {
         auto* view = static_cast<CChartView*>(views[in.ConsumeIntegralInRange(0, 2)]);
@@ -146,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool clicked = false;
         switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0:
-            view->GetWidget()->resize(FuzzClientLength(in), FuzzClientLength(in));
+            view->SetOffscreenClientSize(CSize(FuzzClientLength(in), FuzzClientLength(in)));
             [[fallthrough]];
         case 1: {
             CDiscardingDC dc;
@@ -202,7 +176,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const FuzzValues after(view->m_values.begin(), view->m_values.end());
         CheckGestureStep(before, after, clicked ? &click : nullptr, false);
     }
-    // What resizing the windows queued, so that nothing piles up from input to input.
-    QApplication::processEvents();
     return 0;
 }

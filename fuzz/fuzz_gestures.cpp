@@ -10,8 +10,8 @@
 #include "document/VistrelDoc.h"
 #include "framework/RecordingDC.h"
 #include "framework/ResourceSet.h"
-#include "framework/ViewRenderer.h"
 #include "fuzz/support/FuzzChecks.h"
+#include "fuzz/support/FuzzWindow.h"
 #include "fuzz/support/GestureInput.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"
@@ -79,11 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     {
-        CViewRenderer window(doc, FuzzViewClass(kind), CSize(FuzzClientLength(in), FuzzClientLength(in)));
+        CFuzzWindow window(doc, FuzzViewClass(kind), CSize(FuzzClientLength(in), FuzzClientLength(in)));
         auto* view = dynamic_cast<CSeriesView*>(window.GetView());
         if (view == nullptr)
             InvariantBroken("no view");
-        QWidget* widget = view->GetWidget();
+        QWidget* widget = window.GetWidget();
         for (int step = 0; step < 48 && in.remaining_bytes() > 0; ++step) {
             const Values before(view->m_values.begin(), view->m_values.end());
             FuzzClick click{};
