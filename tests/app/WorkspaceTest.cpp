@@ -101,9 +101,14 @@ TEST(Workspace, MaximisedChildShowsItsCaptionOnceInTheMainCaption)
     AppFixture::ProcessEvents();
     EXPECT_EQ(main->GetWindowText(), "Vistrel - [Data View 1:1]");
 
+    // Save As renames the document while its window is maximised.
+    app.ActiveDocument()->SetTitle("cap.dv");
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - [cap.dv:1]");
+
     windowOf(app.ActiveChild())->showNormal();
     AppFixture::ProcessEvents();
-    EXPECT_EQ(main->GetWindowText(), "Vistrel - Data View 1:1");
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - cap.dv:1");
 }
 
 struct WorkspaceCase {
