@@ -1,6 +1,5 @@
 #include "framework/MDIFrameWnd.h"
 
-#include "framework/CascadeLayout.h"
 #include "framework/ControlBar.h"
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
@@ -49,7 +48,6 @@ bool CMainFrameWidget::event(QEvent* event)
     }
     return QMainWindow::event(event);
 }
-
 
 CMDIFrameWnd::CMDIFrameWnd() = default;
 CMDIFrameWnd::~CMDIFrameWnd()
