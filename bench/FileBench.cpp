@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +48,8 @@ bool plainRead(const std::string& path, std::vector<std::int32_t>& values)
 }
 
 // Writes the same bytes with stdio through a 64 KiB buffer, replacing the target the
-// way a save does: a temporary file beside it, its data synced, then renamed over it.
+// way a save does: a temporary file beside it, its data synced, renamed over it, and
+// the folder synced so that the rename lasts.
 bool plainWrite(const std::string& target, const std::vector<std::int32_t>& values)
 {
     const std::string temporary = target + ".tmp";
@@ -60,7 +62,13 @@ bool plainWrite(const std::string& target, const std::vector<std::int32_t>& valu
     bool ok = std::fwrite(&count, 4, 1, f) == 1 && std::fwrite(values.data(), 4, values.size(), f) == values.size();
     ok = std::fflush(f) == 0 && ::fdatasync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    return ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0)
+        return false;
+    const int folder = ::open(files().Path("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = folder >= 0 && ::fsync(folder) == 0;
+    if (folder >= 0)
+        ::close(folder);
+    return ok;
 }
 
 bool sameBytes(const std::string& a, const std::string& b)

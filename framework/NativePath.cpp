@@ -116,7 +116,7 @@ std::string AfxPathFromQString(const QString& path)
         out += "/" + name;
         folder = out;
     }
-    return path.startsWith('/') ? out : out.substr(2);
+    return path.startsWith('/') || out.size() < 2 ? out : out.substr(2);
 }
 
 std::string AfxPathFromFileUrl(const QUrl& url)

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -85,8 +86,12 @@ TEST(RenderDurability, TheFolderIsSyncedAfterThePictureIsRenamedIntoPlace)
     const std::string folder = dir.path().toStdString();
     std::ofstream(folder + "/series.dv", std::ios::binary) << kDocument;
     const std::string log = folder + "/trace.log";
+    // LeakSanitizer cannot run under a tracer; the sanitizer build's program goes without it here.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
     ASSERT_EQ(runWithBytes({"strace", "-f", "-qq", "-e", "trace=openat,rename,renameat,renameat2,fsync,fdatasync",
-                            "-o", log, VISTREL_RENDER, folder + "/series.dv", "-o", folder + "/out.png"}),
+                            "-o", log, "env", noLeakCheck, VISTREL_RENDER, folder + "/series.dv", "-o",
+                            folder + "/out.png"}),
               0);
 
     // The rename of the temporary onto out.png, then the folder opened and synced.
