@@ -142,9 +142,10 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
 
 BOOL CDocument::OnSaveDocument(const std::string& path)
 {
+    const std::string full = AfxAbsolutePath(path);
     // Messages name the whole path: the folder may be what is wrong.
-    const std::string shown = AfxPathToQString(AfxAbsolutePath(path)).toStdString();
-    if (m_fileIdentity.exists && !m_strPathName.empty() && AfxAbsolutePath(path) == m_strPathName) {
+    const std::string shown = AfxPathToQString(full).toStdString();
+    if (m_fileIdentity.exists && full == m_strPathName) {
         const CFileIdentity now = CFileIdentity::Of(m_strPathName);
         if (now.exists && now != m_fileIdentity
             && AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
