@@ -68,9 +68,12 @@ void clickAt(QWidget* box, Qt::MouseButton button, bool twice, QPoint at)
     if (target == nullptr)
         target = box;
     const QPoint local = target == box ? at : target->mapFrom(box, at);
-    if (twice)
+    if (twice) {
+        // The test library's double click on a widget is the second press alone and keeps
+        // the button held afterwards; the release that ends a real double click lets it go.
         QTest::mouseDClick(target, button, {}, local);
-    else
+        QTest::mouseRelease(target, button, {}, local);
+    } else
         QTest::mouseClick(target, button, {}, local);
 }
 

@@ -6,6 +6,8 @@
 #include "framework/View.h"
 #include "tests/support/ModalAnswerer.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
@@ -18,7 +20,7 @@
 #include <cstdlib>
 
 AppFixture::AppFixture(std::vector<std::string> arguments, const std::string& newKind, const QString& settingsFolder)
-    : m_settingsFolder(settingsFolder.isEmpty() ? m_settings.path() : settingsFolder)
+    : m_buttonsAtStart(QGuiApplication::mouseButtons()), m_settingsFolder(settingsFolder.isEmpty() ? m_settings.path() : settingsFolder)
 {
     setenv("XDG_CONFIG_HOME", m_settingsFolder.toLocal8Bit().constData(), 1);
     // QSettings reads XDG_CONFIG_HOME once per process; later fixtures point it anew.
@@ -59,6 +61,9 @@ AppFixture::~AppFixture()
 {
     // An answer whose dialog never came belongs to this test alone.
     ModalAnswerer::CancelPending();
+    // A button the test library still takes as held turns every later pointer move into
+    // a drag: no window gets Enter or Leave again, and later tests depend on this one.
+    EXPECT_EQ(QGuiApplication::mouseButtons() & ~m_buttonsAtStart, Qt::NoButton) << "the test left a mouse button held down";
     // Modified documents are dropped without a prompt.
     for (const auto& t : m_app->GetDocTemplates())
         for (CDocument* doc : t->GetDocuments())

@@ -3,6 +3,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/Document.h"
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -38,6 +39,7 @@ public:
 
 private:
     static void ChooseNewKind(const std::string& kind, std::shared_ptr<bool> pending);
+    Qt::MouseButtons m_buttonsAtStart;
     QTemporaryDir m_settings;
     QString m_settingsFolder;
     QTemporaryDir m_files;
