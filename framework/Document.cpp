@@ -140,6 +140,20 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
     return TRUE;
 }
 
+BOOL CDocument::WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info)
+{
+    return AfxWriteFileSafely(path, [this](QIODevice& file) {
+        try {
+            CArchive ar(&file, CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            return true;
+        } catch (const CArchiveException&) {
+            return false;
+        }
+    }, reason, info) ? TRUE : FALSE;
+}
+
 BOOL CDocument::OnSaveDocument(const std::string& path)
 {
     const std::string full = AfxAbsolutePath(path);
@@ -156,17 +170,7 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
     const bool existed = CFileIdentity::Of(path).exists;
     std::string reason;
     CSafeWriteInfo info;
-    const bool ok = AfxWriteFileSafely(path, [this](QIODevice& file) {
-        try {
-            CArchive ar(&file, CArchive::store);
-            Serialize(ar);
-            ar.Close();
-            return true;
-        } catch (const CArchiveException&) {
-            return false;
-        }
-    }, reason, &info);
-    if (!ok) {
+    if (!WriteToFile(path, reason, &info)) {
         std::string outcome = existed ? "The file on disk was not changed." : "Nothing was saved.";
         if (info.oldContentSetAside)
             outcome = "The file may be incomplete; its old content is kept in "

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CArchive;
+struct CSafeWriteInfo;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
@@ -40,6 +41,9 @@ public:
     // Loads the document from path through Serialize, without showing anything. On
     // failure the contents are deleted and error holds the message that opening shows.
     BOOL ReadFromFile(const std::string& path, std::string& error);
+    // Stores the document at path through Serialize and the safe writer, without asking
+    // or showing anything. On failure reason says why (and info what became of the file).
+    BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr);
     // Writes the document to path. When path is the document's own file and that file
     // changed on disk since it was read or written, asks first; No saves nothing.
     virtual BOOL OnSaveDocument(const std::string& path);

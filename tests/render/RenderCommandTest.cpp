@@ -1,6 +1,7 @@
 // vistrel-render run as a program, with real files: what it writes, what it refuses,
 // and that its picture is the window's.
 
+#include "document/CsvFile.h"
 #include "framework/View.h"
 #include "tests/support/AppFixture.h"
 
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -82,7 +85,7 @@ struct RenderCommand : ::testing::Test {
     {
         QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         names.removeAll("series.dv");
-        names.removeAll("damaged.dv");
+        names.removeIf([](const QString& n) { return n.startsWith("damaged."); });
         return names;
     }
 };
@@ -119,7 +122,8 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
-    for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf"})
+    for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf", "csv", ".txt",
+                             ".bc", "X,Y", "extension"})
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
@@ -128,8 +132,9 @@ namespace {
 struct Refusal {
     const char* name;
     QStringList arguments;  // "DOC" is the document, "OUT" the output file
-    QByteArray damagedDocument;  // when not empty, DOC holds these bytes instead
+    QByteArray damagedDocument;  // when not null, DOC is a file damagedName of these bytes
     const char* message;
+    const char* damagedName = "damaged.dv";
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
@@ -143,7 +148,7 @@ TEST_P(RenderRefusal, FailsWithAClearMessageAndLeavesNothingAtTheOutput)
     const Refusal& r = GetParam();
     QString doc = document;
     if (!r.damagedDocument.isNull()) {
-        doc = path("damaged.dv");
+        doc = path(r.damagedName);
         writeFile(doc, r.damagedDocument);
     }
     // An existing file at the output stays as it was.
@@ -151,7 +156,11 @@ TEST_P(RenderRefusal, FailsWithAClearMessageAndLeavesNothingAtTheOutput)
     writeFile(path("kept.png"), "old picture");
     QStringList arguments;
     for (QString a : r.arguments)
-        arguments << (a == "DOC" ? doc : a == "OUT" || a == "OUT.svg" ? out : a == "KEPT" ? path("kept.png") : a);
+        arguments << (a == "DOC"                ? doc
+                      : a == "OUT"            ? out
+                      : a.startsWith("OUT.") ? path("out" + a.mid(3))
+                      : a == "KEPT"           ? path("kept.png")
+                                              : a);
     const RunResult run = render(arguments);
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.exitCode, -1) << "the program did not end normally";
@@ -182,7 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoOutput", {"DOC"}, {}, "no output file"},
         Refusal{"NoDocument", {"-o", "OUT"}, {}, "no document file"},
         Refusal{"UnknownOption", {"DOC", "--colour", "red", "-o", "OUT"}, {}, "colour"},
-        Refusal{"OutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.png"}, {}, "Cannot write"}),
+        Refusal{"OutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.png"}, {}, "Cannot write"},
+        Refusal{"CsvOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.csv"}, {}, "Cannot write"},
+        Refusal{"DocumentOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.bc"}, {}, "Cannot write"},
+        Refusal{"CsvCellNotANumber", {"DOC", "-o", "KEPT"}, QByteArray("X,Y\n1,5\n2,x\n"),
+                "damaged.csv, line 3, cell 2: \"x\" is not a whole number.", "damaged.csv"},
+        Refusal{"CsvValueBeyond32Bits", {"DOC", "-o", "OUT.bc"}, QByteArray("5\n2147483648\n"),
+                "damaged.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits", "damaged.csv"},
+        Refusal{"TxtXColumnSkips", {"DOC", "-o", "OUT.svg"}, QByteArray("1;5\r\n3;6\r\n"),
+                "damaged.txt, line 2, cell 1: X is 3 where 2 was expected", "damaged.txt"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -303,3 +320,139 @@ TEST_F(RenderCommand, ATenMillionValueDataViewDrawsInEveryFormatWithinTwoGigabyt
         EXPECT_LT(QFile(out).size(), 1 << 20) << format;
     }
 }
+
+namespace {
+
+QByteArray readAll(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+QByteArray csvOf(const std::vector<std::int32_t>& values)
+{
+    QByteArray text = "X,Y\n";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += QByteArray::number(qulonglong(i + 1)) + "," + QByteArray::number(values[i]) + "\n";
+    return text;
+}
+
+bool samePixels(const QString& a, const QString& b)
+{
+    const QImage ia(a, "PNG"), ib(b, "PNG");
+    return !ia.isNull() && ia.convertToFormat(QImage::Format_RGB32) == ib.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(RenderCommand, ASavedDocumentTurnsIntoCsvAndBackIntoTheSameBytes)
+{
+    ASSERT_EQ(render({document, "-o", path("series.csv")}).exitCode, 0);
+    EXPECT_EQ(readAll(path("series.csv")), csvOf(kValues));
+    for (const char* extension : {".dv", ".lm", ".cc", ".bc"}) {
+        const QString back = path(QString("back") + extension);
+        ASSERT_EQ(render({path("series.csv"), "-o", back}).exitCode, 0) << extension;
+        EXPECT_EQ(readAll(back), readAll(document)) << extension;
+        ASSERT_EQ(render({back, "-o", path("again.csv")}).exitCode, 0) << extension;
+        EXPECT_EQ(readAll(path("again.csv")), csvOf(kValues)) << extension;
+    }
+}
+
+TEST_F(RenderCommand, ATextFileOfValuesDrawsAsTheDocumentOfTheSameValues)
+{
+    // One value per line under a header, with the line ends of a spreadsheet.
+    QByteArray text = "\xEF\xBB\xBFValue\r\n";
+    for (std::int32_t v : kValues)
+        text += " " + QByteArray::number(v) + "\r\n";
+    writeFile(path("values.txt"), text);
+    ASSERT_EQ(render({path("values.txt"), "--view", "columns", "-o", path("from-text.png")}).exitCode, 0);
+    ASSERT_EQ(render({document, "--view", "columns", "-o", path("from-document.png")}).exitCode, 0);
+    EXPECT_TRUE(samePixels(path("from-text.png"), path("from-document.png")));
+
+    ASSERT_EQ(render({path("values.txt"), "--view", "columns", "-o", path("chart.svg")}).exitCode, 0);
+    EXPECT_TRUE(QSvgRenderer(path("chart.svg")).isValid());
+}
+
+namespace {
+
+struct ExtensionCase {
+    const char* extension;
+    const char* view;  // the view that File Open gives the extension
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.extension; }
+
+struct RenderViewOfExtension : RenderCommand, ::testing::WithParamInterface<ExtensionCase> {};
+
+} // namespace
+
+TEST_P(RenderViewOfExtension, WithoutViewTheExtensionChoosesItAsFileOpenDoes)
+{
+    const ExtensionCase& c = GetParam();
+    const QString file = path(QString("five") + c.extension);
+    if (CCsvFile::IsCsvPath(file.toStdString()))
+        writeFile(file, csvOf(kValues));
+    else
+        writeFile(file, documentBytes(kValues, std::int32_t(kValues.size())));
+    ASSERT_EQ(render({file, "-o", path("default.png")}).exitCode, 0);
+    ASSERT_EQ(render({file, "--view", c.view, "-o", path("named.png")}).exitCode, 0);
+    EXPECT_TRUE(samePixels(path("default.png"), path("named.png"))) << "not the " << c.view << " view";
+}
+
+INSTANTIATE_TEST_SUITE_P(Extensions, RenderViewOfExtension,
+                         ::testing::Values(ExtensionCase{".dv", "data"}, ExtensionCase{".lm", "lines"},
+                                           ExtensionCase{".cc", "columns"}, ExtensionCase{".bc", "bars"},
+                                           ExtensionCase{".BC", "bars"}, ExtensionCase{".Lm", "lines"},
+                                           ExtensionCase{".csv", "data"}, ExtensionCase{".dat", "data"},
+                                           ExtensionCase{"", "data"}),
+                         [](const ::testing::TestParamInfo<ExtensionCase>& info) {
+                             const std::string e = info.param.extension;
+                             return e.empty() ? std::string("NoExtension") : "Ext" + e.substr(1);
+                         });
+
+namespace {
+
+// How the output names the input file.
+enum class SelfName { samePath, throughDotDirectories, symbolicLink, hardLink };
+
+std::string nameOf(const ::testing::TestParamInfo<SelfName>& info)
+{
+    static const char* const names[] = {"SamePath", "ThroughDotDirectories", "SymbolicLink", "HardLink"};
+    return names[int(info.param)];
+}
+
+void PrintTo(SelfName n, std::ostream* os) { *os << int(n); }
+
+struct RenderOntoItsInput : RenderCommand, ::testing::WithParamInterface<SelfName> {};
+
+} // namespace
+
+TEST_P(RenderOntoItsInput, IsRefusedAndWritesNothing)
+{
+    QString out;
+    switch (GetParam()) {
+    case SelfName::samePath: out = document; break;
+    case SelfName::throughDotDirectories: out = dir.path() + "/./sub/../series.dv"; QDir(dir.path()).mkdir("sub"); break;
+    case SelfName::symbolicLink:
+        out = path("link.png");
+        ASSERT_EQ(::symlink("series.dv", out.toLocal8Bit().constData()), 0);
+        break;
+    case SelfName::hardLink:
+        out = path("hard.csv");
+        ASSERT_EQ(::link(document.toLocal8Bit().constData(), out.toLocal8Bit().constData()), 0);
+        break;
+    }
+    const QByteArray before = readAll(document);
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const RunResult run = render({document, "-o", out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("is the input file itself")) << run.errors.toStdString();
+    EXPECT_EQ(readAll(document), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), filesBefore);
+    EXPECT_TRUE(QFileInfo(out).isSymLink() == (GetParam() == SelfName::symbolicLink));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RenderOntoItsInput,
+                         ::testing::Values(SelfName::samePath, SelfName::throughDotDirectories, SelfName::symbolicLink,
+                                           SelfName::hardLink),
+                         nameOf);

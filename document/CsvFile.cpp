@@ -1,0 +1,114 @@
+#include "document/CsvFile.h"
+
+#include "document/CsvParser.h"
+#include "framework/FileIO.h"
+#include "framework/NativePath.h"
+#include "framework/SafeFileWriter.h"
+
+#include <QFile>
+#include <QString>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+std::string nameOf(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
+
+// Room for the values a text can hold at most: one per line and never more than it has
+// digits, so that reading a long file grows no array by copying, and a file of empty
+// lines takes nothing.
+bool countRoom(QFile& file, char* buffer, std::int64_t& room)
+{
+    std::int64_t lines = 1, digits = 0;
+    for (;;) {
+        const qint64 n = file.read(buffer, kChunk);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        for (qint64 i = 0; i < n; ++i) {
+            lines += buffer[i] == '\n';
+            digits += unsigned(buffer[i] - '0') < 10u;
+        }
+    }
+    room = std::min(lines, digits);
+    return file.seek(0);
+}
+
+} // namespace
+
+bool CCsvFile::IsCsvPath(const std::string& path)
+{
+    const std::string name = AfxFileNameOf(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return false;
+    std::string suffix = name.substr(dot + 1);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return suffix == "csv" || suffix == "txt";
+}
+
+bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::string& error)
+{
+    values.RemoveAll();
+    QFile file;
+    std::string reason;
+    if (!AfxOpenRegularFileForReading(path, file, reason)) {
+        error = "Cannot open " + nameOf(path) + ": " + reason + ".";
+        return false;
+    }
+    const std::unique_ptr<char[]> buffer(new char[kChunk]);
+    std::int64_t room = 0;
+    if (!countRoom(file, buffer.get(), room)) {
+        error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
+        return false;
+    }
+    CCsvParser parser(values);
+    values.Reserve(room);
+    for (;;) {
+        const qint64 n = file.read(buffer.get(), kChunk);
+        if (n < 0) {
+            values.RemoveAll();
+            error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
+            return false;
+        }
+        if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))
+            break;
+    }
+    if (!parser.Finish()) {
+        error = nameOf(path) + ", " + parser.Error() + ".";
+        return false;
+    }
+    return true;
+}
+
+bool CCsvFile::Write(const std::string& path, const CArray<std::int32_t>& values, std::string& error)
+{
+    std::string reason;
+    const bool written = AfxWriteFileSafely(path, [&values](QIODevice& file) {
+        std::string text = "X,Y\n";
+        text.reserve(kChunk + 32);
+        char line[48];  // "x,y\n": at most 19 + 1 + 11 + 1 characters
+        for (std::int64_t i = 0; i < values.GetSize(); ++i) {
+            char* end = std::to_chars(line, line + 19, i + 1).ptr;
+            *end++ = ',';
+            end = std::to_chars(end, end + 11, values[i]).ptr;
+            *end++ = '\n';
+            text.append(line, end);
+            if (text.size() >= kChunk) {
+                if (file.write(text.data(), qint64(text.size())) != qint64(text.size()))
+                    return false;
+                text.clear();
+            }
+        }
+        return file.write(text.data(), qint64(text.size())) == qint64(text.size());
+    }, reason);
+    if (!written)
+        error = "Cannot write " + path + ": " + reason + ".";
+    return written;
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "framework/Array.h"
+
+#include <cstdint>
+#include <string>
+
+// A value series as a text file (.csv or .txt): read in any of the layouts CCsvParser
+// takes, written as the table "X,Y" with one "x,y" line per entry, so that a file read
+// back gives the same series.
+class CCsvFile {
+public:
+    // Whether the path's extension names a text file of values (.csv, .txt, any case).
+    static bool IsCsvPath(const std::string& path);
+
+    // Replaces values by the series of the file. On failure values is empty and error
+    // names the file and, for a refused text, the line and the cell.
+    static bool Read(const std::string& path, CArray<std::int32_t>& values, std::string& error);
+    // Writes the series through the safe writer: the file appears only once complete,
+    // and on failure an existing file stays as it was.
+    static bool Write(const std::string& path, const CArray<std::int32_t>& values, std::string& error);
+};

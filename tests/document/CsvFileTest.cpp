@@ -1,0 +1,244 @@
+// The CSV reader and writer on real files: the layouts it takes, what it refuses and
+// how it names the place, and that what it writes reads back as the same series.
+
+#include "document/CsvFile.h"
+#include "document/CsvParser.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Values = std::vector<std::int32_t>;
+
+Values valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
+
+struct CsvFixture {
+    QTemporaryDir dir;
+    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
+    std::string Write(const char* name, const std::string& text) const
+    {
+        QFile f(QString::fromStdString(Path(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), qint64(text.size()));
+        return Path(name);
+    }
+    static std::string Read(const std::string& path)
+    {
+        QFile f(QString::fromStdString(path));
+        if (!f.open(QIODevice::ReadOnly))
+            return "(missing)";
+        return f.readAll().toStdString();
+    }
+};
+
+// The same text fed one byte at a time, so that every boundary falls inside a mark,
+// a line end or a cell.
+bool parseBytewise(const std::string& text, Values& values, std::string& error)
+{
+    CArray<std::int32_t> a;
+    CCsvParser parser(a);
+    for (char c : text)
+        parser.Feed(&c, 1);
+    const bool ok = parser.Finish();
+    values = valuesOf(a);
+    error = parser.Error();
+    return ok;
+}
+
+struct GoodCase {
+    const char* name;
+    std::string text;
+    Values values;
+};
+
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvGood : public ::testing::TestWithParam<GoodCase> {};
+
+} // namespace
+
+TEST_P(CsvGood, ReadsTheSeries)
+{
+    const GoodCase& c = GetParam();
+    CsvFixture files;
+    const std::string path = files.Write("values.csv", c.text);
+    CArray<std::int32_t> values;
+    values.Add(99);  // replaced, not appended to
+    std::string error;
+    ASSERT_TRUE(CCsvFile::Read(path, values, error)) << error;
+    EXPECT_EQ(valuesOf(values), c.values);
+
+    Values bytewise;
+    ASSERT_TRUE(parseBytewise(c.text, bytewise, error)) << error;
+    EXPECT_EQ(bytewise, c.values);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CsvGood,
+    ::testing::Values(
+        GoodCase{"OnePerLine", "3\n0\n7\n", {3, 0, 7}},
+        GoodCase{"NoNewlineAtTheEnd", "3\n0\n7", {3, 0, 7}},
+        GoodCase{"CrLf", "3\r\n0\r\n7\r\n", {3, 0, 7}},
+        GoodCase{"CrAlone", "3\r0\r7\r", {3, 0, 7}},
+        GoodCase{"ByteOrderMark", "\xEF\xBB\xBF" "3\n4\n", {3, 4}},
+        GoodCase{"ByteOrderMarkBeforeAHeader", "\xEF\xBB\xBFValue\n5\n", {5}},
+        GoodCase{"OneRowOfCommas", "3,0,7,9", {3, 0, 7, 9}},
+        GoodCase{"Semicolons", "3;0;7", {3, 0, 7}},
+        GoodCase{"Tabs", "3\t0\t7", {3, 0, 7}},
+        GoodCase{"Blanks", "3 0  7", {3, 0, 7}},
+        GoodCase{"BlanksAroundNumbers", "  3 ,  0 ;7  \n 8\n", {3, 0, 7, 8}},
+        GoodCase{"TrailingSeparators", "3,\n4;;\n5\t\n", {3, 4, 5}},
+        GoodCase{"EmptyLinesAnywhere", "\n\n3\n\n \n4\n\n", {3, 4}},
+        GoodCase{"LineOfSeparatorsOnly", "3\n,,;\n4\n", {3, 4}},
+        GoodCase{"SignsAndZeros", "-0\n+5\n-12\n007\n", {0, 5, -12, 7}},
+        GoodCase{"The32BitLimits", "-2147483648\n2147483647\n", {-2147483647 - 1, 2147483647}},
+        GoodCase{"HeaderOfOneWord", "Y\n3\n4\n", {3, 4}},
+        GoodCase{"HeaderOfWords", "Daily value (kg)\n3\n", {3}},
+        GoodCase{"HeaderOnly", "X,Y\n", {}},
+        GoodCase{"NothingAtAll", "", {}},
+        GoodCase{"Table", "1,3\n2,0\n3,7\n", {3, 0, 7}},
+        GoodCase{"TableWithHeader", "X,Y\r\n1,3\r\n2,0\r\n", {3, 0}},
+        GoodCase{"TableOfOneRowUnderItsHeader", "X;Y\n1;42\n", {42}},
+        GoodCase{"TableWithBlanksAndTrailingCommas", "X , Y,\n 1 , 3 ,,\n2,4,\n", {3, 4}},
+        GoodCase{"TableOfTabs", "X\tY\n1\t-3\n2\t+4\n", {-3, 4}},
+        // Without a header of two columns, one line of two cells is a row of values.
+        GoodCase{"OneLineOfTwoValues", "5,7\n", {5, 7}},
+        GoodCase{"RowsOfThreeValues", "1,2,3\n4,5,6\n", {1, 2, 3, 4, 5, 6}},
+        GoodCase{"RowsOfOneThenMany", "1\n2,3\n", {1, 2, 3}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    const char* message;  // after "values.csv, "
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+class CsvBad : public ::testing::TestWithParam<BadCase> {};
+
+} // namespace
+
+TEST_P(CsvBad, IsRefusedNamingTheFileLineAndCell)
+{
+    const BadCase& c = GetParam();
+    CsvFixture files;
+    const std::string path = files.Write("values.csv", c.text);
+    CArray<std::int32_t> values;
+    std::string error;
+    EXPECT_FALSE(CCsvFile::Read(path, values, error));
+    EXPECT_EQ(error, std::string("values.csv, ") + c.message);
+    EXPECT_EQ(values.GetSize(), 0);
+
+    Values bytewise;
+    EXPECT_FALSE(parseBytewise(c.text, bytewise, error));
+    EXPECT_EQ("values.csv, " + error + ".", std::string("values.csv, ") + c.message);
+    EXPECT_TRUE(bytewise.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CsvBad,
+    ::testing::Values(
+        BadCase{"OneBeyondTheTop", "1\n2147483648\n",
+                "line 2, cell 1: \"2147483648\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+        BadCase{"OneBelowTheBottom", "-2147483649",
+                "line 1, cell 1: \"-2147483649\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+        BadCase{"FarBeyond", "99999999999999999999999",
+                "line 1, cell 1: \"99999999999999999999999\" is not a whole number within 32 bits (-2147483648 to "
+                "2147483647)."},
+        BadCase{"Fraction", "3\n1.5\n", "line 2, cell 1: \"1.5\" is not a whole number."},
+        BadCase{"WordAmongNumbers", "3,4,5\n6,five,7\n", "line 2, cell 2: \"five\" is not a whole number."},
+        BadCase{"FractionOnTheFirstLine", "1.5\n", "line 1, cell 1: \"1.5\" is not a whole number."},
+        BadCase{"SecondLineOfText", "Y\nvalues\n", "line 2, cell 1: \"values\" is not a whole number."},
+        BadCase{"TextBesideNumbersOnTheFirstLine", "X,3\n", "line 1, cell 1: \"X\" is not a whole number."},
+        BadCase{"SignAlone", "-\n", "line 1, cell 1: \"-\" is not a whole number."},
+        BadCase{"TwoSigns", "+-5\n", "line 1, cell 1: \"+-5\" is not a whole number."},
+        BadCase{"NonBreakingSpace", "5\n\xC2\xA0" "5\n", "line 2, cell 1: \"\\xC2\\xA05\" is not a whole number."},
+        BadCase{"LongCellIsCut", "1\n12345678901234567890abcdefghij\n",
+                "line 2, cell 1: \"12345678901234567890abcd...\" is not a whole number."},
+        BadCase{"EmptyCellInTheMiddle", "1,,2\n", "line 1, cell 2 is empty."},
+        BadCase{"EmptyFirstCell", "3\n,4\n", "line 2, cell 1 is empty."},
+        BadCase{"XColumnSkips", "X,Y\n1,5\n2,6\n4,7\n",
+                "line 4, cell 1: X is 4 where 3 was expected (the X column counts 1, 2, 3, ...)."},
+        BadCase{"XColumnStartsAtZero", "0,5\n1,6\n",
+                "line 1, cell 1: X is 0 where 1 was expected (the X column counts 1, 2, 3, ...)."},
+        BadCase{"XColumnRepeats", "\r\n1,5\r\n1,6\r\n",
+                "line 3, cell 1: X is 1 where 2 was expected (the X column counts 1, 2, 3, ...)."},
+        BadCase{"TableRowWithoutY", "1,5\n2\n", "line 2, cell 2: the X 2 has no Y value."},
+        BadCase{"TableRowWithAThirdCell", "1,5\n2,6,7\n",
+                "line 2, cell 3: \"7\" is one cell too many for a table of two columns, X and Y."},
+        BadCase{"Utf16", std::string("\xFF\xFE" "5\0\n\0", 6),
+                "line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvFile, WritesTheXYTableThatReadsBackAsTheSameSeries)
+{
+    CsvFixture files;
+    CArray<std::int32_t> values;
+    for (std::int32_t v : {3, 0, -7, 2147483647, -2147483647 - 1})
+        values.Add(v);
+    std::string error;
+    ASSERT_TRUE(CCsvFile::Write(files.Path("out.csv"), values, error)) << error;
+    EXPECT_EQ(CsvFixture::Read(files.Path("out.csv")), "X,Y\n1,3\n2,0\n3,-7\n4,2147483647\n5,-2147483648\n");
+
+    CArray<std::int32_t> back;
+    ASSERT_TRUE(CCsvFile::Read(files.Path("out.csv"), back, error)) << error;
+    EXPECT_EQ(valuesOf(back), valuesOf(values));
+
+    // An empty series is the header alone, and reads back empty.
+    ASSERT_TRUE(CCsvFile::Write(files.Path("empty.csv"), CArray<std::int32_t>(), error)) << error;
+    EXPECT_EQ(CsvFixture::Read(files.Path("empty.csv")), "X,Y\n");
+    ASSERT_TRUE(CCsvFile::Read(files.Path("empty.csv"), back, error)) << error;
+    EXPECT_EQ(back.GetSize(), 0);
+}
+
+TEST(CsvFile, ALongSeriesCrossesTheWriteBufferAndReadsBack)
+{
+    CsvFixture files;
+    CArray<std::int32_t> values;
+    for (std::int32_t i = 0; i < 200000; ++i)
+        values.Add(i % 2 == 0 ? i : -i);
+    std::string error;
+    ASSERT_TRUE(CCsvFile::Write(files.Path("long.csv"), values, error)) << error;
+    CArray<std::int32_t> back;
+    ASSERT_TRUE(CCsvFile::Read(files.Path("long.csv"), back, error)) << error;
+    EXPECT_EQ(back, values);
+}
+
+TEST(CsvFile, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason)
+{
+    CsvFixture files;
+    CArray<std::int32_t> values;
+    values.Add(1);
+    std::string error;
+    EXPECT_FALSE(CCsvFile::Read(files.Path("missing.csv"), values, error));
+    EXPECT_EQ(error, "Cannot open missing.csv: No such file or directory.");
+    EXPECT_EQ(values.GetSize(), 0);
+
+    QDir(files.dir.path()).mkdir("folder.csv");
+    EXPECT_FALSE(CCsvFile::Read(files.Path("folder.csv"), values, error));
+    EXPECT_EQ(error, "Cannot open folder.csv: it is a folder, not a file.");
+
+    values.Add(1);
+    const std::string inMissingFolder = files.Path("no-such-folder/out.csv");
+    EXPECT_FALSE(CCsvFile::Write(inMissingFolder, values, error));
+    EXPECT_EQ(error.rfind("Cannot write " + inMissingFolder + ": ", 0), 0u) << error;
+}
+
+TEST(CsvFile, TextFilesAreToldByTheirExtensionInAnyCase)
+{
+    for (const char* path : {"a.csv", "a.CSV", "dir/a.txt", "a.Txt"})
+        EXPECT_TRUE(CCsvFile::IsCsvPath(path)) << path;
+    for (const char* path : {"a.dv", "a.bc", "csv", "a.csv.dv", "a.tsv", "a"})
+        EXPECT_FALSE(CCsvFile::IsCsvPath(path)) << path;
+}
