@@ -87,27 +87,30 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
     return true;
 }
 
+bool CCsvFile::WriteTable(QIODevice& device, const CArray<std::int32_t>& values)
+{
+    std::string text = "X,Y\n";
+    text.reserve(kChunk + 64);
+    char line[48];  // "x,y\n": at most 19 + 1 + 11 + 1 characters
+    for (std::int64_t i = 0; i < values.GetSize(); ++i) {
+        char* end = std::to_chars(line, line + 19, i + 1).ptr;
+        *end++ = ',';
+        end = std::to_chars(end, end + 11, values[i]).ptr;
+        *end++ = '\n';
+        text.append(line, end);
+        if (text.size() >= kChunk) {
+            if (device.write(text.data(), qint64(text.size())) != qint64(text.size()))
+                return false;
+            text.clear();
+        }
+    }
+    return device.write(text.data(), qint64(text.size())) == qint64(text.size());
+}
+
 bool CCsvFile::Write(const std::string& path, const CArray<std::int32_t>& values, std::string& error)
 {
     std::string reason;
-    const bool written = AfxWriteFileSafely(path, [&values](QIODevice& file) {
-        std::string text = "X,Y\n";
-        text.reserve(kChunk + 32);
-        char line[48];  // "x,y\n": at most 19 + 1 + 11 + 1 characters
-        for (std::int64_t i = 0; i < values.GetSize(); ++i) {
-            char* end = std::to_chars(line, line + 19, i + 1).ptr;
-            *end++ = ',';
-            end = std::to_chars(end, end + 11, values[i]).ptr;
-            *end++ = '\n';
-            text.append(line, end);
-            if (text.size() >= kChunk) {
-                if (file.write(text.data(), qint64(text.size())) != qint64(text.size()))
-                    return false;
-                text.clear();
-            }
-        }
-        return file.write(text.data(), qint64(text.size())) == qint64(text.size());
-    }, reason);
+    const bool written = AfxWriteFileSafely(path, [&values](QIODevice& file) { return WriteTable(file, values); }, reason);
     if (!written)
         error = "Cannot write " + path + ": " + reason + ".";
     return written;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class QIODevice;
+
 // A value series as a text file (.csv or .txt): read in any of the layouts CCsvParser
 // takes, written as the table "X,Y" with one "x,y" line per entry, so that a file read
 // back gives the same series.
@@ -18,4 +20,6 @@ public:
     // Writes the series through the safe writer: the file appears only once complete,
     // and on failure an existing file stays as it was.
     static bool Write(const std::string& path, const CArray<std::int32_t>& values, std::string& error);
+    // The text that Write stores, onto a device; false when the device takes less.
+    static bool WriteTable(QIODevice& device, const CArray<std::int32_t>& values);
 };

@@ -57,16 +57,15 @@ void CCsvParser::start()
 
 void CCsvParser::process(const char* data, std::size_t size)
 {
-    for (std::size_t i = 0; i < size && !m_failed; ++i) {
+    for (std::size_t i = 0; i < size && !m_failed;) {
         const auto c = (unsigned char)data[i];
         if (c == '\n' || c == '\r') {
             // CRLF is one line end; a CR alone ends a line too.
-            if (c == '\n' && m_afterCR) {
-                m_afterCR = false;
-                continue;
-            }
+            const bool second = c == '\n' && m_afterCR;
             m_afterCR = c == '\r';
-            endLine();
+            if (!second)
+                endLine();
+            ++i;
             continue;
         }
         m_afterCR = false;
@@ -75,7 +74,10 @@ void CCsvParser::process(const char* data, std::size_t size)
                 endCell();
                 m_state = State::afterCell;
             }
-        } else if (isSeparator(c)) {
+            ++i;
+            continue;
+        }
+        if (isSeparator(c)) {
             switch (m_state) {
             case State::inCell:
                 endCell();
@@ -92,27 +94,44 @@ void CCsvParser::process(const char* data, std::size_t size)
                 break;
             }
             m_state = State::afterSeparator;
-        } else {
-            if (m_state != State::inCell)
-                beginCell();
+            ++i;
+            continue;
+        }
+        if (m_state != State::inCell) {
+            beginCell();
             if (m_failed)
                 break;
-            if (m_length < kShown)
-                m_text[m_length] = char(c);
-            ++m_length;
-            if (c >= '0' && c <= '9') {
-                ++m_digits;
-                m_magnitude = std::min(m_magnitude * 10 + (c - '0'), kMagnitudeCap);
-            } else if ((c == '+' || c == '-') && m_length == 1) {
-                m_negative = c == '-';
+        }
+        // The rest of the cell in this piece, in one run.
+        std::size_t length = m_length;
+        std::uint64_t magnitude = m_magnitude;
+        int digits = m_digits;
+        bool numeric = m_numeric;
+        for (; i < size; ++i) {
+            const auto b = (unsigned char)data[i];
+            if (b == '\n' || b == '\r' || b == ' ' || isSeparator(b))
+                break;
+            if (length < kShown)
+                m_text[length] = char(b);
+            ++length;
+            if (const unsigned d = b - unsigned('0'); d < 10) {
+                ++digits;
+                magnitude = std::min(magnitude * 10 + d, kMagnitudeCap);
+            } else if ((b == '+' || b == '-') && length == 1) {
+                m_negative = b == '-';
             } else {
-                m_numeric = false;
+                numeric = false;
             }
         }
+        m_length = length;
+        m_magnitude = magnitude;
+        m_digits = digits;
+        m_numeric = numeric;
     }
 }
 
-void CCsvParser::beginCell()
+// The steps of each cell are inlined into the reading loop: they run once a value.
+[[gnu::always_inline]] inline void CCsvParser::beginCell()
 {
     if (m_firstEmpty != 0) {
         refuse(at(m_line, m_firstEmpty) + " is empty");
@@ -126,7 +145,7 @@ void CCsvParser::beginCell()
     m_magnitude = 0;
 }
 
-void CCsvParser::endCell()
+[[gnu::always_inline]] inline void CCsvParser::endCell()
 {
     const int index = ++m_cells;
     m_lastFilledCell = index;
@@ -144,7 +163,7 @@ void CCsvParser::endCell()
     takeCell(index, kind, value);
 }
 
-void CCsvParser::takeCell(int index, Kind kind, std::int32_t value)
+[[gnu::always_inline]] inline void CCsvParser::takeCell(int index, Kind kind, std::int32_t value)
 {
     switch (m_shape) {
     case Shape::firstLine:
@@ -242,18 +261,18 @@ void CCsvParser::becomeTable()
 {
     // The first data line's two cells are X = 1 and its Y.
     m_shape = Shape::table;
-    const std::int32_t x = m_values[0];
-    const std::int32_t y = m_values[1];
+    const std::int32_t x = m_values.GetAt(0);
+    const std::int32_t y = m_values.GetAt(1);
     if (x != 1) {
         refuseX(m_firstDataLine, x, 1);
         return;
     }
-    m_values.RemoveAll();
-    m_values.Add(y);
+    m_values[0] = y;
+    m_values.SetSize(1);  // keeps the room made for the values
     m_nextX = 2;
 }
 
-void CCsvParser::append(std::int32_t value, int cell)
+[[gnu::always_inline]] inline void CCsvParser::append(std::int32_t value, int cell)
 {
     // The document's count is a 32-bit number.
     if (m_values.GetSize() >= std::numeric_limits<std::int32_t>::max()) {
