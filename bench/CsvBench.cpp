@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <malloc.h>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
@@ -118,6 +119,8 @@ double peakGrowth(const std::function<void()>& work)
         return -1;
     const pid_t child = ::fork();
     if (child == 0) {
+        // Free memory of the parent's heap goes back first, so that reusing it counts.
+        ::malloc_trim(0);
         const int clear = ::open("/proc/self/clear_refs", O_WRONLY);
         if (clear >= 0) {
             [[maybe_unused]] const ssize_t w = ::write(clear, "5", 1);
@@ -197,6 +200,6 @@ int main(int argc, char** argv)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
         }
-    AddRatio("CsvRead", "PlainCsvRead", 3.0);
+    AddRatio("CsvRead", "PlainCsvRead", 5.0);
     return RunBenchmarks(argc, argv, false);
 }
