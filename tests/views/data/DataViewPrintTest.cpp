@@ -24,7 +24,6 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -142,7 +141,7 @@ TEST_F(DataViewPrint, PrintedWordsKeepTheScreensProportionsAndStayOnThePage)
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         SetClientSize(view, size.w, size.h);
         const PdfPage page = readPdf(printToPdf("print" + std::to_string(size.w) + ".pdf"));
-        ASSERT_GT(page.width, 0);
+        ASSERT_GT(page.width, 0) << "pdftotext (poppler-utils) reads the printed page";
         for (const char* text : {"X", "Y", "1", "2", "3", "4", "5", "7", "42", "100", "Num", "of", "pairs:5"})
             ASSERT_NE(page.find(text), nullptr) << text;
         for (const Word& w : page.words) {
