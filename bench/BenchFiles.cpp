@@ -1,5 +1,7 @@
 #include "bench/BenchFiles.h"
 
+#include "document/VistrelDoc.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +15,15 @@ std::vector<std::int32_t> SampleValues(std::int64_t n)
     for (std::int32_t& v : values)
         v = digit(generator);
     return values;
+}
+
+CVistrelDoc* NewSampleDocument(std::int64_t n)
+{
+    auto* doc = new CVistrelDoc;
+    doc->m_series.RemoveAll();
+    const std::vector<std::int32_t> values = SampleValues(n);
+    doc->m_series.Append(values.data(), std::int64_t(values.size()));
+    return doc;
 }
 
 std::string BenchFiles::Path(const std::string& name) const

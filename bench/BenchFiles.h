@@ -8,6 +8,11 @@
 // N values from 0 to 9, the same for every run.
 std::vector<std::int32_t> SampleValues(std::int64_t n);
 
+class CVistrelDoc;
+
+// A document of the n sample values, made with new (a view or renderer takes it).
+CVistrelDoc* NewSampleDocument(std::int64_t n);
+
 // A temporary folder that holds document files of the sample values.
 class BenchFiles {
 public:

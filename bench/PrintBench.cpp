@@ -70,19 +70,10 @@ void resetPeak()
 
 double peakMbAboveNow(long startKb) { return double(statusKb("VmHWM:") - startKb) / 1024.0; }
 
-CVistrelDoc* newDocument(std::int64_t n)
-{
-    auto* doc = new CVistrelDoc;
-    doc->m_series.RemoveAll();
-    const std::vector<std::int32_t> values = SampleValues(n);
-    doc->m_series.Append(values.data(), std::int64_t(values.size()));
-    return doc;
-}
-
 void PrintPage(benchmark::State& state)
 {
     const std::int64_t n = state.range(0);
-    const CViewRenderer renderer(newDocument(n), RuntimeClassOf<CVistrelView>(), CSize(kWidth, kHeight));
+    const CViewRenderer renderer(NewSampleDocument(n), RuntimeClassOf<CVistrelView>(), CSize(kWidth, kHeight));
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer, pdfPath("view-" + std::to_string(n)));
     CPrintInfo info;

@@ -200,8 +200,9 @@ protected:
         scroll = view->GetScrollPosition();
         area = c.area.isEmpty() ? QRect(0, 0, c.w, c.h) : c.area;
     }
-    // The window's picture with every row drawn, whatever the area.
-    QImage drawnInFull() const
+    // The window's picture drawn straight on an image: with every row drawn, or with
+    // what the image itself bounds.
+    QImage drawnOnImage(bool everyRow) const
     {
         const ClipCase& c = GetParam();
         QImage image(c.w, c.h, QImage::Format_RGB32);
@@ -209,7 +210,8 @@ protected:
         QPainter painter(&image);
         painter.translate(-scroll.x, -scroll.y);
         CPainterDC dc(&painter);
-        dc.SetClipBox(CRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
+        if (everyRow)
+            dc.SetClipBox(CRect(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX));
         view->OnDraw(&dc);
         return image;
     }
@@ -241,7 +243,7 @@ TEST_P(DataViewClip, PaintingPartOfTheWindowGivesThePixelsOfTheFullDrawing)
         QPainter painter(&painted);
         static_cast<CViewWidget*>(view->GetWidget())->PaintContents(painter, area);
     }
-    EXPECT_EQ(differingPixels(painted, drawnInFull(), area), 0);
+    EXPECT_EQ(differingPixels(painted, drawnOnImage(true), area), 0);
 }
 
 // A surface that is not clipped (an image, a printer's page) bounds the drawing by its
@@ -249,15 +251,8 @@ TEST_P(DataViewClip, PaintingPartOfTheWindowGivesThePixelsOfTheFullDrawing)
 TEST_P(DataViewClip, AnUnclippedSurfaceDrawsTheRowsOnItAlone)
 {
     const ClipCase& c = GetParam();
-    QImage image(c.w, c.h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.translate(-scroll.x, -scroll.y);
-        CPainterDC dc(&painter);
-        view->OnDraw(&dc);
-    }
-    EXPECT_EQ(differingPixels(image, drawnInFull(), image.rect()), 0);
+    const QImage image = drawnOnImage(false);
+    EXPECT_EQ(differingPixels(image, drawnOnImage(true), image.rect()), 0);
 
     CRecordingDC recording;
     recording.SetClipBox(CRect(scroll.x, scroll.y, scroll.x + c.w, scroll.y + c.h));
