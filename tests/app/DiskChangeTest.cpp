@@ -4,6 +4,7 @@
 #include "document/VistrelDoc.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <iterator>
 
 namespace {
-
-std::string bytesOf(const std::vector<std::int32_t>& values)
-{
-    std::string out;
-    auto put = [&out](std::int32_t v) {
-        for (int shift = 0; shift < 32; shift += 8)
-            out.push_back(char((std::uint32_t(v) >> shift) & 0xFF));
-    };
-    put(std::int32_t(values.size()));
-    for (std::int32_t v : values)
-        put(v);
-    return out;
-}
-
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool isLink(const std::string& path)
 {
@@ -74,7 +53,7 @@ struct DiskChange {
 const DiskChange kChanges[] = {
     {"RewrittenWithOtherBytesOfTheSameLengthLater",
      [](const std::string& path, const std::string&) {
-         writeFile(path, bytesOf({9, 9, 9}));
+         WriteBytes(path, DocumentBytes({9, 9, 9}));
          const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 2, 0}};
          utimensat(AT_FDCWD, path.c_str(), later, 0);
      }},
@@ -84,13 +63,13 @@ const DiskChange kChanges[] = {
      }},
     {"ReplacedByAnotherFile",
      [](const std::string& path, const std::string& folder) {
-         writeFile(folder + "/theirs.tmp", bytesOf({5}));
+         WriteBytes(folder + "/theirs.tmp", DocumentBytes({5}));
          rename((folder + "/theirs.tmp").c_str(), path.c_str());
      }},
     {"ReplacedByALinkToAnotherUsersFile",
      [](const std::string& path, const std::string& folder) {
          const std::string victim = folder + "/victim.dv";
-         writeFile(victim, bytesOf({6, 6}));
+         WriteBytes(victim, DocumentBytes({6, 6}));
          chown(victim.c_str(), 65534, 100);
          unlink(path.c_str());
          symlink(victim.c_str(), path.c_str());
@@ -116,7 +95,7 @@ protected:
     {
         path = app.Path("doc.dv");
         folder = app.Path("");
-        writeFile(path, bytesOf(kOnDisk));
+        WriteBytes(path, DocumentBytes(kOnDisk));
         doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
         ASSERT_NE(doc, nullptr);
         setValues(*doc, kEdited);
@@ -134,7 +113,7 @@ TEST_P(DiskChangeTest, SaveAsksAndNoLeavesTheFileAndTheDocumentAsTheyAre)
 {
     const DiskChangeCase& c = GetParam();
     c.change.change(path, folder);
-    const std::string changed = readFile(path);
+    const std::string changed = ReadBytes(path);
     const bool link = isLink(path);
 
     MessageBoxRecorder boxes(c.saveAnyway ? QMessageBox::Yes : QMessageBox::No);
@@ -143,14 +122,14 @@ TEST_P(DiskChangeTest, SaveAsksAndNoLeavesTheFileAndTheDocumentAsTheyAre)
     EXPECT_EQ(boxes.Texts()[0].toStdString(), question(path));
     EXPECT_EQ(saved != FALSE, c.saveAnyway);
     EXPECT_EQ(doc->IsModified() != FALSE, !c.saveAnyway);
-    EXPECT_EQ(readFile(path), c.saveAnyway ? bytesOf(kEdited) : changed);
+    EXPECT_EQ(ReadBytes(path), c.saveAnyway ? DocumentBytes(kEdited) : changed);
     EXPECT_EQ(isLink(path), link);
     if (c.saveAnyway) {
         // The file is now the document's own again: the next save asks nothing.
         setValues(*doc, {8});
         EXPECT_TRUE(doc->DoFileSave());
         EXPECT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(readFile(path), bytesOf({8}));
+        EXPECT_EQ(ReadBytes(path), DocumentBytes({8}));
     }
 }
 
@@ -181,7 +160,7 @@ TEST_P(UnchangedOnDisk, SavesOneAfterAnotherAskNothingWhetherRenamedOrRewrittenI
     for (int round = 0; round < 3; ++round) {
         setValues(*doc, {round, round});
         EXPECT_TRUE(doc->DoFileSave());
-        EXPECT_EQ(readFile(path), bytesOf({round, round}));
+        EXPECT_EQ(ReadBytes(path), DocumentBytes({round, round}));
     }
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].toStdString();
 }
@@ -191,14 +170,14 @@ INSTANTIATE_TEST_SUITE_P(Paths, UnchangedOnDisk, ::testing::Bool(),
 
 TEST_F(OpenDocumentOnDisk, SavingUnderAnotherNameAsksNothingWhateverBecameOfTheOldFile)
 {
-    writeFile(path + ".new", bytesOf({5}));
+    WriteBytes(path + ".new", DocumentBytes({5}));
     rename((path + ".new").c_str(), path.c_str());
 
     MessageBoxRecorder boxes;
     EXPECT_TRUE(doc->DoSave(app.Path("copy.dv")));
     EXPECT_TRUE(boxes.Texts().empty());
-    EXPECT_EQ(readFile(app.Path("copy.dv")), bytesOf(kEdited));
-    EXPECT_EQ(readFile(path), bytesOf({5}));
+    EXPECT_EQ(ReadBytes(app.Path("copy.dv")), DocumentBytes(kEdited));
+    EXPECT_EQ(ReadBytes(path), DocumentBytes({5}));
 }
 
 // The second Vistrel of the two-instance test: run by that test in a process of its own,
@@ -229,7 +208,7 @@ TEST(DiskChangeTwoInstances, TheLastOfTwoProgramsToSaveIsAskedAndNoKeepsTheFirst
 {
     AppFixture app;
     const std::string path = app.Path("shared.dv");
-    writeFile(path, bytesOf(kOnDisk));
+    WriteBytes(path, DocumentBytes(kOnDisk));
     auto* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
     ASSERT_NE(doc, nullptr);
 
@@ -257,7 +236,7 @@ TEST(DiskChangeTwoInstances, TheLastOfTwoProgramsToSaveIsAskedAndNoKeepsTheFirst
     output += second.readAllStandardOutput();
     EXPECT_TRUE(output.contains(QByteArray::fromStdString("asked: " + question(path) + "\n"))) << output.toStdString();
     EXPECT_TRUE(output.contains("saved: 0\nmodified: 1\n")) << output.toStdString();
-    EXPECT_EQ(readFile(path), bytesOf(kEdited));
+    EXPECT_EQ(ReadBytes(path), DocumentBytes(kEdited));
 }
 
 } // namespace

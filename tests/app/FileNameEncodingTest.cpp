@@ -8,6 +8,7 @@
 #include "framework/RecentFileList.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,12 @@
 #include <QUrl>
 #include <QTemporaryDir>
 
-#include <dirent.h>
 #include <fstream>
-#include <iterator>
+#include <unistd.h>
 
 namespace {
 
 const std::string kValues("\x02\0\0\0\x05\0\0\0\x09\0\0\0", 12);  // the series 5, 9
-
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.')
-                names.emplace_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class Latin1Name : public ::testing::Test {
 protected:
@@ -69,8 +50,8 @@ protected:
         MessageBoxRecorder boxes;
         EXPECT_TRUE(doc->DoFileSave());
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].toStdString();
-        EXPECT_EQ(readFile(path).size(), 16u);
-        EXPECT_EQ(namesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
+        EXPECT_EQ(ReadBytes(path).size(), 16u);
+        EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
     }
 
     QTemporaryDir files;
@@ -105,8 +86,8 @@ TEST_F(Latin1Name, SaveAsKeepsTheNameThatTheDialogCanOnlyShowWithAReplacementCha
     EXPECT_TRUE(proposed.endsWith(QString("caf") + QChar::ReplacementCharacter + ".dv")) << proposed.toStdString();
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetPathName(), path);
-    EXPECT_EQ(readFile(path).size(), 16u);
-    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
+    EXPECT_EQ(ReadBytes(path).size(), 16u);
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"caf\xE9.dv"});
 }
 
 TEST_F(Latin1Name, ADroppedFileIsTheFileItsUrlNames)

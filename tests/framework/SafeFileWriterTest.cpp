@@ -2,6 +2,7 @@
 // the file it replaces, the names of its temporaries and what becomes of those that a
 // killed save leaves behind.
 #include "framework/SafeFileWriter.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <grp.h>
-#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -28,29 +25,9 @@ namespace {
 constexpr uid_t kNobody = 65534;
 constexpr gid_t kUsers = 100;
 
-void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 using Names = std::vector<std::string>;
 
-// The folder's names, sorted, read from the system so that names which are not UTF-8 count.
-Names listing(const std::string& folder)
-{
-    Names names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.emplace_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+Names listing(const std::string& folder) { return NamesIn(folder, true); }
 
 std::function<bool(QIODevice&)> writing(const std::string& bytes)
 {
@@ -111,7 +88,7 @@ TEST_P(SafeWriterOwnership, TheSavedFileKeepsItsOwnerGroupModeAndLinks)
     ASSERT_EQ(chown(folder.c_str(), 0, kUsers), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0775), 0);
     const std::string path = folder + "/doc.dv";
-    writeFile(path, "old bytes");
+    WriteBytes(path, "old bytes");
     ASSERT_EQ(chown(path.c_str(), c.owner, c.group), 0);
     ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
     if (c.hardLinked) {
@@ -130,13 +107,13 @@ TEST_P(SafeWriterOwnership, TheSavedFileKeepsItsOwnerGroupModeAndLinks)
 
     struct stat now {};
     ASSERT_EQ(stat(path.c_str(), &now), 0);
-    EXPECT_EQ(readFile(path), "new bytes, longer");
+    EXPECT_EQ(ReadBytes(path), "new bytes, longer");
     EXPECT_EQ(now.st_uid, c.owner);
     EXPECT_EQ(now.st_gid, c.group);
     EXPECT_EQ(now.st_mode & 07777, c.mode);
     EXPECT_EQ(now.st_ino == old.st_ino, c.sameInode);
     if (c.hardLinked) {
-        EXPECT_EQ(readFile(folder + "/other-name.dv"), "new bytes, longer");
+        EXPECT_EQ(ReadBytes(folder + "/other-name.dv"), "new bytes, longer");
     }
     EXPECT_EQ(listing(folder), before) << "no temporary or backup is left";
 }
@@ -160,7 +137,7 @@ TEST(SafeWriterTemporaries, AreNamedAfterTheFileAndTheOneAKilledSaveLeftGoesWith
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     const std::string path = folder + "/doc.dv";
-    writeFile(path, "old");
+    WriteBytes(path, "old");
 
     // The save is killed once its bytes are written: its temporary stays.
     const int killed = inChild([&] {
@@ -178,29 +155,29 @@ TEST(SafeWriterTemporaries, AreNamedAfterTheFileAndTheOneAKilledSaveLeftGoesWith
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[1], "doc.dv");
     EXPECT_TRUE(kTemporaryName.match(QString::fromStdString(left[0])).hasMatch()) << left[0];
-    EXPECT_EQ(readFile(path), "old");
+    EXPECT_EQ(ReadBytes(path), "old");
 
     std::string reason;
     ASSERT_TRUE(AfxWriteFileSafely(path, writing("new"), reason)) << reason;
     EXPECT_EQ(listing(folder), Names{"doc.dv"});
-    EXPECT_EQ(readFile(path), "new");
+    EXPECT_EQ(ReadBytes(path), "new");
 }
 
 TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
-    writeFile(folder + "/doc.dv", "old");
+    WriteBytes(folder + "/doc.dv", "old");
     const Names kept{".doc.dv.vistrel-backup-Ab12Cd",  // the old bytes of an interrupted rewrite
                            ".doc.dv.vistrel-save-Ab12Cd7",   // not our pattern
                            ".doc.dv.vistrel-save-InUse1",    // a save in progress holds it
                            ".other.dv.vistrel-save-Ab12Cd",  // another document's
                            "doc.dv.Ab12Cd"};
     for (const std::string& name : kept)
-        writeFile(folder + "/" + name, "theirs");
+        WriteBytes(folder + "/" + name, "theirs");
     // A link with the pattern's name is not followed or removed.
     ASSERT_EQ(symlink("doc.dv", (folder + "/.doc.dv.vistrel-save-Link12").c_str()), 0);
-    writeFile(folder + "/.doc.dv.vistrel-save-Stale1", "left by a killed save");
+    WriteBytes(folder + "/.doc.dv.vistrel-save-Stale1", "left by a killed save");
 
     int ready[2];
     int release[2];
@@ -230,7 +207,7 @@ TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listing(folder), expected);
     for (const std::string& name : kept)
-        EXPECT_EQ(readFile(folder + "/" + name), "theirs") << name;
+        EXPECT_EQ(ReadBytes(folder + "/" + name), "theirs") << name;
 }
 
 TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
@@ -239,7 +216,7 @@ TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
     const std::string path = dir.path().toStdString() + "/caf\xE9.dv";  // Latin-1 "café"
     std::string reason;
     ASSERT_TRUE(AfxWriteFileSafely(path, writing("bytes"), reason)) << reason;
-    EXPECT_EQ(readFile(path), "bytes");
+    EXPECT_EQ(ReadBytes(path), "bytes");
     EXPECT_EQ(listing(dir.path().toStdString()), Names{"caf\xE9.dv"});
     unlink(path.c_str());  // QTemporaryDir cannot remove a name that Qt cannot decode
 }

@@ -1,5 +1,7 @@
 // vistrel-render and the file system, as a real process: names that are not UTF-8 reach
 // their files, and a written picture survives a power cut (its folder is synced).
+#include "tests/support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,10 +10,8 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <spawn.h>
 #include <unistd.h>
 #include <string>
@@ -38,25 +38,6 @@ int runWithBytes(const std::vector<std::string>& arguments)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.')
-                names.emplace_back(entry->d_name);
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The series 3, 0, 7.
 const std::string kDocument("\x03\0\0\0\x03\0\0\0\0\0\0\0\x07\0\0\0", 16);
 
@@ -69,8 +50,8 @@ TEST(RenderFileNames, AnInputAndAnOutputNamedInLatin1AreReadAndWrittenUnderTheir
     std::ofstream(folder + "/" + input, std::ios::binary) << kDocument;
 
     EXPECT_EQ(runWithBytes({VISTREL_RENDER, folder + "/" + input, "-o", folder + "/" + output}), 0);
-    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{output, input}));
-    const QByteArray png = QByteArray::fromStdString(readFile(folder + "/" + output));
+    EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{output, input}));
+    const QByteArray png = QByteArray::fromStdString(ReadBytes(folder + "/" + output));
     EXPECT_FALSE(QImage::fromData(png, "PNG").isNull());
     // QTemporaryDir cannot remove names that Qt cannot decode.
     unlink((folder + "/" + input).c_str());
@@ -95,7 +76,7 @@ TEST(RenderDurability, TheFolderIsSyncedAfterThePictureIsRenamedIntoPlace)
               0);
 
     // The rename of the temporary onto out.png, then the folder opened and synced.
-    const QStringList lines = QString::fromStdString(readFile(log)).split('\n');
+    const QStringList lines = QString::fromStdString(ReadBytes(log)).split('\n');
     const QString quotedFolder = QRegularExpression::escape("\"" + dir.path() + "\"");
     const QRegularExpression renamed(R"(rename(at2?)?\(.*"[^"]*/out\.png".*= 0$)");
     const QRegularExpression openedFolder(quotedFolder + R"(, O_RDONLY\|.*O_DIRECTORY.*\) = (\d+)$)");

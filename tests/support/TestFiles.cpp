@@ -1,0 +1,42 @@
+#include "tests/support/TestFiles.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <fstream>
+#include <iterator>
+
+std::string DocumentBytes(const std::vector<std::int32_t>& values)
+{
+    std::string out;
+    auto put = [&out](std::int32_t v) {
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(char((std::uint32_t(v) >> shift) & 0xFF));
+    };
+    put(std::int32_t(values.size()));
+    for (std::int32_t v : values)
+        put(v);
+    return out;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+std::vector<std::string> NamesIn(const std::string& folder, bool hidden)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name != "." && name != ".." && (hidden || name[0] != '.'))
+                names.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
