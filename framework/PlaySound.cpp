@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -13,8 +14,8 @@ void beep(UINT fdwSound)
         QApplication::beep();
 }
 
-// The player module (framework/sound), looked for beside the executable, then in the
-// installed library folder, then where the build made it.
+// The player module (framework/sound), by its file name, looked for only in the
+// folders of AfxSoundModuleFolders.
 struct SoundModule {
     bool (*play)(const char* path, unsigned flags) = nullptr;
     void (*stop)() = nullptr;
@@ -26,14 +27,12 @@ const SoundModule* soundModule()
 {
     static const SoundModule module = [] {
         SoundModule m;
-        const QString exeDir = QCoreApplication::applicationDirPath();
-        const QStringList candidates{
-            exeDir + "/afxsound",
-            QDir(exeDir + "/../" AFX_INSTALL_LIBDIR "/" + QCoreApplication::applicationName().toLower()).absolutePath()
-                + "/afxsound",
-            QStringLiteral(AFX_SOUND_MODULE_BUILT)};
-        for (const QString& candidate : candidates) {
-            QLibrary library(candidate);
+        for (const std::string& folder : AfxSoundModuleFolders()) {
+            const QFileInfo file(QDir(QFile::decodeName(folder.c_str())), QStringLiteral(AFX_SOUND_MODULE_NAME));
+            // That very file: QLibrary would otherwise try other names and prefixes.
+            if (!file.isFile())
+                continue;
+            QLibrary library(file.absoluteFilePath());
             if (!library.load())
                 continue;
             m.play = reinterpret_cast<bool (*)(const char*, unsigned)>(library.resolve("AfxSoundPlay"));
@@ -49,6 +48,18 @@ const SoundModule* soundModule()
 }
 
 } // namespace
+
+std::vector<std::string> AfxSoundModuleFolders()
+{
+    // Both found from the running executable, so that a copied or installed program
+    // never loads code from where it was built, nor from a folder anyone may write.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (exeDir.isEmpty())
+        return {};
+    const QString installed =
+        QDir(exeDir + "/../" AFX_INSTALL_LIBDIR "/" + QCoreApplication::applicationName().toLower()).absolutePath();
+    return {QFile::encodeName(exeDir).toStdString(), QFile::encodeName(installed).toStdString()};
+}
 
 std::vector<std::string> AfxSoundFolders()
 {

@@ -17,6 +17,9 @@ inline constexpr UINT SND_FILENAME = 0x00020000;
 // the one playing.
 BOOL PlaySound(const char* pszSound, const void* hmod, UINT fdwSound);
 
+// The folders the player module is loaded from, in order: beside the executable, then
+// the installed library folder (../lib/<application>, as installed beside bin/).
+std::vector<std::string> AfxSoundModuleFolders();
 // The folders a name without a directory is looked for in, in order.
 std::vector<std::string> AfxSoundFolders();
 // The file a sound name stands for: a name with a directory as it is when it exists,
