@@ -1,7 +1,8 @@
 // Start-up to the first painted window of a twenty-value document and exit, beside a
-// bare Qt main window that paints one frame and exits. Each is a process of its own,
-// started with posix_spawn and waited for; both use the offscreen platform.
+// bare Qt main window that paints one frame and exits, alternating. Each is a process
+// of its own, started with posix_spawn and waited for; both use the offscreen platform.
 
+#include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
 
@@ -39,33 +40,30 @@ bool run(const std::vector<std::string>& arguments)
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void measure(benchmark::State& state, const std::vector<std::string>& command)
-{
-    if (!run(command)) {  // also warms the disk cache
-        state.SkipWithError(("could not run " + command.front()).c_str());
-        return;
-    }
-    for (auto _ : state)
-        if (!run(command)) {
-            state.SkipWithError("the program failed");
-            break;
-        }
-}
-
 BenchFiles& files()
 {
     static BenchFiles f;
     return f;
 }
 
-void StartVistrel(benchmark::State& state) { measure(state, {beside("probe_vistrel_startup"), files().Document(20)}); }
-
-void StartBareWindow(benchmark::State& state) { measure(state, {beside("probe_bare_window")}); }
+// Both must end well, every time.
+void StartVistrel(benchmark::State& state)
+{
+    const std::vector<std::string> vistrel{beside("probe_vistrel_startup"), files().Document(20)};
+    const std::vector<std::string> bare{beside("probe_bare_window")};
+    if (!run(vistrel) || !run(bare)) {  // also warms the disk cache
+        state.SkipWithError("could not run the probes");
+        return;
+    }
+    bool vistrelOk = true;
+    bool bareOk = true;
+    RunAlternating(
+        state, [&] { vistrelOk = run(vistrel); }, [&] { bareOk = run(bare); }, [&] { return vistrelOk && bareOk; });
+}
 
 } // namespace
 
-BENCHMARK(StartVistrel)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
-BENCHMARK(StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(StartVistrel)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 int main(int argc, char** argv)
 {
@@ -74,6 +72,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
     QCoreApplication application(argc, argv);
-    AddRatio("StartVistrel", "StartBareWindow", 1.5);
+    AddRatio("StartVistrel", "StartBareWindow", 1.2);
     return RunBenchmarks(argc, argv, false);
 }

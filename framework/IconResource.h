@@ -2,6 +2,12 @@
 #include "framework/Types.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QString>
+
+// A PNG file or resource, read as PNG without asking the image format plugins what it is
+// (which loads all of them); a null image when it cannot be read.
+QImage AfxReadPng(const QString& path);
 
 // The icon of a resource id at its 16, 32 and 48 pixel sizes; a null icon when the
 // resources have none.

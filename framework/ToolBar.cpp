@@ -1,5 +1,6 @@
 #include "framework/ToolBar.h"
 
+#include "framework/IconResource.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/MenuBuilder.h"
 #include "framework/ResourceSet.h"
@@ -90,7 +91,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     if (it == toolbars.end())
         return FALSE;
     const ToolBarResource& resource = it->second;
-    const QPixmap strip(QString::fromStdString(resource.bitmap));
+    const QPixmap strip = QPixmap::fromImage(AfxReadPng(QString::fromStdString(resource.bitmap)));
     int images = 0;
     for (UINT id : resource.buttons)
         images += id != ID_SEPARATOR ? 1 : 0;
