@@ -1,8 +1,10 @@
 // One edit cycle with eight windows open on a document (two of each kind): a Ctrl +
 // click on the columns of a column chart, which changes every hit value, writes the
-// series back and repaints all eight windows; beside one repaint of those windows.
+// series back and repaints all eight windows; beside one repaint of those windows,
+// alternating.
 
 #include "app/VistrelApp.h"
+#include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
 #include "framework/Document.h"
@@ -92,20 +94,36 @@ void click(CView* view, Qt::MouseButton button)
     QApplication::sendEvent(surface, &release);
 }
 
+// A Ctrl + click and the paints it causes, beside all eight windows invalidated and
+// repainted once, alternating; both must paint the eight windows once.
 void EditCycle(benchmark::State& state)
 {
     EightWindows windows(state.range(0));
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     bool up = true;
-    for (auto _ : state) {
-        // Up one, then down one: the values stay where they were.
-        click(windows.columns, up ? Qt::LeftButton : Qt::RightButton);
-        up = !up;
-        QApplication::processEvents();
-    }
+    int editPaints = 0;
+    int repaintPaints = 0;
+    RunAlternating(
+        state,
+        [&] {
+            // Up one, then down one: the values stay where they were.
+            const int before = counter.paints;
+            click(windows.columns, up ? Qt::LeftButton : Qt::RightButton);
+            up = !up;
+            QApplication::processEvents();
+            editPaints = counter.paints - before;
+        },
+        [&] {
+            const int before = counter.paints;
+            for (CView* view : windows.views)
+                surfaceOf(view)->update();
+            QApplication::processEvents();
+            repaintPaints = counter.paints - before;
+        },
+        [&] { return editPaints == 8 && repaintPaints == 8; });
     qApp->removeEventFilter(&counter);
-    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+    state.counters["paints"] = editPaints;
 }
 
 // The click's own work, without the paints it causes: they run untimed.
@@ -122,25 +140,10 @@ void EditHandling(benchmark::State& state)
     }
 }
 
-void PaintWindows(benchmark::State& state)
-{
-    EightWindows windows(state.range(0));
-    PaintCounter counter;
-    qApp->installEventFilter(&counter);
-    for (auto _ : state) {
-        for (CView* view : windows.views)
-            surfaceOf(view)->update();
-        QApplication::processEvents();
-    }
-    qApp->removeEventFilter(&counter);
-    state.counters["paints"] = benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
-}
-
 } // namespace
 
-BENCHMARK(EditCycle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(EditCycle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(EditHandling)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(PaintWindows)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char** argv)
 {

@@ -57,10 +57,13 @@ void CSeriesView::CopySeries()
     const bool tell = IsAccessibilityActive();
     if (tell && doc != nullptr)
         changedEntries(m_values, doc->m_series, changed, many);
-    m_values.RemoveAll();
+    // One copy of the whole series, into the storage the copy already has (no fresh
+    // allocation, whose pages would all fault in again).
     if (doc != nullptr) {
-        m_values.Append(doc->m_series.GetData(), doc->m_series.GetSize());
+        m_values = doc->m_series;
         m_entryRects.SetSize(doc->m_series.GetSize(), 1);
+    } else {
+        m_values.RemoveAll();
     }
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many);
@@ -78,8 +81,8 @@ void CSeriesView::WriteBack()
     const bool tell = IsAccessibilityActive();
     if (tell)
         changedEntries(doc->m_series, m_values, changed, many);
-    doc->m_series.RemoveAll();
-    doc->m_series.Append(std::as_const(m_values).GetData(), m_values.GetSize());
+    // The document's series becomes the copy, entry for entry, in one copy.
+    doc->m_series = m_values;
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many);
     doc->SetModifiedFlag(TRUE);
