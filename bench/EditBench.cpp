@@ -35,8 +35,10 @@ public:
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && qobject_cast<QAbstractScrollArea*>(object->parent()))
-            ++paints;
+        // A view's drawing surface, not the scroll bars beside it.
+        if (event->type() == QEvent::Paint)
+            if (const auto* area = qobject_cast<QAbstractScrollArea*>(object->parent()); area && area->viewport() == object)
+                ++paints;
         return false;
     }
 };
@@ -121,7 +123,7 @@ void EditCycle(benchmark::State& state)
             QApplication::processEvents();
             repaintPaints = counter.paints - before;
         },
-        [&] { return editPaints == 8 && repaintPaints == 8; });
+        [&] { if (editPaints != 8 || repaintPaints != 8) std::fprintf(stderr, "paints %d %d\n", editPaints, repaintPaints); return editPaints == 8 && repaintPaints == 8; });
     qApp->removeEventFilter(&counter);
     state.counters["paints"] = editPaints;
 }
