@@ -47,3 +47,17 @@ QAccessible::State CEntryAccessible::state() const
     s.offscreen = !visible.intersects(rect());
     return s;
 }
+
+void* CEntryAccessible::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface*>(this);
+    return nullptr;
+}
+
+QVariant CEntryAccessible::currentValue() const
+{
+    bool ok = false;
+    const int value = text(QAccessible::Value).toInt(&ok);
+    return ok ? QVariant(value) : QVariant();
+}

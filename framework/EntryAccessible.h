@@ -4,9 +4,9 @@
 class CViewAccessible;
 
 // One entry of a view as assistive technology reads it: named "X = 3", valued "7", at the
-// entry's rectangle on the screen. It stands for the entry at its position, whatever value
-// that position holds now.
-class CEntryAccessible : public QAccessibleInterface {
+// entry's rectangle on the screen; the value is also read as a number. It stands for the
+// entry at its position, whatever value that position holds now.
+class CEntryAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
 public:
     CEntryAccessible(CViewAccessible* view, int index) : m_pView(view), m_index(index) { ++s_live; }
     ~CEntryAccessible() override { --s_live; }
@@ -29,6 +29,14 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    // The value as a number; read only: values change through the view's gestures.
+    QVariant currentValue() const override;
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return {}; }
+    QVariant minimumStepSize() const override { return 1; }
 
 private:
     static inline long s_live = 0;

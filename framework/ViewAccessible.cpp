@@ -152,7 +152,7 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
     }
     for (std::int64_t i : changed)
         if (QAccessibleInterface* entry = self->child(int(i))) {
-            QAccessibleValueChangeEvent event(entry, entry->text(QAccessible::Value));
+            QAccessibleValueChangeEvent event(entry, entry->valueInterface()->currentValue());
             send(&event);
         }
     for (std::int64_t i = oldCount; i < newCount; ++i) {

@@ -59,6 +59,8 @@ TEST_P(ChartAccessible, EntriesAreChildrenInOrderAtTheirRectangles)
         EXPECT_EQ(entry->role(), QAccessible::ListItem);
         EXPECT_EQ(nameOf(entry), "X = " + std::to_string(i + 1));
         EXPECT_EQ(valueOf(entry), values[std::size_t(i)]);
+        ASSERT_NE(entry->valueInterface(), nullptr);
+        EXPECT_EQ(entry->valueInterface()->currentValue(), QVariant(std::stoi(values[std::size_t(i)])));
         EXPECT_EQ(entry->rect(), onScreen(window.view, rects[std::size_t(i)])) << i;
         EXPECT_EQ(entry->parent(), chart);
         EXPECT_EQ(chart->indexOfChild(entry), i);

@@ -1,0 +1,55 @@
+# A screen reader's view of a bar chart: through the AT-SPI bus the chart is named for
+# its document and has one entry per value, in order, with its value; after a real
+# Ctrl + left click on an entry's rectangle (found through the bus) the reader sees the
+# new value. Skipped where the accessibility bus cannot run.
+source "$(dirname "$0")/../lib.sh"
+
+skip() { echo "e2e: accessible chart skipped: $*"; exit 0; }
+command -v dbus-run-session > /dev/null || skip "no dbus-run-session"
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "no at-spi-bus-launcher"
+/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "no python3-pyatspi"
+
+if [ -z "${E2E_IN_BUS:-}" ]; then
+  # The rest runs on a session bus of its own, ended with it.
+  E2E_IN_BUS=1 exec dbus-run-session -- bash "$0"
+fi
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately > "$E2E_WORK/atspi.log" 2>&1 &
+bus_pid=$!
+trap 'kill "$bus_pid" 2> /dev/null || true' EXIT
+enabled=""
+for _ in $(seq 50); do
+  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+       string:org.a11y.Status string:IsEnabled variant:boolean:true > /dev/null 2>&1; then
+    enabled=1
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$enabled" ] || skip "the accessibility bus did not start"
+
+doc="$E2E_WORK/read.bc"
+# Three entries: 5, 7, 2.
+printf '\003\000\000\000\005\000\000\000\007\000\000\000\002\000\000\000' > "$doc"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_vistrel "$doc"
+main=$(wait_window '^Vistrel - read.bc$')
+activate "$main"
+
+read_chart() { /usr/bin/python3 "$(dirname "$0")/../atspi_entries.py" "$app_pid" "Bar chart of read.bc"; }
+out=$(read_chart) || fail "the chart could not be read through the accessibility bus"
+entries=$(echo "$out" | grep -v '^centre')
+[ "$entries" = "$(printf 'X = 1 5\nX = 2 7\nX = 3 2')" ] || fail "the reader found: $entries"
+
+read -r _ x y < <(echo "$out" | grep '^centre' | sed -n 2p)
+xdotool mousemove "$x" "$y"
+sleep 0.2
+xdotool keydown ctrl click 1 keyup ctrl
+sleep 0.5
+out=$(read_chart) || fail "the chart could not be read again"
+entries=$(echo "$out" | grep -v '^centre')
+[ "$entries" = "$(printf 'X = 1 5\nX = 2 8\nX = 3 2')" ] || fail "after the click the reader found: $entries"
+shot accessible-chart-after-click
+
+kill "$app_pid"
+wait "$app_pid" 2> /dev/null || true
