@@ -293,8 +293,10 @@ void CDialog::nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidge
             const DialogItemTemplate& label = items[l];
             if (label.kind != DlgItemKind::Static || label.text.empty())
                 continue;
-            const bool onLine = label.y < edit.y + edit.cy && edit.y < label.y + label.cy && label.x + label.cx <= edit.x + 4;
-            const bool above = label.y + label.cy <= edit.y + 2 && label.x < edit.x + edit.cx && edit.x < label.x + label.cx;
+            const bool onLine =
+                label.y < edit.y + edit.cy && edit.y < label.y + label.cy && label.x + label.cx <= edit.x + 4;
+            const bool above =
+                label.y + label.cy <= edit.y + 2 && label.x < edit.x + edit.cx && edit.x < label.x + label.cx;
             if (!onLine && !above)
                 continue;
             const int distance = onLine ? edit.x - (label.x + label.cx) : edit.y - (label.y + label.cy);

@@ -143,7 +143,8 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
     if (self == nullptr)
         return;
     const std::int64_t newCount = std::max<std::int64_t>(0, view->GetAccessibleEntryCount());
-    const std::int64_t counted = std::int64_t(changed.size()) + (newCount > oldCount ? newCount - oldCount : oldCount - newCount);
+    const std::int64_t counted =
+        std::int64_t(changed.size()) + (newCount > oldCount ? newCount - oldCount : oldCount - newCount);
     if (many || counted > std::int64_t(CView::kMaxEntryEvents) || std::max(oldCount, newCount) > INT_MAX) {
         self->dropChildren(clampToInt(newCount));
         QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);

@@ -2,10 +2,10 @@
 
 #include "framework/View.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QHelpEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
@@ -67,7 +67,8 @@ bool CViewWidget::viewportEvent(QEvent* event)
         return true;
     }
     // The tooltip goes when the pointer leaves the area where its text holds.
-    const QRect shown = area.IsRectEmpty() ? QRect() : QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+    const QRect shown =
+        area.IsRectEmpty() ? QRect() : QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
     QToolTip::showText(help->globalPos(), QString::fromStdString(text), viewport(), shown);
     return true;
 }

@@ -111,13 +111,23 @@ CRect CSeriesView::GetAccessibleEntryRect(std::int64_t i) const
     return r;
 }
 
-std::int64_t CSeriesView::GetAccessibleEntryAt(CPoint p) const
+template <class Visit>
+void CSeriesView::forEachHit(CPoint p, Visit visit) const
 {
     const std::int64_t n = std::min(m_values.GetSize(), m_entryRects.GetSize());
     for (std::int64_t i = 0; i < n; ++i)
-        if (HitsEntry(m_entryRects[i], p))
-            return i;
-    return -1;
+        if (HitsEntry(m_entryRects[i], p) && !visit(i))
+            return;
+}
+
+std::int64_t CSeriesView::GetAccessibleEntryAt(CPoint p) const
+{
+    std::int64_t first = -1;
+    forEachHit(p, [&first](std::int64_t i) {
+        first = i;
+        return false;
+    });
+    return first;
 }
 
 std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
@@ -129,10 +139,7 @@ std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
     CRect common(p.x - point.x, p.y - point.y, p.x - point.x + client.right, p.y - point.y + client.bottom);
     std::vector<std::int64_t> named;
     std::int64_t count = 0;
-    const std::int64_t n = std::min(m_values.GetSize(), m_entryRects.GetSize());
-    for (std::int64_t i = 0; i < n; ++i) {
-        if (!HitsEntry(m_entryRects[i], p))
-            continue;
+    forEachHit(p, [&](std::int64_t i) {
         CRect r = m_entryRects[i];
         r.NormalizeRect();
         common = CRect(std::max(common.left, r.left), std::max(common.top, r.top),
@@ -140,7 +147,8 @@ std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
         if (named.size() < kEntriesNamed)
             named.push_back(i);
         ++count;
-    }
+        return true;
+    });
     if (count == 0)
         return {};
     area = common;

@@ -56,4 +56,8 @@ protected:
 
 private:
     void openInNewWindow(CDocTemplate* pTemplate);
+    // Calls visit(i) for each entry that p (drawing coordinates) hits, in entry order,
+    // until it returns false.
+    template <class Visit>
+    void forEachHit(CPoint p, Visit visit) const;
 };

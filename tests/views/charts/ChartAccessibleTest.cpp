@@ -45,9 +45,10 @@ TEST_P(ChartAccessible, EntriesAreChildrenInOrderAtTheirRectangles)
 
     QAccessibleInterface* chart = accessibleOf(window.view);
     ASSERT_NE(chart, nullptr);
-    const std::map<ChartKind, std::string> names = {{ChartKind::Bar, "Bar chart of Bar Chart View 1"},
-                                                    {ChartKind::Column, "Column chart of Column Chart View 1"},
-                                                    {ChartKind::Lines, "Lines and markers chart of Lines And Markers View 1"}};
+    const std::map<ChartKind, std::string> names = {
+        {ChartKind::Bar, "Bar chart of Bar Chart View 1"},
+        {ChartKind::Column, "Column chart of Column Chart View 1"},
+        {ChartKind::Lines, "Lines and markers chart of Lines And Markers View 1"}};
     EXPECT_EQ(nameOf(chart), names.at(GetParam()));
     EXPECT_EQ(chart->role(), QAccessible::Chart);
     ASSERT_EQ(chart->childCount(), 4);
