@@ -9,7 +9,7 @@
 #include "framework/MDIFrameWnd.h"
 #include "framework/MessageBox.h"
 #include "framework/NativePath.h"
-#include "framework/NewTypeDlg.h"
+#include "framework/ListChoiceDlg.h"
 #include "framework/PrintDialog.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceSet.h"
@@ -138,7 +138,7 @@ void CWinApp::OnFileNew()
         std::vector<std::string> names;
         for (const auto& t : m_templates)
             names.push_back(t->GetDocString(CDocTemplate::fileNewName));
-        CNewTypeDlg dialog(names, mainWidget());
+        CListChoiceDlg dialog("New", "&New", names, 0, mainWidget());
         if (dialog.exec() != QDialog::Accepted || dialog.Selection() < 0)
             return;
         chosen = m_templates[std::size_t(dialog.Selection())].get();

@@ -4,7 +4,7 @@
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/MenuBuilder.h"
-#include "framework/SelectWindowDlg.h"
+#include "framework/ListChoiceDlg.h"
 
 #include <QAction>
 #include <QMenu>
@@ -92,8 +92,8 @@ void CWindowList::chooseFromAll()
     for (CMDIChildWnd* child : children)
         captions.push_back(child->GetWindowText());
     const auto active = std::find(children.begin(), children.end(), m_pFrame->MDIGetActive());
-    CSelectWindowDlg dlg(captions, active != children.end() ? int(active - children.begin()) : 0,
-                         m_pFrame->GetWidget());
+    const int current = active != children.end() ? int(active - children.begin()) : 0;
+    CListChoiceDlg dlg("Select Window", "&Select Window:", captions, current, m_pFrame->GetWidget());
     if (dlg.exec() != QDialog::Accepted)
         return;
     // The window list may have changed while the dialog was open.

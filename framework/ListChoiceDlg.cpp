@@ -1,20 +1,21 @@
-#include "framework/SelectWindowDlg.h"
+#include "framework/ListChoiceDlg.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-CSelectWindowDlg::CSelectWindowDlg(const std::vector<std::string>& captions, int current, QWidget* parent)
+CListChoiceDlg::CListChoiceDlg(const std::string& title, const std::string& label,
+                               const std::vector<std::string>& entries, int current, QWidget* parent)
     : QDialog(parent), m_pList(new QListWidget(this))
 {
-    setWindowTitle("Select Window");
+    setWindowTitle(QString::fromStdString(title));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("&Select Window:", this);
-    label->setBuddy(m_pList);
-    layout->addWidget(label);
-    for (const std::string& caption : captions)
-        m_pList->addItem(QString::fromStdString(caption));
+    auto* caption = new QLabel(QString::fromStdString(label), this);
+    caption->setBuddy(m_pList);
+    layout->addWidget(caption);
+    for (const std::string& entry : entries)
+        m_pList->addItem(QString::fromStdString(entry));
     m_pList->setCurrentRow(current);
     layout->addWidget(m_pList);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -24,4 +25,4 @@ CSelectWindowDlg::CSelectWindowDlg(const std::vector<std::string>& captions, int
     connect(m_pList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 }
 
-int CSelectWindowDlg::Selection() const { return m_pList->currentRow(); }
+int CListChoiceDlg::Selection() const { return m_pList->currentRow(); }
