@@ -83,8 +83,8 @@ public:
 
     // Called by the child frames.
     void AddChild(CMDIChildWnd* pChild);
-    // Sizes a new child window as far as the workspace allows and puts it in the first
-    // free place of the cascade from the top-left.
+    // Sizes a new child window as far as the workspace allows and puts it in the cascade
+    // from the top-left, in the free place after the window in front.
     void PlaceNewChild(CMDIChildWnd* pChild);
     void RemoveChild(CMDIChildWnd* pChild);
     void OnChildActivated();

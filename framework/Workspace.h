@@ -7,8 +7,9 @@
 class QMdiArea;
 class QMdiSubWindow;
 
-// Where the child windows go in the main frame's workspace: a new window in the first
-// free place of the cascade from the top-left, Cascade with every title showing.
+// Where the child windows go in the main frame's workspace: a new window in the cascade
+// from the top-left, in the free place after the window in front; Cascade with every
+// title showing.
 class CWorkspace {
 public:
     // The client size a child window gets when the workspace has room: the usual scroll
