@@ -3,7 +3,9 @@
 
    atspi_entries.py PID NAME    prints "X = 1 5" for each entry of the chart called NAME
                                 of process PID, then "centre X Y" of each entry on the screen
-Waits up to 15 seconds for the chart to appear; exits 1 when it does not.
+   atspi_entries.py PID --tooltip
+                                prints the text of the tooltip that process PID shows
+Waits up to 15 seconds for the chart or the tooltip to appear; exits 1 when it does not.
 """
 import sys
 import time
@@ -11,38 +13,49 @@ import time
 import pyatspi
 
 
-def find(acc, wanted, depth=0):
+def find(acc, matches, depth=0):
     if acc is None or depth > 15:
         return None
-    if acc.getRole() == pyatspi.ROLE_CHART and acc.name == wanted:
+    if matches(acc):
         return acc
     for i in range(acc.childCount):
-        found = find(acc.getChildAtIndex(i), wanted, depth + 1)
+        found = find(acc.getChildAtIndex(i), matches, depth + 1)
         if found is not None:
             return found
     return None
 
 
-def chart_of(pid, name):
+def find_in(pid, matches):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
         if app is not None and app.get_process_id() == pid:
-            return find(app, name)
+            return find(app, matches)
+    return None
+
+
+def wait_for(pid, matches):
+    for _ in range(150):
+        try:
+            found = find_in(pid, matches)
+        except Exception:  # the program's tree may change while it is read
+            found = None
+        if found is not None:
+            return found
+        time.sleep(0.1)
     return None
 
 
 def main():
     pid, name = int(sys.argv[1]), sys.argv[2]
-    chart = None
-    for _ in range(150):
-        try:
-            chart = chart_of(pid, name)
-        except Exception:  # the program's tree may change while it is read
-            chart = None
-        if chart is not None:
-            break
-        time.sleep(0.1)
+    if name == "--tooltip":
+        tip = wait_for(pid, lambda a: a.getRole() == pyatspi.ROLE_TOOL_TIP and a.name)
+        if tip is None:
+            print(f"no tooltip in process {pid}", file=sys.stderr)
+            return 1
+        print(tip.name)
+        return 0
+    chart = wait_for(pid, lambda a: a.getRole() == pyatspi.ROLE_CHART and a.name == name)
     if chart is None:
         print(f"no chart named {name!r} in process {pid}", file=sys.stderr)
         return 1

@@ -1,7 +1,8 @@
 # A screen reader's view of a bar chart: through the AT-SPI bus the chart is named for
 # its document and has one entry per value, in order, with its value; after a real
 # Ctrl + left click on an entry's rectangle (found through the bus) the reader sees the
-# new value. Skipped where the accessibility bus cannot run.
+# new value, and the pointer resting on another entry shows a tooltip that names it.
+# Skipped where the accessibility bus cannot run.
 source "$(dirname "$0")/../lib.sh"
 
 skip() { echo "e2e: accessible chart skipped: $*"; exit 0; }
@@ -50,6 +51,14 @@ out=$(read_chart) || fail "the chart could not be read again"
 entries=$(echo "$out" | grep -v '^centre')
 [ "$entries" = "$(printf 'X = 1 5\nX = 2 8\nX = 3 2')" ] || fail "after the click the reader found: $entries"
 shot accessible-chart-after-click
+
+read -r _ x y < <(echo "$out" | grep '^centre' | sed -n 3p)
+xdotool mousemove "$x" "$((y - 1))"
+sleep 0.2
+xdotool mousemove "$x" "$y"
+tip=$(/usr/bin/python3 "$(dirname "$0")/../atspi_entries.py" "$app_pid" --tooltip) || fail "no tooltip over the entry"
+[ "$tip" = "X = 3, Y = 2" ] || fail "the tooltip over the third bar says: $tip"
+shot tooltip-over-bar
 
 kill "$app_pid"
 wait "$app_pid" 2> /dev/null || true
