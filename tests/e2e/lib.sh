@@ -77,3 +77,21 @@ choose_new_kind() {
   type_text "$name"
   keys Return
 }
+
+# table_origin WINDOW: prints "M T" of the data view inside the window, found from its
+# drawing: the top of the table's frame is the topmost black line about 100 pixels
+# long, from M - 25 at height T + 50.
+table_origin() {
+  import -window "$1" "$E2E_WORK/table.png"
+  convert "$E2E_WORK/table.png" txt:- | awk -F'[,: ]+' '
+    function endRun() {
+      n = last - start + 1
+      if (start >= 0 && n >= 100 && n <= 102 && best < 0) { best = row; left = start }
+    }
+    BEGIN { row = -1; start = -1; last = -2; best = -1 }
+    /#000000/ {
+      if ($2 != row || $1 != last + 1) { endRun(); start = $1; row = $2 }
+      last = $1
+    }
+    END { endRun(); if (best < 0) exit 1; print left + 25, best - 50 }'
+}
