@@ -8,6 +8,7 @@
 #include "framework/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,10 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-void writeValues(const std::string& path, const std::vector<std::int32_t>& values)
-{
-    std::ofstream out(path, std::ios::binary);
-    auto put = [&out](std::int32_t v) {
-        for (int shift = 0; shift < 32; shift += 8)
-            out.put(char((std::uint32_t(v) >> shift) & 0xFF));
-    };
-    put(std::int32_t(values.size()));
-    for (std::int32_t v : values)
-        put(v);
-}
 
 // What the drag carries: files of the test's folder by name (a name ending in "/" is a
 // folder, made there), other urls as given, or text.
@@ -70,10 +58,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app.started);
-        writeValues(app.Path("bars.bc"), {4, 5, 6});
-        writeValues(app.Path("lines.lm"), {7, 8});
-        writeValues(app.Path("columns.cc"), {1});
-        std::ofstream(app.Path("empty.dv"), std::ios::binary);
+        WriteBytes(app.Path("bars.bc"), DocumentBytes({4, 5, 6}));
+        WriteBytes(app.Path("lines.lm"), DocumentBytes({7, 8}));
+        WriteBytes(app.Path("columns.cc"), DocumentBytes({1}));
+        WriteBytes(app.Path("empty.dv"), "");
         QDir().mkdir(QString::fromStdString(app.Path("folder.dv")));
     }
 

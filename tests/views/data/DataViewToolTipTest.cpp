@@ -1,43 +1,18 @@
-#include "document/VistrelDoc.h"
-#include "tests/support/AppFixture.h"
-#include "views/data/VistrelView.h"
-
-#include <QAbstractScrollArea>
-#include <QApplication>
-
-#include <gtest/gtest.h>
+#include "tests/views/data/DataListFixture.h"
 
 namespace {
 
-// A data window of 40 pairs, Y = 2 * X, painted in a client area of 300 x 300.
-class DataViewToolTip : public ::testing::Test {
+class DataViewToolTip : public DataListFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(app.started);
-        view = dynamic_cast<CVistrelView*>(app.ActiveView());
-        ASSERT_NE(view, nullptr);
-        CVistrelDoc* doc = app.ActiveDocument();
-        doc->m_series.RemoveAll();
-        for (int x = 1; x <= 40; ++x)
-            doc->m_series.Add(2 * x);
-        doc->UpdateAllViews(nullptr);
-        SetClientSize(view, 300, 300);
-        qobject_cast<QAbstractScrollArea*>(view->GetWidget())->viewport()->repaint();
-    }
     std::string TipAt(int x, int y)
     {
         CRect area;
         return view->GetToolTipText({x, y}, area);
     }
-
-    AppFixture app;
-    CVistrelView* view = nullptr;
 };
 
 } // namespace
 
-// M = 150: the box of row i spans x 140..169 and y 100 + 20 i .. 119 + 20 i.
 TEST_F(DataViewToolTip, NamesTheRowUnderThePointer)
 {
     EXPECT_EQ(TipAt(140, 100), "X = 1, Y = 2");
