@@ -1,6 +1,8 @@
 // Start-up to the first painted window of a twenty-value document and exit, beside a
 // bare Qt main window that paints one frame and exits, alternating. Each is a process
 // of its own, started with posix_spawn and waited for; both use the offscreen platform.
+// Also the peak memory of the program with one window of each kind on a large document,
+// above the same program with the same window on an empty one.
 
 #include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
@@ -10,8 +12,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -27,17 +31,21 @@ std::string beside(const std::string& name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(name)).toStdString();
 }
 
+// Runs the program to its end, its output dropped.
 bool run(const std::vector<std::string>& arguments)
 {
     std::vector<char*> argv;
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return false;
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 BenchFiles& files()
@@ -61,8 +69,44 @@ void StartVistrel(benchmark::State& state)
         state, [&] { vistrelOk = run(vistrel); }, [&] { bareOk = run(bare); }, [&] { return vistrelOk && bareOk; });
 }
 
+// The probe's peak resident size in kB with one window on a document file, 0 on failure.
+long peakKilobytes(const std::string& document)
+{
+    const QString out = QString::fromStdString(files().Path("peak.txt"));
+    setenv("VISTREL_PROBE_PEAK", out.toLocal8Bit().constData(), 1);
+    const bool ok = run({beside("probe_vistrel_startup"), document});
+    unsetenv("VISTREL_PROBE_PEAK");
+    QFile file(out);
+    return ok && file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ').front().toLong() : 0;
+}
+
+// One window of a kind (by the file's extension) on n values, to its first paint: the
+// peak resident size above the same window on an empty document.
+void PeakMemory(benchmark::State& state, const char* extension)
+{
+    const std::int64_t n = state.range(0);
+    long empty = 0;
+    long full = 0;
+    for (auto _ : state) {
+        empty = peakKilobytes(files().Document(0, extension));
+        full = peakKilobytes(files().Document(n, extension));
+        if (empty == 0 || full == 0) {
+            state.SkipWithError("the program failed");
+            break;
+        }
+    }
+    const double above = double(full - empty) * 1024.0;
+    state.counters["peak_MB"] = double(full) / 1024.0;
+    state.counters["MB_above_empty"] = above / (1024.0 * 1024.0);
+    state.counters["bytes_per_value"] = above / double(n);
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(PeakMemory, data, ".dv")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, lines, ".lm")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, columns, ".cc")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, bars, ".bc")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartVistrel)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 // The program's own start-up, from main() as app/main.cpp has it, until its first view
 // has painted; then it exits the usual way (the message loop ends, ExitInstance, the
-// windows go). The start-up benchmark runs it as a process.
+// windows go). The start-up benchmark runs it as a process; with VISTREL_PROBE_PEAK set
+// it writes its peak resident size in kB to that file.
 
 #include "app/VistrelApp.h"
 
@@ -10,6 +11,9 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -40,5 +44,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Vistrel");
     FirstPaintQuits quits;
     application.installEventFilter(&quits);
-    return AfxWinMain(theApp);
+    const int code = AfxWinMain(theApp);
+    // The peak resident size of this program alone, for the memory benchmark: the
+    // kernel's own figure for a process started by another also counts the starter's.
+    if (const char* out = std::getenv("VISTREL_PROBE_PEAK")) {
+        std::ifstream status("/proc/self/status");
+        std::ofstream peak(out);
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmHWM:", 0) == 0)
+                peak << line.substr(6) << '\n';
+    }
+    return code;
 }
