@@ -117,6 +117,15 @@ struct Extremes {
     }
 };
 
+// The extremes of values[first, last), with 0 among them.
+Extremes extremesOf(const std::vector<std::int32_t>& values, int first, int last)
+{
+    Extremes e;
+    for (int i = first; i < last; ++i)
+        e.add(values[std::size_t(i)]);
+    return e;
+}
+
 } // namespace
 
 void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
@@ -138,11 +147,12 @@ void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, in
         for (int j = 1, x = f.x0 + u; x < f.xEnd; ++j, x += u)
             tick(painter, metrics, {x, f.y0 - 5}, {x, f.y0 + 5}, {x - 5, f.y0 + 7}, j);
     const QColor c(134, 134, 240);
+    // With no spacing every bar lies on the axis's one row.
     for (int i = 0; i < n;) {
         const int yc = f.y0 - (i + 1) * s;
-        Extremes e;
-        for (; i < n && f.y0 - (i + 1) * s == yc; ++i)
-            e.add(values[std::size_t(i)]);
+        const int end = s == 0 ? n : i + 1;
+        const Extremes e = extremesOf(values, i, end);
+        i = end;
         block(painter, c, f.x0, yc - 6, f.x0 + e.highest * u, yc + 6);
         block(painter, c, f.x0, yc - 6, f.x0 + e.lowest * u, yc + 6);
     }
@@ -157,19 +167,21 @@ void BareColumnChart(QPainter& painter, const std::vector<std::int32_t>& values,
     const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
     xyAxes(painter, f, step, unit);
     const QColor c(5, 187, 117);
+    // With no spacing every column stands in the axis's one place.
     for (int i = 0; i < n;) {
         const int xc = f.x0 + (i + 1) * step;
-        Extremes e;
-        for (; i < n && f.x0 + (i + 1) * step == xc; ++i)
-            e.add(values[std::size_t(i)]);
+        const int end = step == 0 ? n : i + 1;
+        const Extremes e = extremesOf(values, i, end);
+        i = end;
         block(painter, c, xc - 10, f.y0 - e.highest * unit, xc + 10, f.y0);
         block(painter, c, xc - 10, f.y0 - e.lowest * unit, xc + 10, f.y0);
     }
 }
 
-// The careful way to draw a line through far more points than pixel columns: of each
-// column's run of points, the first, the highest, the lowest and the last; and each
-// marker position drawn once (the markers are all one colour), none off the image.
+// The careful way to draw a line through far more points than pixel columns: when all
+// of them fall in one column, the first, the highest, the lowest, the last but one and
+// the last; and each marker position drawn once (the markers are all one colour), none
+// off the image.
 void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
     painter.fillRect(0, 0, width, height, Qt::white);
@@ -179,43 +191,51 @@ void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values
     const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
     xyAxes(painter, f, step, unit);
     auto yOf = [&](int i) { return f.y0 - values[std::size_t(i)] * unit; };
-    std::vector<QPoint> line;
-    for (int i = 0; i < n;) {
-        const int x = f.x0 + (i + 1) * step;
-        int top = i, bottom = i, j = i;
-        for (; j < n && f.x0 + (j + 1) * step == x; ++j) {
-            if (yOf(j) < yOf(top))
-                top = j;
-            if (yOf(j) > yOf(bottom))
-                bottom = j;
-        }
-        for (int k : {i, std::min(top, bottom), std::max(top, bottom), j - 1})
-            if (line.empty() || line.back() != QPoint(x, yOf(k)))
-                line.emplace_back(x, yOf(k));
-        i = j;
-    }
-    painter.setPen(thinPen(Qt::black));
-    if (n >= 2 && line.size() >= 2)
-        painter.drawPolyline(line.data(), int(line.size()));
-    // Each marker: the disc, then its outline.
     const QColor c(225, 0, 87);
     const QPen outline = thinPen(c);
-    std::vector<char> drawn(std::size_t(height) + 8);
-    int column = std::numeric_limits<int>::min();
-    for (int i = 0; i < n; ++i) {
-        const int x = f.x0 + (i + 1) * step, y = yOf(i);
-        if (x != column) {
-            std::fill(drawn.begin(), drawn.end(), 0);
-            column = x;
-        }
-        if (y + 4 <= 0 || y - 4 >= height || drawn[std::size_t(y + 4)])
-            continue;
-        drawn[std::size_t(y + 4)] = 1;
+    auto marker = [&](int x, int y) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(c);
         painter.drawEllipse(QRect(x - 4, y - 4, 8, 8));
         painter.setPen(outline);
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRect(x - 4, y - 4, 7, 7));
+    };
+    painter.setPen(thinPen(Qt::black));
+    if (step > 0) {
+        // One point and one marker a column.
+        std::vector<QPoint> line;
+        for (int i = 0; i < n; ++i)
+            line.emplace_back(f.x0 + (i + 1) * step, yOf(i));
+        if (n >= 2)
+            painter.drawPolyline(line.data(), n);
+        for (const QPoint& p : line)
+            marker(p.x(), p.y());
+        return;
+    }
+    // Every point in the axis's one column: the line goes from the first point to the
+    // highest and the lowest and back to the last; a marker for each value present.
+    if (n >= 2) {
+        // The higher the value, the higher the point.
+        std::int32_t highest = values[0], lowest = values[0];
+        for (int i = 1; i < n - 1; ++i) {
+            highest = std::max(highest, values[std::size_t(i)]);
+            lowest = std::min(lowest, values[std::size_t(i)]);
+        }
+        const auto last = values.begin() + (n - 1);
+        const int top = int(std::find(values.begin(), last, highest) - values.begin());
+        const int bottom = int(std::find(values.begin(), last, lowest) - values.begin());
+        const QPoint line[] = {{f.x0, yOf(0)}, {f.x0, yOf(std::min(top, bottom))}, {f.x0, yOf(std::max(top, bottom))},
+                               {f.x0, yOf(n - 2)}, {f.x0, yOf(n - 1)}};
+        painter.drawPolyline(line, 5);
+    }
+    const Extremes e = extremesOf(values, 0, n);
+    std::vector<char> present(std::size_t(e.highest - e.lowest + 1));
+    for (std::int32_t v : values)
+        present[std::size_t(v - e.lowest)] = 1;
+    for (int k = 0; k < int(present.size()); ++k) {
+        const int y = f.y0 - (e.lowest + k) * unit;
+        if (present[std::size_t(k)] && y + 4 > 0 && y - 4 < height)
+            marker(f.x0, y);
     }
 }

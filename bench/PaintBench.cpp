@@ -1,7 +1,10 @@
 // One paint of each view into an image, alternating with a bare QPainter function that
 // draws the same picture the careful plain way (bench/BareCharts.h), on the same series,
 // at the same size. Each case checks that both pictures are the same pixels and reports
-// the bare loop's time and the ratio beside the view's time.
+// the bare loop's time and the ratio beside the view's time. Paint_ repaints an
+// unchanged document, as an uncovered window does; PaintAfterEdit_ paints after each
+// write to the view's copy, as the edit cycle does, so everything the paint stores is
+// stored again.
 
 #include "bench/BareCharts.h"
 #include "bench/BenchFiles.h"
@@ -9,6 +12,7 @@
 #include "bench/ViewKinds.h"
 #include "document/VistrelDoc.h"
 #include "framework/ViewRenderer.h"
+#include "views/SeriesView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -81,11 +85,14 @@ std::map<std::pair<std::string, std::int64_t>, std::vector<Run>>& results()
     return r;
 }
 
-void Paint(benchmark::State& state, const ViewKind& kind)
+// afterEdit: before each paint the view's copy of the values is written to (with the
+// same values), as an edit does, so that nothing stored by the last paint still holds.
+void Paint(benchmark::State& state, const ViewKind& kind, bool afterEdit)
 {
     const std::int64_t n = state.range(0);
     const std::vector<std::int32_t> values = SampleValues(n);
     const CViewRenderer renderer(newDocument(values), kind.viewClass(), CSize(kWidth, kHeight));
+    auto* seriesView = dynamic_cast<CSeriesView*>(renderer.GetView());
     QImage view(kWidth, kHeight, QImage::Format_RGB32);
     QImage bare(kWidth, kHeight, QImage::Format_RGB32);
     auto paintView = [&] {
@@ -99,6 +106,8 @@ void Paint(benchmark::State& state, const ViewKind& kind)
     std::vector<double> viewTimes, bareTimes;
     bool viewFirst = true;
     for (auto _ : state) {
+        if (afterEdit && seriesView != nullptr && n > 0)
+            seriesView->m_values.SetAt(0, seriesView->m_values[0]);
         // The two take turns going first, so that neither always finds the other's caches.
         double tView = 0, tBare = 0;
         if (viewFirst) {
@@ -122,7 +131,7 @@ void Paint(benchmark::State& state, const ViewKind& kind)
     const double v = median(viewTimes), b = median(bareTimes);
     state.counters["bare_ms"] = b * 1e3;
     state.counters["ratio"] = b > 0 ? v / b : 0.0;
-    results()[{kind.name, n}].push_back({std::int64_t(state.iterations()), v, b});
+    results()[{std::string(afterEdit ? "edited " : "") + kind.name, n}].push_back({std::int64_t(state.iterations()), v, b});
 }
 
 void printRatios()
@@ -130,9 +139,10 @@ void printRatios()
     std::printf("\nPaint beside the bare loop, alternating (medians of the measured runs; goals: ratio at most %.1f "
                 "at %lld entries, at most %.0f ms from %lld entries on)\n",
                 kRatioGoal, (long long)kSmall, kMillisecondsGoal, (long long)kLarge);
+    for (const char* edited : {"", "edited "})
     for (const ViewKind& kind : ViewKinds())
         for (const auto& [key, runs] : results()) {
-            if (key.first != kind.name)
+            if (key.first != edited + std::string(kind.name))
                 continue;
             std::int64_t most = 0;
             for (const Run& r : runs)
@@ -147,7 +157,7 @@ void printRatios()
                 verdict = ratio <= kRatioGoal ? "met" : "MISSED";
             else if (key.second >= kLarge)
                 verdict = tv * 1e3 <= kMillisecondsGoal ? "met" : "MISSED";
-            std::printf("  %-8s %9lld  %9.3f ms  bare %9.3f ms  ratio %5.2f  %s\n", key.first.c_str(),
+            std::printf("  %-15s %9lld  %9.3f ms  bare %9.3f ms  ratio %5.2f  %s\n", key.first.c_str(),
                         (long long)key.second, tv * 1e3, tb * 1e3, ratio, verdict);
         }
 }
@@ -156,12 +166,13 @@ void printRatios()
 
 int main(int argc, char** argv)
 {
-    for (const ViewKind& kind : ViewKinds()) {
-        const std::string name = std::string("Paint_") + kind.name;
-        auto* b = benchmark::RegisterBenchmark(name.c_str(), Paint, kind);
-        b->Arg(20)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000);
-        b->Unit(benchmark::kMillisecond)->UseManualTime();
-    }
+    for (bool afterEdit : {false, true})
+        for (const ViewKind& kind : ViewKinds()) {
+            const std::string name = std::string(afterEdit ? "PaintAfterEdit_" : "Paint_") + kind.name;
+            auto* b = benchmark::RegisterBenchmark(name.c_str(), Paint, kind, afterEdit);
+            b->Arg(20)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000);
+            b->Unit(benchmark::kMillisecond)->UseManualTime();
+        }
     const int rc = RunBenchmarks(argc, argv, true);
     printRatios();
     return rc;

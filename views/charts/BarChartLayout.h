@@ -3,6 +3,7 @@
 #include "framework/Rect.h"
 #include "framework/Saturate.h"
 #include "views/charts/ChartTick.h"
+#include "views/charts/ValueExtremes.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,4 +32,7 @@ struct BarChartLayout {
         const std::int64_t right = std::int64_t(x0) + std::int64_t(v) * valueUnit;
         return {x0, Saturate32(yc - 6), Saturate32(right), Saturate32(yc + 6)};
     }
+    // Bar(i, values[i]) into bars[i] for every entry; e: the values' extremes. On one
+    // row, without positions to hold, a plain pass that the compiler vectorises.
+    void StoreBars(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* bars) const;
 };

@@ -4,6 +4,7 @@
 #include "framework/Pen.h"
 #include "views/charts/BlockReducer.h"
 #include "views/charts/ChartView.h"
+#include "views/charts/ValueExtremes.h"
 
 #include <cstdint>
 #include <utility>
@@ -57,20 +58,43 @@ protected:
     explicit CBlockChartView(COLORREF customColour) : m_customColour(customColour) {}
     const CommandMap* GetCommandMap() const override;
 
-    // Stores the block of each entry (blockOf(i, value)) as its rectangle and draws the
-    // blocks in entry order, with a pen and a brush made for this paint; the surface's
+    // Stores the block of each entry (blockOf(i, value)) as its rectangle (unless the
+    // layout and the values are those of the rectangles stored) and draws the blocks in
+    // entry order, with a pen and a brush made for this paint; the surface's
     // own pen and brush are selected again before they are released. Blocks that would
     // change no pixel are left out of the drawing, never out of the rectangles.
-    template <class BlockOf>
-    void DrawBlocks(CDC* pDC, BlockOf blockOf)
+    // oneBand: every entry's block lies in one band across the axis (the spacing is 0),
+    // so that of two blocks on one side of the axis the shorter lies within the longer.
+    // storeAll(values, n, extremes, rects) stores every entry's block as blockOf would.
+    template <class BlockOf, class StoreAll>
+    void DrawBlocks(CDC* pDC, const RectsLayout& layout, bool oneBand, BlockOf blockOf, StoreAll storeAll)
     {
         const BlockTools tools(*this, pDC);
         BlockReducer blocks(pDC, tools.oneColour);
         const std::int32_t* values = std::as_const(m_values).GetData();
-        CRect* rects = m_entryRects.GetData();
-        for (std::int64_t i = 0, n = m_values.GetSize(); i < n; ++i) {
-            rects[i] = blockOf(i, values[i]);
-            blocks.Add(rects[i]);
+        const std::int64_t n = m_values.GetSize();
+        if (oneBand && tools.oneColour) {
+            // In one colour the longest block on either side covers all the others.
+            const ValueExtremes e = ValueExtremes::Of(values, 0, n);
+            if (CRect* rects = EntryRectsToStore(layout)) {
+                storeAll(values, n, e, rects);
+                EntryRectsStored(layout);
+            }
+            if (n > 0) {
+                blocks.Add(blockOf(e.highestAt, e.highest));
+                blocks.Add(blockOf(e.lowestAt, e.lowest));
+            }
+            return;
+        }
+        if (CRect* rects = EntryRectsToStore(layout)) {
+            for (std::int64_t i = 0; i < n; ++i) {
+                rects[i] = blockOf(i, values[i]);
+                blocks.Add(rects[i]);
+            }
+            EntryRectsStored(layout);
+        } else {
+            for (std::int64_t i = 0; i < n; ++i)
+                blocks.Add(blockOf(i, values[i]));
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Rect.h"
 
+#include <algorithm>
 #include <cstddef>
 
 class CDC;
@@ -20,10 +21,11 @@ public:
     ~BlockReducer() { Flush(); }
 
     // The next block, as laid out (in any orientation).
-    void Add(const CRect& block)
+    void Add(CRect block)
     {
-        CRect area = block;
-        area.NormalizeRect();
+        // Built field by field: a copy of the whole would wait on the block's four stores.
+        const CRect area(std::min(block.left, block.right), std::min(block.top, block.bottom),
+                         std::max(block.left, block.right), std::max(block.top, block.bottom));
         if (area.IsRectEmpty())
             return;  // covers no pixel
         // No held block lies within the one held last (those went when it came), so a

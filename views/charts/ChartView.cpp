@@ -42,6 +42,22 @@ std::string CChartView::GetToolTipText(CPoint point, CRect& area) const
     return CSeriesView::GetToolTipText(point, area);
 }
 
+CRect* CChartView::EntryRectsToStore(const RectsLayout& layout)
+{
+    if (m_bRectsStored && m_values.GetVersion() == m_rectsOfValues && m_entryRects.GetVersion() == m_rectsVersion
+        && layout == m_rectsLayout)
+        return nullptr;
+    return m_entryRects.GetData();
+}
+
+void CChartView::EntryRectsStored(const RectsLayout& layout)
+{
+    m_bRectsStored = true;
+    m_rectsOfValues = m_values.GetVersion();
+    m_rectsVersion = m_entryRects.GetVersion();
+    m_rectsLayout = layout;
+}
+
 void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);

@@ -3,6 +3,7 @@
 #include "views/charts/EntryHit.h"
 #include "views/charts/GestureScan.h"
 
+#include <array>
 #include <cstdint>
 
 class CGesturePrompts;
@@ -48,6 +49,17 @@ public:
 protected:
     // Draws the chart for a client rectangle big enough and stores every entry's rectangle.
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
+
+    // What the stored rectangles follow besides the values: the layout's origin and its
+    // spacings along the two axes.
+    using RectsLayout = std::array<std::int64_t, 4>;
+    // Where a paint stores the entries' rectangles; null when the rectangles stored are
+    // already what this paint would store (neither the values, nor the rectangles, nor
+    // the layout changed since), so that a repaint writes none of them again. After
+    // storing, call EntryRectsStored.
+    CRect* EntryRectsToStore(const RectsLayout& layout);
+    void EntryRectsStored(const RectsLayout& layout);
+
     bool HitsEntry(const CRect& stored, CPoint p) const final { return ::HitsEntry(GetHitRule(), stored, p); }
 
 private:
@@ -56,4 +68,10 @@ private:
     void invalidateAndWriteBack();
 
     CGesturePrompts* m_pPrompts = nullptr;
+    // The versions of the values and the rectangles, and the layout, when the
+    // rectangles were last stored.
+    std::uint64_t m_rectsOfValues = 0;
+    std::uint64_t m_rectsVersion = 0;
+    RectsLayout m_rectsLayout{};
+    bool m_bRectsStored = false;
 };

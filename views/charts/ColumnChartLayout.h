@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Array.h"
 #include "framework/Rect.h"
+#include "views/charts/ValueExtremes.h"
 #include "views/charts/XYAxesLayout.h"
 
 #include <cstdint>
@@ -22,4 +23,7 @@ struct ColumnChartLayout {
         const std::int64_t xc = axes.EntryX(i);
         return {Saturate32(xc - 10), Saturate32(axes.ValueY(v)), Saturate32(xc + 10), axes.y0};
     }
+    // Column(i, values[i]) into columns[i] for every entry; e: the values' extremes. In
+    // one place, without positions to hold, a plain pass that the compiler vectorises.
+    void StoreColumns(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* columns) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/Array.h"
 #include "framework/Rect.h"
+#include "views/charts/ValueExtremes.h"
 #include "views/charts/XYAxesLayout.h"
 
 #include <cstdint>
@@ -27,4 +28,7 @@ struct LinesMarkersLayout {
         const std::int64_t x = axes.EntryX(i), y = axes.ValueY(v);
         return {Saturate32(x - 4), Saturate32(y - 4), Saturate32(x + 4), Saturate32(y + 4)};
     }
+    // Marker(i, values[i]) into boxes[i] for every entry; e: the values' extremes. In one
+    // column, without positions to hold, a plain pass that the compiler vectorises.
+    void StoreMarkers(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* boxes) const;
 };

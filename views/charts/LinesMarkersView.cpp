@@ -9,6 +9,7 @@
 #include "views/charts/DrawnBoxes.h"
 #include "views/charts/LinesMarkersLayout.h"
 #include "views/charts/PolylineReducer.h"
+#include "views/charts/ValueExtremes.h"
 
 #include <utility>
 #include <vector>
@@ -54,9 +55,10 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     CPen* oldPen = pDC->SelectObject(&linePen);
     if (n >= 2) {
         const bool solid = m_lineStyle == Solid || m_lineWidth > 1;
-        const std::vector<CPoint> points = ReducePolyline(
-            solid ? PolylineReduction::PerColumn : PolylineReduction::Repeats, n,
-            [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); });
+        auto pointAt = [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); };
+        const std::vector<CPoint> points = solid && layout.axes.step == 0
+            ? ReduceOneColumn(n, ValueExtremes::Of(values, 0, n - 1), pointAt)
+            : ReducePolyline(solid ? PolylineReduction::PerColumn : PolylineReduction::Repeats, n, pointAt);
         if (points.size() <= std::size_t(INT32_MAX))
             pDC->Polyline(points.data(), int(points.size()));
     }
@@ -64,12 +66,28 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     // so a box drawn once already needs no second drawing.
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
-    CRect* boxes = m_entryRects.GetData();
+    const RectsLayout rectsLayout{layout.axes.x0, layout.axes.y0, layout.axes.step, layout.axes.unit};
+    const ValueExtremes e = ValueExtremes::Of(values, 0, n);
+    if (CRect* boxes = EntryRectsToStore(rectsLayout)) {
+        layout.StoreMarkers(values, n, e, boxes);
+        EntryRectsStored(rectsLayout);
+    }
     DrawnBoxes drawn(client.top - 8, client.Height() + 16);
-    for (std::int64_t i = 0; i < n; ++i) {
-        boxes[i] = layout.Marker(i, values[i]);
-        if (drawn.Add(boxes[i]))
-            pDC->Ellipse(boxes[i]);
+    const std::int64_t range = std::int64_t(e.highest) - e.lowest + 1;
+    if (layout.axes.step == 0 && range <= kDistinctValues) {
+        // In one column a marker's box follows from its value alone: each value present
+        // is drawn once, whatever the order.
+        std::vector<char> present(static_cast<std::size_t>(n > 0 ? range : 0));
+        for (std::int64_t i = 0; i < n; ++i)
+            present[std::size_t(values[i] - e.lowest)] = 1;
+        for (std::int64_t k = 0; k < std::int64_t(present.size()); ++k)
+            if (present[std::size_t(k)] != 0)
+                if (const CRect box = layout.Marker(0, std::int32_t(e.lowest + k)); drawn.Add(box))
+                    pDC->Ellipse(box);
+    } else {
+        for (std::int64_t i = 0; i < n; ++i)
+            if (const CRect box = layout.Marker(i, values[i]); drawn.Add(box))
+                pDC->Ellipse(box);
     }
     pDC->SelectObject(oldPen);
     pDC->SelectObject(oldBrush);

@@ -41,6 +41,8 @@ protected:
     void DrawChart(CDC* pDC, const CRect& client) override;
 
 private:
+    // The widest span of values whose markers in one column are sorted out by value.
+    static constexpr std::int64_t kDistinctValues = std::int64_t(1) << 16;
     void setStyle(std::int32_t style);
     // The dashed styles exist only one pixel wide.
     void updateDashedStyle(CCmdUI* pCmdUI, std::int32_t style);

@@ -1,6 +1,8 @@
 #pragma once
 #include "framework/Point.h"
+#include "views/charts/ValueExtremes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -54,5 +56,30 @@ std::vector<CPoint> ReducePolyline(PolylineReduction mode, std::int64_t n, Point
     }
     if (n > 0)
         keep(pointAt(last));
+    return kept;
+}
+
+// The PerColumn reduction of a line whose n points all lie in one pixel column, where a
+// point's height follows from its value alone (the higher the value, the higher the
+// point): found from the extremes of the values before the last point, without visiting
+// the points. pointAt(i) is asked only for the points kept.
+template <class PointAt>
+std::vector<CPoint> ReduceOneColumn(std::int64_t n, const ValueExtremes& beforeLast, PointAt pointAt)
+{
+    std::vector<CPoint> kept;
+    auto keep = [&kept, &pointAt](std::int64_t i) {
+        const CPoint p = pointAt(i);
+        if (kept.empty() || !(kept.back() == p))
+            kept.push_back(p);
+    };
+    if (n <= 0)
+        return kept;
+    if (n > 1) {
+        keep(0);
+        keep(std::min(beforeLast.highestAt, beforeLast.lowestAt));
+        keep(std::max(beforeLast.highestAt, beforeLast.lowestAt));
+        keep(n - 2);
+    }
+    keep(n - 1);
     return kept;
 }

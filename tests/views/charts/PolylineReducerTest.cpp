@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,25 @@ TEST_P(ReducedPolyline, PaintsTheSamePixels)
     EXPECT_EQ(reduced.front(), c.points.front());
     EXPECT_EQ(reduced.back(), c.points.back());
     EXPECT_TRUE(draw(reduced, pen) == draw(c.points, pen));
+}
+
+// A line in one column reduced from the extremes of its values alone (here the value of
+// a point is its height upwards, -y) paints the pixels of the whole one too.
+TEST(PolylineReducer, OneColumnFromItsValuesPaintsTheSamePixels)
+{
+    for (const ReducerCase& c : reducerCases()) {
+        if (std::any_of(c.points.begin(), c.points.end(), [&](const CPoint& p) { return p.x != c.points[0].x; }))
+            continue;
+        std::vector<std::int32_t> values;
+        for (const CPoint& p : c.points)
+            values.push_back(-p.y);
+        const std::int64_t n = std::int64_t(values.size());
+        const std::vector<CPoint> reduced = ReduceOneColumn(
+            n, ValueExtremes::Of(values.data(), 0, n - 1), [&](std::int64_t i) { return c.points[std::size_t(i)]; });
+        for (const PenCase& pen : kPens)
+            if (pen.mode == PolylineReduction::PerColumn)
+                EXPECT_TRUE(draw(reduced, pen) == draw(c.points, pen)) << c.name << " " << pen.name;
+    }
 }
 
 // Four points of a column at most, whatever the run.
