@@ -104,9 +104,11 @@ TEST(PolylineReducer, OneColumnFromItsValuesPaintsTheSamePixels)
         const std::int64_t n = std::int64_t(values.size());
         const std::vector<CPoint> reduced = ReduceOneColumn(
             n, ValueExtremes::Of(values.data(), 0, n - 1), [&](std::int64_t i) { return c.points[std::size_t(i)]; });
-        for (const PenCase& pen : kPens)
-            if (pen.mode == PolylineReduction::PerColumn)
-                EXPECT_TRUE(draw(reduced, pen) == draw(c.points, pen)) << c.name << " " << pen.name;
+        for (const PenCase& pen : kPens) {
+            if (pen.mode != PolylineReduction::PerColumn)
+                continue;
+            EXPECT_TRUE(draw(reduced, pen) == draw(c.points, pen)) << c.name << " " << pen.name;
+        }
     }
 }
 
