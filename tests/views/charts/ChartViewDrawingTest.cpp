@@ -223,3 +223,25 @@ TEST(LinesDrawing, ASingleEntryHasAMarkerAndNoLine)
     ASSERT_EQ(dc.CallsOf(Op::Ellipse).size(), 1u);
     EXPECT_EQ(dc.CallsOf(Op::Ellipse)[0].rect, CRect(496, 121, 504, 129));
 }
+
+// A repaint leaves the rectangles as they are only while they are still the layout's:
+// after a change of a value, of the window's size or of the rectangles themselves,
+// the paint stores every entry's rectangle again.
+TEST_P(ChartDrawing, RectanglesFollowEveryChangeSinceTheLastPaint)
+{
+    window->SetSeries(Repeated(3000, 4));  // one pixel column or bar row
+    CRecordingDC dc;
+    window->Paint(dc, 600, 400);
+    auto expectLaidOut = [&](int w, int h, const char* after) {
+        EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, w, h}, window->view->m_values)) << after;
+    };
+    expectLaidOut(600, 400, "the first paint");
+    window->view->m_values.SetAt(1234, 9);
+    window->Paint(dc, 600, 400);
+    expectLaidOut(600, 400, "a value changed");
+    window->Paint(dc, 700, 450);
+    expectLaidOut(700, 450, "the size changed");
+    window->view->m_entryRects.SetAt(77, CRect(1, 2, 3, 4));
+    window->Paint(dc, 700, 450);
+    expectLaidOut(700, 450, "a rectangle changed");
+}
