@@ -19,9 +19,9 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 std::string nameOf(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
 
-// Room for the values a text can hold at most: one per line and never more than it has
-// digits, so that reading a long file grows no array by copying, and a file of empty
-// lines takes nothing.
+// Room for the values of a text of one value, or one X,Y pair, a line: no more than its
+// lines, nor than its digits. Reading such a long file then grows no array by copying,
+// and a file of empty lines takes nothing; rows of several values grow as they come.
 bool countRoom(QFile& file, char* buffer, std::int64_t& room)
 {
     std::int64_t lines = 1, digits = 0;
@@ -62,21 +62,21 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
         error = "Cannot open " + nameOf(path) + ": " + reason + ".";
         return false;
     }
-    const std::unique_ptr<char[]> buffer(new char[kChunk]);
-    std::int64_t room = 0;
-    if (!countRoom(file, buffer.get(), room)) {
+    auto readError = [&] {
+        values.RemoveAll();
         error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
         return false;
-    }
+    };
+    const std::unique_ptr<char[]> buffer(new char[kChunk]);
+    std::int64_t room = 0;
+    if (!countRoom(file, buffer.get(), room))
+        return readError();
     CCsvParser parser(values);
     values.Reserve(room);
     for (;;) {
         const qint64 n = file.read(buffer.get(), kChunk);
-        if (n < 0) {
-            values.RemoveAll();
-            error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
-            return false;
-        }
+        if (n < 0)
+            return readError();
         if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))
             break;
     }
@@ -107,11 +107,7 @@ bool CCsvFile::WriteTable(QIODevice& device, const CArray<std::int32_t>& values)
     return device.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-bool CCsvFile::Write(const std::string& path, const CArray<std::int32_t>& values, std::string& error)
+bool CCsvFile::Write(const std::string& path, const CArray<std::int32_t>& values, std::string& reason)
 {
-    std::string reason;
-    const bool written = AfxWriteFileSafely(path, [&values](QIODevice& file) { return WriteTable(file, values); }, reason);
-    if (!written)
-        error = "Cannot write " + path + ": " + reason + ".";
-    return written;
+    return AfxWriteFileSafely(path, [&values](QIODevice& file) { return WriteTable(file, values); }, reason);
 }

@@ -18,8 +18,8 @@ public:
     // names the file and, for a refused text, the line and the cell.
     static bool Read(const std::string& path, CArray<std::int32_t>& values, std::string& error);
     // Writes the series through the safe writer: the file appears only once complete,
-    // and on failure an existing file stays as it was.
-    static bool Write(const std::string& path, const CArray<std::int32_t>& values, std::string& error);
+    // and on failure an existing file stays as it was and reason says why.
+    static bool Write(const std::string& path, const CArray<std::int32_t>& values, std::string& reason);
     // The text that Write stores, onto a device; false when the device takes less.
     static bool WriteTable(QIODevice& device, const CArray<std::int32_t>& values);
 };

@@ -237,7 +237,6 @@ void CCsvParser::endLine()
         }
         [[fallthrough]];
     case Shape::firstData:
-        m_firstDataCells = cells;
         m_firstDataLine = line;
         if (cells != 2)
             m_shape = Shape::list;

@@ -6,14 +6,15 @@
 #include <cstdint>
 #include <string>
 
-// Reads a value series from text fed in pieces of any size, keeping nothing per line:
-// one value per line, or several to a line separated by commas, semicolons, tabs or
-// blanks; an optional first line of text (a header); or a two-column table whose first
-// column counts X = 1, 2, 3, ... and is dropped. A header is a first line none of whose
-// cells begins like a number. A UTF-8 byte-order mark is skipped,
-// lines end in LF, CRLF or CR, empty lines and separators at the end of a line are
-// ignored. Every value is a whole number within 32 bits: an optional sign and digits,
-// blanks around it allowed.
+// Reads a value series from text fed in pieces of any size, keeping nothing per line.
+// The text is one value per line, or several to a line separated by commas, semicolons,
+// tabs or blanks; or a table of two columns whose first column counts X = 1, 2, 3, ...
+// and is dropped. It is a table when its first data line has two cells and either a
+// second data line follows or a header of two cells stands above it. A header is a
+// first line none of whose cells begins like a number. A UTF-8 byte-order mark is
+// skipped; lines end in LF, CRLF or CR; empty lines and separators at the end of a line
+// are ignored. Every value is a whole number within 32 bits: an optional sign and
+// digits, blanks around it allowed.
 class CCsvParser {
 public:
     // The values go to values, which is emptied first; on refusal it is emptied again.
@@ -79,7 +80,6 @@ private:
     Kind m_badKind = Kind::text;
     std::string m_badText;
     int m_headerCells = 0;
-    int m_firstDataCells = 0;
     std::int64_t m_firstDataLine = 0;
     std::int64_t m_nextX = 0;
 };

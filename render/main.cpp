@@ -188,11 +188,9 @@ int main(int argc, char* argv[])
     }
     if (csvOut || documentOut) {
         std::string reason;
-        const bool written = csvOut ? CCsvFile::Write(out, doc->m_series, error) : doc->WriteToFile(out, reason) != FALSE;
-        if (!written && !csvOut)
-            error = "Cannot write " + out + ": " + reason + ".";
+        const bool written = csvOut ? CCsvFile::Write(out, doc->m_series, reason) : doc->WriteToFile(out, reason) != FALSE;
         delete doc;
-        return written ? 0 : fail(error, 1);
+        return written ? 0 : fail("Cannot write " + out + ": " + reason + ".", 1);
     }
     // The renderer's view now holds the document, which goes with it.
     const CViewRenderer renderer(doc, viewClass, size);
