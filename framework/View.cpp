@@ -1,6 +1,7 @@
 #include "framework/View.h"
 
 #include "framework/Document.h"
+#include "framework/MessageBox.h"
 #include "framework/PainterDC.h"
 #include "framework/PrintDialog.h"
 #include "framework/PrintInfo.h"
@@ -8,6 +9,7 @@
 #include "framework/ViewWidget.h"
 #include "framework/WinApp.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -132,11 +134,11 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }
 
-void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
+BOOL CView::PrintPage(QPrinter& printer, CPrintInfo& info)
 {
     QPainter painter;
     if (!painter.begin(&printer))
-        return;
+        return FALSE;
     // The page is the screen's picture scaled as a whole: one screen pixel becomes as
     // many printer dots as the two resolutions differ by, and the font keeps its size
     // in screen pixels, so texts scale with lines and boxes. A window larger than the
@@ -160,7 +162,7 @@ void CView::PrintPage(QPrinter& printer, CPrintInfo& info)
         OnDraw(&dc);
         OnEndPrinting(&dc, &info);
     }
-    painter.end();
+    return painter.end() ? TRUE : FALSE;
 }
 
 void CView::OnFilePrint() { print(false); }
@@ -177,7 +179,12 @@ void CView::print(bool direct)
         info.m_pPrinter->setDocName(QString::fromStdString(m_pDocument->GetTitle()));
     if (!OnPreparePrinting(&info))
         return;
-    PrintPage(*info.m_pPrinter, info);
+    if (!PrintPage(*info.m_pPrinter, info)) {
+        const QString file = info.m_pPrinter->outputFileName();
+        AfxMessageBox(file.isEmpty() ? std::string("Cannot print: the printer did not take the page.")
+                                     : "Cannot print to " + std::string(QFile::encodeName(file).constData())
+                                           + ": the file cannot be written.");
+    }
 }
 
 void CView::OnFilePrintPreview()

@@ -37,8 +37,9 @@ public:
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Draws one printed page; public for the print preview.
-    void PrintPage(QPrinter& printer, CPrintInfo& info);
+    // Draws one printed page; public for the print preview. FALSE when the printer did
+    // not take it (an output file that cannot be written).
+    BOOL PrintPage(QPrinter& printer, CPrintInfo& info);
 
     // Commands go to the view, then to its document.
     BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;

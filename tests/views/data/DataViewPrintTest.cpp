@@ -296,3 +296,19 @@ TEST_F(DataViewPrint, PrintingAndPreviewWarnOfNothing)
         EXPECT_EQ(text.find("QPainter"), std::string::npos) << text;
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(app.Path("quiet.pdf"))));
 }
+
+// A printout that cannot be written says so, naming the file, instead of ending as if
+// it had printed.
+TEST_F(DataViewPrint, APrintoutThatCannotBeWrittenSaysSo)
+{
+    QPrinter& printer = app.App().GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string pdf = app.Path("no-such-folder/page.pdf");
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    MessageBoxRecorder messages;
+    app.MainFrame()->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+    AppFixture::ProcessEvents();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts().front().toStdString(), "Cannot print to " + pdf + ": the file cannot be written.");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
+}
