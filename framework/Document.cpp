@@ -37,6 +37,9 @@ void CDocument::SetTitle(const std::string& title)
 {
     m_strTitle = title;
     UpdateFrameCounts();
+    // The views are named for the document.
+    for (CView* view : m_views)
+        view->NotifyNameChanged();
 }
 
 void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)

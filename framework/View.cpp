@@ -94,6 +94,8 @@ void CView::NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::i
     CViewAccessible::NotifyEntriesChanged(this, oldCount, changed, many);
 }
 
+void CView::NotifyNameChanged() { CViewAccessible::NotifyNameChanged(this); }
+
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, std::intptr_t, CObject*) { Invalidate(TRUE); }

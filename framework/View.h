@@ -89,6 +89,8 @@ public:
     // which is more than kMaxEntryEvents changes in all.
     static constexpr std::size_t kMaxEntryEvents = 64;
     void NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many);
+    // Tells assistive technology that the view's name changed (its document's title did).
+    void NotifyNameChanged();
 
 protected:
     void PostNcDestroy() override { delete this; }

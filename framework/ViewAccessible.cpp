@@ -133,6 +133,15 @@ void CViewAccessible::dropChildren(int from)
     }
 }
 
+void CViewAccessible::NotifyNameChanged(CView* view)
+{
+    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
+    if (!IsListening() || widget == nullptr)
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    send(&event);
+}
+
 void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
                                            bool many)
 {

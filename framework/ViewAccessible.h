@@ -29,6 +29,8 @@ public:
     // without an accessibility bus). Returns the observer it replaces.
     using Observer = void (*)(QAccessibleEvent* event);
     static Observer InstallObserver(Observer observer);
+    // Tells assistive technology that a view's name changed.
+    static void NotifyNameChanged(CView* view);
     // Whether events about entries are wanted: assistive technology or an observer listens.
     static bool IsListening();
 

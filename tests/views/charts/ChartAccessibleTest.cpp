@@ -178,6 +178,7 @@ const auto Value = QAccessible::ValueChanged;
 const auto Created = QAccessible::ObjectCreated;
 const auto Destroyed = QAccessible::ObjectDestroyed;
 const auto Model = QAccessible::TableModelChanged;
+const auto Renamed = QAccessible::NameChanged;
 
 } // namespace
 
@@ -234,6 +235,13 @@ INSTANTIATE_TEST_SUITE_P(
                        w.view->OnLButtonDown(MK_CONTROL, centreOf(w, 0));
                    },
                    {}},
+        // The views are named for the document: a new title renames them.
+        ChangeCase{"ANewTitleRenamesTheView", {5, 7},
+                   [](ChartWindow& w) {
+                       w.doc->SetTitle("renamed.bc");
+                       EXPECT_EQ(nameOf(accessibleOf(w.view)), "Bar chart of renamed.bc");
+                   },
+                   {{Renamed, -1, ""}}},
         // Deleting the first of a hundred moves 99 values: too many to tell one by one.
         ChangeCase{"ManyChangesAreToldAsOneReset", UpToNine(100),
                    [](ChartWindow& w) { w.view->OnRButtonDown(MK_SHIFT, centreOf(w, 0)); },
