@@ -52,14 +52,16 @@ TEST_P(SoundModuleLocation, LoadsOnlyFromPlacesFoundFromTheExecutable)
         module = dir.filePath(QString(c.module).replace("INSTALLED", kInstalled).replace("MODULE", kModuleName));
         ASSERT_TRUE(copyTo(AFX_SOUND_MODULE, module));
     }
-    // A wave file the program finds by its path, so that it loads a player.
+    // A wave file the program finds by its path, so that it loads a player: the
+    // header of 16-bit mono PCM at 8 kHz with no samples.
     const QString wave = dir.filePath("quiet.wav");
     {
         QFile f(wave);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00"
-                           "\x40\x1f\x00\x00\x80\x3e\x00\x00\x02\x00\x10\x00data\x00\x00\x00\x00",
-                           44));
+        const unsigned char header[] = {'R', 'I', 'F', 'F', 36, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                                        16, 0, 0, 0, 1, 0, 1, 0, 0x40, 0x1F, 0, 0, 0x80, 0x3E, 0, 0,
+                                        2, 0, 16, 0, 'd', 'a', 't', 'a', 0, 0, 0, 0};
+        f.write(reinterpret_cast<const char*>(header), sizeof header);
     }
     QDir().mkpath(dir.filePath(c.workingDirectory));
     QProcess process;
