@@ -72,9 +72,13 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
         layout.StoreMarkers(values, n, e, boxes);
         EntryRectsStored(rectsLayout);
     }
-    DrawnBoxes drawn(client.top - 8, client.Height() + 16);
     const std::int64_t range = std::int64_t(e.highest) - e.lowest + 1;
-    if (layout.axes.step == 0 && range <= kDistinctValues) {
+    DrawnBoxes drawn(client.top - 8, client.Height() + 16);
+    if (layout.axes.step > 0) {
+        // One marker a pixel column: no two boxes are the same.
+        for (std::int64_t i = 0; i < n; ++i)
+            pDC->Ellipse(layout.Marker(i, values[i]));
+    } else if (range <= kDistinctValues) {
         // In one column a marker's box follows from its value alone: each value present
         // is drawn once, whatever the order.
         std::vector<char> present(static_cast<std::size_t>(n > 0 ? range : 0));
