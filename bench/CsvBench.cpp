@@ -200,6 +200,6 @@ int main(int argc, char** argv)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
         }
-    AddRatio("CsvRead", "PlainCsvRead", 5.0);
+    AddRatio("CsvRead", "PlainCsvRead", 2.0);
     return RunBenchmarks(argc, argv, false);
 }

@@ -97,6 +97,11 @@ void CCsvParser::process(const char* data, std::size_t size)
             ++i;
             continue;
         }
+        if (m_state == State::lineStart && (m_shape == Shape::list || m_shape == Shape::table))
+            if (const std::size_t taken = takePlainLines(data + i, size - i)) {
+                i += taken;
+                continue;
+            }
         if (m_state != State::inCell) {
             beginCell();
             if (m_failed)
@@ -128,6 +133,56 @@ void CCsvParser::process(const char* data, std::size_t size)
         m_digits = digits;
         m_numeric = numeric;
     }
+}
+
+// Most lines of a long file are plain: digits alone, or in a table digits, one separator
+// and digits. Such lines, as far as they run whole within this piece, are taken here with
+// their line ends, as the cell-by-cell steps would take them; anything else (signs,
+// blanks, ten digits or more, an X out of turn, a line cut by the piece's end) goes the
+// long way, which also words the refusals. Returns the bytes taken.
+std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
+{
+    const bool table = m_shape == Shape::table;
+    std::size_t k = 0;
+    auto number = [&](std::int32_t& v) {
+        int digits = 0;
+        std::int32_t r = 0;
+        for (; k < n && unsigned(p[k] - '0') < 10u; ++k) {
+            if (++digits > 9)
+                return false;
+            r = r * 10 + (p[k] - '0');
+        }
+        v = r;
+        return digits > 0;
+    };
+    std::size_t taken = 0;
+    while (!m_failed) {
+        k = taken;
+        std::int32_t x = 0, y = 0;
+        if (!number(x))
+            break;
+        if (table) {
+            if (k >= n || !isSeparator((unsigned char)p[k]) || x != m_nextX)
+                break;
+            ++k;
+            if (!number(y))
+                break;
+        }
+        if (k >= n || (p[k] != '\n' && p[k] != '\r'))
+            break;
+        append(table ? y : x, table ? 2 : 1);
+        // CRLF is one line end; a CR at the end of the piece waits for what follows.
+        m_afterCR = p[k++] == '\r';
+        if (m_afterCR && k < n && p[k] == '\n') {
+            m_afterCR = false;
+            ++k;
+        }
+        ++m_line;
+        if (table)
+            ++m_nextX;
+        taken = k;
+    }
+    return taken;
 }
 
 // The steps of each cell are inlined into the reading loop: they run once a value.

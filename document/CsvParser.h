@@ -34,6 +34,7 @@ private:
 
     void start();
     void process(const char* data, std::size_t size);
+    std::size_t takePlainLines(const char* data, std::size_t size);
     void beginCell();
     void endCell();
     void endLine();
