@@ -184,6 +184,12 @@ void BareColumnChart(QPainter& painter, const std::vector<std::int32_t>& values,
 // off the image.
 void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
+    BareLinesMarkersWithPen(painter, values, width, height, Qt::SolidLine, 1);
+}
+
+void BareLinesMarkersWithPen(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height,
+                             Qt::PenStyle style, int penWidth)
+{
     painter.fillRect(0, 0, width, height, Qt::white);
     const Frame f(width, height);
     const int n = int(values.size());
@@ -194,6 +200,8 @@ void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values
     const QColor c(225, 0, 87);
     const QPen outline = thinPen(c);
     auto marker = [&](int x, int y) {
+        // Solid discs without the background, which would take them along a path.
+        painter.setBackgroundMode(Qt::TransparentMode);
         painter.setPen(Qt::NoPen);
         painter.setBrush(c);
         painter.drawEllipse(QRect(x - 4, y - 4, 8, 8));
@@ -201,7 +209,16 @@ void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(QRect(x - 4, y - 4, 7, 7));
     };
-    painter.setPen(thinPen(Qt::black));
+    // Wide lines turn and end round; dashes exist one pixel wide, their gaps white.
+    QPen linePen = thinPen(Qt::black);
+    if (penWidth > 1)
+        linePen = QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    else
+        linePen.setStyle(style);
+    const bool dashed = penWidth == 1 && style != Qt::SolidLine;
+    painter.setPen(linePen);
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(Qt::white);
     if (step > 0) {
         // One point and one marker a column.
         std::vector<QPoint> line;
@@ -215,7 +232,15 @@ void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values
     }
     // Every point in the axis's one column: the line goes from the first point to the
     // highest and the lowest and back to the last; a marker for each value present.
-    if (n >= 2) {
+    if (n >= 2 && dashed) {
+        // The dashes run on along the whole walk up and down the column: every point
+        // but repeats.
+        std::vector<QPoint> line;
+        for (int i = 0; i < n; ++i)
+            if (line.empty() || line.back().y() != yOf(i))
+                line.emplace_back(f.x0, yOf(i));
+        painter.drawPolyline(line.data(), int(line.size()));
+    } else if (n >= 2) {
         // The higher the value, the higher the point.
         std::int32_t highest = values[0], lowest = values[0];
         for (int i = 1; i < n - 1; ++i) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <Qt>
+
 #include <cstdint>
 #include <vector>
 
@@ -15,3 +17,6 @@ void BareDataView(QPainter& painter, const std::vector<std::int32_t>& values, in
 void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height);
 void BareColumnChart(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height);
 void BareLinesMarkers(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height);
+// The lines chart with its line drawn in a style, penWidth pixels wide.
+void BareLinesMarkersWithPen(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height,
+                             Qt::PenStyle style, int penWidth);

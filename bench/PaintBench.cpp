@@ -13,6 +13,7 @@
 #include "document/VistrelDoc.h"
 #include "framework/ViewRenderer.h"
 #include "views/SeriesView.h"
+#include "views/charts/LinesMarkersView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,14 +86,40 @@ std::map<std::pair<std::string, std::int64_t>, std::vector<Run>>& results()
     return r;
 }
 
+// What one case paints: a view, after an edit or not, and for the lines chart a pen.
+struct PaintCase {
+    const ViewKind* kind;
+    bool afterEdit;  // the view's copy is written to before each paint
+    std::int32_t lineStyle = CLinesMarkersView::Solid;
+    std::int32_t lineWidth = 1;
+    std::string name;  // of the view and the pen, for the summary
+};
+
+Qt::PenStyle qtStyle(std::int32_t lineStyle)
+{
+    switch (lineStyle) {
+    case CLinesMarkersView::Dash: return Qt::DashLine;
+    case CLinesMarkersView::Dot: return Qt::DotLine;
+    case CLinesMarkersView::DashDot: return Qt::DashDotLine;
+    default: return Qt::SolidLine;
+    }
+}
+
 // afterEdit: before each paint the view's copy of the values is written to (with the
 // same values), as an edit does, so that nothing stored by the last paint still holds.
-void Paint(benchmark::State& state, const ViewKind& kind, bool afterEdit)
+void Paint(benchmark::State& state, const PaintCase& c)
 {
+    const ViewKind& kind = *c.kind;
+    const bool afterEdit = c.afterEdit;
     const std::int64_t n = state.range(0);
     const std::vector<std::int32_t> values = SampleValues(n);
     const CViewRenderer renderer(newDocument(values), kind.viewClass(), CSize(kWidth, kHeight));
     auto* seriesView = dynamic_cast<CSeriesView*>(renderer.GetView());
+    auto* linesView = dynamic_cast<CLinesMarkersView*>(renderer.GetView());
+    if (linesView != nullptr) {
+        linesView->m_lineStyle = c.lineStyle;
+        linesView->m_lineWidth = c.lineWidth;
+    }
     QImage view(kWidth, kHeight, QImage::Format_RGB32);
     QImage bare(kWidth, kHeight, QImage::Format_RGB32);
     auto paintView = [&] {
@@ -101,7 +128,10 @@ void Paint(benchmark::State& state, const ViewKind& kind, bool afterEdit)
     };
     auto paintBare = [&] {
         QPainter painter(&bare);
-        kind.bare(painter, values, kWidth, kHeight);
+        if (linesView != nullptr)
+            BareLinesMarkersWithPen(painter, values, kWidth, kHeight, qtStyle(c.lineStyle), c.lineWidth);
+        else
+            kind.bare(painter, values, kWidth, kHeight);
     };
     std::vector<double> viewTimes, bareTimes;
     bool viewFirst = true;
@@ -131,7 +161,27 @@ void Paint(benchmark::State& state, const ViewKind& kind, bool afterEdit)
     const double v = median(viewTimes), b = median(bareTimes);
     state.counters["bare_ms"] = b * 1e3;
     state.counters["ratio"] = b > 0 ? v / b : 0.0;
-    results()[{std::string(afterEdit ? "edited " : "") + kind.name, n}].push_back({std::int64_t(state.iterations()), v, b});
+    results()[{c.name, n}].push_back({std::int64_t(state.iterations()), v, b});
+}
+
+// Every view repainted and painted after an edit, then the lines chart with its other
+// pens: dashed lines keep their turns, wide ones are reduced as solid ones.
+const std::vector<PaintCase>& cases()
+{
+    static const std::vector<PaintCase> list = [] {
+        std::vector<PaintCase> l;
+        for (bool afterEdit : {false, true})
+            for (const ViewKind& kind : ViewKinds())
+                l.push_back({&kind, afterEdit, CLinesMarkersView::Solid, 1,
+                             std::string(afterEdit ? "AfterEdit_" : "_") + kind.name});
+        const ViewKind& lines = ViewKinds()[1];
+        l.push_back({&lines, false, CLinesMarkersView::Dash, 1, "_lines_dash"});
+        l.push_back({&lines, false, CLinesMarkersView::Dot, 1, "_lines_dot"});
+        l.push_back({&lines, false, CLinesMarkersView::Solid, 3, "_lines_width3"});
+        l.push_back({&lines, false, CLinesMarkersView::Solid, 8, "_lines_width8"});
+        return l;
+    }();
+    return list;
 }
 
 void printRatios()
@@ -139,10 +189,9 @@ void printRatios()
     std::printf("\nPaint beside the bare loop, alternating (medians of the measured runs; goals: ratio at most %.1f "
                 "at %lld entries, at most %.0f ms at %lld)\n",
                 kRatioGoal, (long long)kSmall, kMillisecondsGoal, (long long)kLarge);
-    for (const char* edited : {"", "edited "})
-    for (const ViewKind& kind : ViewKinds())
+    for (const PaintCase& c : cases())
         for (const auto& [key, runs] : results()) {
-            if (key.first != edited + std::string(kind.name))
+            if (key.first != c.name)
                 continue;
             std::int64_t most = 0;
             for (const Run& r : runs)
@@ -153,11 +202,13 @@ void printRatios()
                     v.push_back(r.view), b.push_back(r.bare);
             const double tv = median(v), tb = median(b), ratio = tb > 0 ? tv / tb : 0.0;
             const char* verdict = "";
-            if (key.second <= kSmall)
+            if (c.lineStyle != CLinesMarkersView::Solid && c.lineWidth == 1)
+                verdict = "every turn drawn";
+            else if (key.second <= kSmall)
                 verdict = ratio <= kRatioGoal ? "met" : "MISSED";
             else if (key.second == kLarge)
                 verdict = tv * 1e3 <= kMillisecondsGoal ? "met" : "MISSED";
-            std::printf("  %-15s %9lld  %9.3f ms  bare %9.3f ms  ratio %5.2f  %s\n", key.first.c_str(),
+            std::printf("  %-24s %9lld  %9.3f ms  bare %9.3f ms  ratio %5.2f  %s\n", ("Paint" + key.first).c_str(),
                         (long long)key.second, tv * 1e3, tb * 1e3, ratio, verdict);
         }
 }
@@ -166,13 +217,14 @@ void printRatios()
 
 int main(int argc, char** argv)
 {
-    for (bool afterEdit : {false, true})
-        for (const ViewKind& kind : ViewKinds()) {
-            const std::string name = std::string(afterEdit ? "PaintAfterEdit_" : "Paint_") + kind.name;
-            auto* b = benchmark::RegisterBenchmark(name.c_str(), Paint, kind, afterEdit);
+    for (const PaintCase& c : cases()) {
+        auto* b = benchmark::RegisterBenchmark(("Paint" + c.name).c_str(), Paint, c);
+        if (c.lineStyle != CLinesMarkersView::Solid || c.lineWidth != 1)
+            b->Arg(1000)->Arg(100000)->Arg(1000000);
+        else
             b->Arg(20)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000);
-            b->Unit(benchmark::kMillisecond)->UseManualTime();
-        }
+        b->Unit(benchmark::kMillisecond)->UseManualTime();
+    }
     const int rc = RunBenchmarks(argc, argv, true);
     printRatios();
     return rc;
