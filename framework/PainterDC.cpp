@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -26,35 +27,38 @@ Qt::BrushStyle hatchStyle(int hatch)
     }
 }
 
-// Coordinates are held within this distance of the origin before they reach Qt: far
-// beyond any window or page, and well inside what Qt's rasteriser can take.
-constexpr std::int64_t kCoordinateLimit = std::int64_t(1) << 22;
+// Coordinates reach Qt within this distance of the surface's origin, in device pixels:
+// far beyond any window or page, and well inside what Qt's rasteriser can take.
+constexpr double kCoordinateLimit = double(std::int64_t(1) << 22);
 
-int held(std::int32_t v) { return int(std::clamp<std::int64_t>(v, -kCoordinateLimit, kCoordinateLimit)); }
+int held(std::int32_t v, double low, double high)
+{
+    return int(std::clamp<double>(v, std::ceil(low), std::floor(high)));
+}
 
 // The area [left, right) x [top, bottom) of a rectangle given in any orientation; a
 // rectangle reaching beyond the limit keeps the part within it.
-QRect area(CRect r)
+QRect area(CRect r, const QRectF& limit)
 {
     r.NormalizeRect();
-    const int left = held(r.left), top = held(r.top);
-    return QRect(left, top, held(r.right) - left, held(r.bottom) - top);
+    const int left = held(r.left, limit.left(), limit.right()), top = held(r.top, limit.top(), limit.bottom());
+    return QRect(left, top, held(r.right, limit.left(), limit.right()) - left,
+                 held(r.bottom, limit.top(), limit.bottom()) - top);
 }
 
-bool withinLimit(CPoint p)
+bool withinLimit(CPoint p, const QRectF& limit)
 {
-    return std::abs(std::int64_t(p.x)) <= kCoordinateLimit && std::abs(std::int64_t(p.y)) <= kCoordinateLimit;
+    return p.x >= limit.left() && p.x <= limit.right() && p.y >= limit.top() && p.y <= limit.bottom();
 }
 
-// The part of the segment from a to b inside the square of the coordinate limit, with
-// its direction kept (Liang-Barsky); false when none of it is inside.
-bool clipToLimit(CPoint a, CPoint b, QLineF& out)
+// The part of the segment from a to b inside the limit, with its direction kept
+// (Liang-Barsky); false when none of it is inside.
+bool clipToLimit(CPoint a, CPoint b, const QRectF& limit, QLineF& out)
 {
-    const double limit = double(kCoordinateLimit);
     const double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     double t0 = 0.0, t1 = 1.0;
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 + limit, limit - x0, y0 + limit, limit - y0};
+    const double q[4] = {x0 - limit.left(), limit.right() - x0, y0 - limit.top(), limit.bottom() - y0};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0.0) {
             if (q[i] < 0.0)
@@ -106,6 +110,21 @@ CPainterDC::CPainterDC(QPainter* painter, bool printing)
 }
 
 CPainterDC::~CPainterDC() { m_painter->restore(); }
+
+const QRectF& CPainterDC::limitBox()
+{
+    const QTransform& toDevice = m_painter->deviceTransform();
+    if (m_limitKnown && toDevice == m_limitTransform)
+        return m_limit;
+    bool invertible = false;
+    const QTransform toDrawing = toDevice.inverted(&invertible);
+    m_limit = invertible ? toDrawing.mapRect(QRectF(-kCoordinateLimit, -kCoordinateLimit, 2 * kCoordinateLimit,
+                                                    2 * kCoordinateLimit))
+                         : QRectF();
+    m_limitTransform = toDevice;
+    m_limitKnown = true;
+    return m_limit;
+}
 
 CRect CPainterDC::GetClipBox() const
 {
@@ -233,13 +252,14 @@ void CPainterDC::DrawLine(CPoint from, CPoint to)
     useSelectedPen();
     const bool hairline = pageHairline();
     QLineF part;
-    if (withinLimit(from) && withinLimit(to)) {
+    const QRectF& limit = limitBox();
+    if (withinLimit(from, limit) && withinLimit(to, limit)) {
         if (!hairline) {
             m_painter->drawLine(from.x, from.y, to.x, to.y);
             return;
         }
         part = QLineF(from.x, from.y, to.x, to.y);
-    } else if (!clipToLimit(from, to, part)) {
+    } else if (!clipToLimit(from, to, limit, part)) {
         return;
     }
     m_painter->drawLine(hairline ? onPixels(part) : part);
@@ -250,10 +270,11 @@ void CPainterDC::DrawPolyline(const CPoint* points, int count)
     useOpaqueBackground(true);
     useSelectedPen();
     useBrush(nullptr);
-    if (!std::all_of(points, points + count, withinLimit)) {
+    const QRectF& limit = limitBox();
+    if (!std::all_of(points, points + count, [&](CPoint p) { return withinLimit(p, limit); })) {
         // Far-off points: each segment is drawn as far as the limit.
         for (int i = 1; i < count; ++i)
-            if (QLineF part; clipToLimit(points[i - 1], points[i], part))
+            if (QLineF part; clipToLimit(points[i - 1], points[i], limit, part))
                 m_painter->drawLine(part);
         return;
     }
@@ -298,7 +319,7 @@ void CPainterDC::fill(const QRect& box, bool ellipse)
 
 void CPainterDC::DrawRectangle(const CRect& r)
 {
-    const QRect box = area(r);
+    const QRect box = area(r, limitBox());
     if (box.isEmpty())
         return;
     const CPen& pen = GetCurrentPen();
@@ -324,7 +345,7 @@ void CPainterDC::DrawRectangle(const CRect& r)
 
 void CPainterDC::DrawEllipse(const CRect& r)
 {
-    const QRect box = area(r);
+    const QRect box = area(r, limitBox());
     if (box.isEmpty())
         return;
     fill(box, true);

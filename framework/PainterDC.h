@@ -4,6 +4,8 @@
 #include <QBrush>
 #include <QFontMetrics>
 #include <QPen>
+#include <QRectF>
+#include <QTransform>
 
 #include <vector>
 
@@ -46,6 +48,10 @@ private:
     bool pageHairline() const;
     const QBrush& selectedBrush();
     void fill(const QRect& box, bool ellipse);
+    // The drawing coordinates that lie within the coordinate limit of the surface's
+    // origin under the painter's present transformation (a scrolled window, a scaled
+    // page), so that shapes are cut where the surface shows them.
+    const QRectF& limitBox();
 
     QPainter* m_painter;
     bool m_bPrinting;
@@ -63,4 +69,8 @@ private:
     const QBrush* m_painterBrush = nullptr;  // the brush on the painter; nullptr: none
     bool m_bOpaque = true;
     std::vector<QPoint> m_points;
+
+    QTransform m_limitTransform;  // the transformation m_limit was found for
+    QRectF m_limit;
+    bool m_limitKnown = false;
 };

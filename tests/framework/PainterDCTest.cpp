@@ -165,3 +165,66 @@ INSTANTIATE_TEST_SUITE_P(
                         dc.SetClipBox({5, 6, 7, 8});
                     }, {5, 6, 7, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A surface that shows the drawing from `origin` on, `scale` device pixels to a unit:
+// a window scrolled far down a long list, a page of it.
+struct FarSurfaceCase {
+    const char* name;
+    CPoint origin;
+    double scale;
+};
+
+void PrintTo(const FarSurfaceCase& c, std::ostream* os) { *os << c.name; }
+
+class PainterDCFarSurface : public ::testing::TestWithParam<FarSurfaceCase> {};
+
+} // namespace
+
+// Shapes that reach across the whole 32-bit range are drawn where the surface shows
+// them, however far from the drawing's origin that is.
+TEST_P(PainterDCFarSurface, ShapesAcrossTheRangeShowWhereTheSurfaceIs)
+{
+    const FarSurfaceCase& c = GetParam();
+    const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t ox = c.origin.x, oy = c.origin.y;
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(c.scale, c.scale);
+    painter.translate(-ox, -oy);
+    {
+        CPainterDC dc(&painter);
+        CBrush brush(RGB(0, 0, 255));
+        CPen pen(PS_SOLID, 1, RGB(0, 0, 255));
+        dc.SelectObject(&brush);
+        dc.SelectObject(&pen);
+        dc.MoveTo(ox + 10, kMin);
+        dc.LineTo(ox + 10, kMax);
+        dc.Rectangle(ox + 20, kMin, ox + 30, kMax);
+        const CPoint line[] = {{kMin, oy + 40}, {kMax, oy + 40}};
+        dc.Polyline(line, 2);
+        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectStockObject(WHITE_BRUSH);
+    }
+    painter.end();
+    const QRgb blue = qRgb(0, 0, 255);
+    const auto at = [&](double units) { return int(units * c.scale); };
+    for (int y : {0, 99}) {
+        EXPECT_EQ(image.pixel(at(10), y), blue) << "line, y " << y;
+        EXPECT_EQ(image.pixel(at(25), y), blue) << "rectangle, y " << y;
+    }
+    EXPECT_EQ(image.pixel(0, at(40)), blue) << "polyline";
+    EXPECT_EQ(image.pixel(99, at(40)), blue) << "polyline";
+    EXPECT_EQ(image.pixel(at(15), at(15)), qRgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, PainterDCFarSurface,
+    ::testing::Values(FarSurfaceCase{"AtTheOrigin", {0, 0}, 1.0},
+                      FarSurfaceCase{"ScrolledElevenMillionDown", {0, 11'000'000}, 1.0},
+                      FarSurfaceCase{"ScrolledFarRightAndUp", {2'000'000'000, -2'000'000'000}, 1.0},
+                      FarSurfaceCase{"APageFarDown", {0, 11'000'000}, 2.0}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -14,7 +14,13 @@ namespace {
 // The settings in a temporary folder of their own.
 struct RecentFiles : ::testing::Test {
     QTemporaryDir settingsHome;
-    void SetUp() override { setenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit().constData(), 1); }
+    void SetUp() override
+    {
+        setenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit().constData(), 1);
+        // QSettings reads XDG_CONFIG_HOME once per process: an earlier test of the same
+        // run would leave it on the user's own settings.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+    }
     QString settingsFile() const
     {
         return QSettings("Local AppWizard-Generated Applications", "Vistrel").fileName();
