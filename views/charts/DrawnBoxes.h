@@ -7,7 +7,7 @@
 
 // The boxes of shapes already drawn in one colour: a shape of that colour whose box is
 // found here paints no new pixel. Boxes of one size in one column, with their tops in a
-// band of rows (the window's), are kept as one bit a row; any other box in a table of
+// band of rows (the window's), are kept as one flag a row; any other box in a table of
 // fixed size, where it replaces whatever box stood in its slot. So nothing grows with
 // the series, and a box forgotten only costs drawing it again.
 class DrawnBoxes {
