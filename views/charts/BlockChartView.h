@@ -86,15 +86,18 @@ protected:
             }
             return;
         }
+        const CRect clip = pDC->GetClipBox();
         if (CRect* rects = EntryRectsToStore(layout)) {
             for (std::int64_t i = 0; i < n; ++i) {
                 rects[i] = blockOf(i, values[i]);
-                blocks.Add(rects[i]);
+                if (MayShow(clip, rects[i]))
+                    blocks.Add(rects[i]);
             }
             EntryRectsStored(layout);
         } else {
             for (std::int64_t i = 0; i < n; ++i)
-                blocks.Add(blockOf(i, values[i]));
+                if (const CRect block = blockOf(i, values[i]); MayShow(clip, block))
+                    blocks.Add(block);
         }
     }
 

@@ -50,6 +50,17 @@ protected:
     // Draws the chart for a client rectangle big enough and stores every entry's rectangle.
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
 
+    // Whether a shape with this box (in any orientation) can paint a pixel of the
+    // surface's clip box; an empty clip box is the whole surface. A shape wholly outside
+    // changes nothing and is left out, so that a picture file holds none.
+    static bool MayShow(const CRect& clip, CRect box)
+    {
+        if (clip.IsRectEmpty())
+            return true;
+        box.NormalizeRect();
+        return box.left < clip.right && clip.left < box.right && box.top < clip.bottom && clip.top < box.bottom;
+    }
+
     // What the stored rectangles follow besides the values: the layout's origin and its
     // spacings along the two axes.
     using RectsLayout = std::array<std::int64_t, 4>;

@@ -74,10 +74,12 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     }
     const std::int64_t range = std::int64_t(e.highest) - e.lowest + 1;
     DrawnBoxes drawn(client.top - 8, client.Height() + 16);
+    const CRect clip = pDC->GetClipBox();
     if (layout.axes.step > 0) {
         // One marker a pixel column: no two boxes are the same.
         for (std::int64_t i = 0; i < n; ++i)
-            pDC->Ellipse(layout.Marker(i, values[i]));
+            if (const CRect box = layout.Marker(i, values[i]); MayShow(clip, box))
+                pDC->Ellipse(box);
     } else if (range <= kDistinctValues) {
         // In one column a marker's box follows from its value alone: each value present
         // is drawn once, whatever the order.
@@ -86,11 +88,11 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
             present[std::size_t(values[i] - e.lowest)] = 1;
         for (std::int64_t k = 0; k < std::int64_t(present.size()); ++k)
             if (present[std::size_t(k)] != 0)
-                if (const CRect box = layout.Marker(0, std::int32_t(e.lowest + k)); drawn.Add(box))
+                if (const CRect box = layout.Marker(0, std::int32_t(e.lowest + k)); MayShow(clip, box) && drawn.Add(box))
                     pDC->Ellipse(box);
     } else {
         for (std::int64_t i = 0; i < n; ++i)
-            if (const CRect box = layout.Marker(i, values[i]); drawn.Add(box))
+            if (const CRect box = layout.Marker(i, values[i]); MayShow(clip, box) && drawn.Add(box))
                 pDC->Ellipse(box);
     }
     pDC->SelectObject(oldPen);

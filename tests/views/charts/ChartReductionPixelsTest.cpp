@@ -9,8 +9,10 @@
 #include "tests/views/charts/ChartViewFixture.h"
 #include "views/charts/ChartDrawing.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <limits>
@@ -241,3 +243,25 @@ std::vector<PixelCase> pixelCases()
 
 INSTANTIATE_TEST_SUITE_P(Table, ReducedChartPixels, ::testing::ValuesIn(pixelCases()),
                          [](const auto& info) { return info.param.name; });
+
+// A vector picture holds only what lies on its page: the markers of 20,000 distinct
+// values far below the chart are left out of it, as the pixels need.
+TEST(ChartVectorPicture, LeavesOutMarkersBeyondThePage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    std::vector<std::int32_t> values{100};
+    for (std::int32_t v = 1; v < 20000; ++v)
+        values.push_back(-v);
+    for (const auto& [kind, file] : {std::pair{ChartKind::Lines, "lines.svg"}, std::pair{ChartKind::Column, "columns.svg"}}) {
+        auto* doc = new CVistrelDoc;
+        doc->m_series = Series(values);
+        const CViewRenderer renderer(doc, viewClassOf(kind), CSize(800, 600));
+        if (kind == ChartKind::Column)
+            dynamic_cast<CBlockChartView*>(renderer.GetView())->m_patternIndex = CBlockChartView::Downward;
+        const std::string path = dir.filePath(file).toStdString();
+        std::string error;
+        ASSERT_TRUE(renderer.SaveAs(path, error)) << error;
+        EXPECT_LT(QFileInfo(QString::fromStdString(path)).size(), 200 * 1024) << file;
+    }
+}
