@@ -42,6 +42,17 @@ click() {
   sleep 0.3
 }
 
+# wait_file FILE EXPECTED [SECONDS]: waits until FILE holds the bytes of the file EXPECTED
+# (a save may take a moment on a busy machine) and fails with what it holds otherwise.
+wait_file() {
+  local file=$1 expected=$2 seconds=${3:-10}
+  for _ in $(seq $((seconds * 10))); do
+    cmp -s "$file" "$expected" && return 0
+    sleep 0.1
+  done
+  fail "$file holds $(od -An -tx1 "$file" 2>/dev/null | tr -s ' '), not $(od -An -tx1 "$expected" | tr -s ' ')"
+}
+
 keys() { xdotool key --delay 80 "$@"; sleep 0.3; }
 type_text() { xdotool type --delay 80 "$1"; sleep 0.3; }
 

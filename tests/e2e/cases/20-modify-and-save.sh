@@ -35,11 +35,7 @@ xdotool search --onlyvisible --name '^Modification of Y-value$' > /dev/null 2>&1
 
 activate "$main"
 keys ctrl+s
-for _ in $(seq 50); do
-  cmp -s "$file" "$E2E_WORK/expected.dv" && break
-  sleep 0.1
-done
-cmp "$file" "$E2E_WORK/expected.dv" || fail "the saved file is $(od -An -tx1 "$file")"
+wait_file "$file" "$E2E_WORK/expected.dv"
 shot data-view-saved "$main"
 
 keys alt+f x

@@ -38,9 +38,8 @@ keys alt+w n
 wait_window '^Vistrel - one.bc:2$' > /dev/null
 shot chart-edit-in-data-view
 keys ctrl+s
-sleep 0.5
-[ "$(od -An -tx1 "$doc" | tr -s ' ')" = " 01 00 00 00 29 00 00 00" ] ||
-  fail "the saved file holds $(od -An -tx1 "$doc")"
+printf '\001\000\000\000\051\000\000\000' > "$E2E_WORK/expected.bc"
+wait_file "$doc" "$E2E_WORK/expected.bc"
 
 keys alt+w l
 wait_window '^Vistrel - one.bc:3$' > /dev/null

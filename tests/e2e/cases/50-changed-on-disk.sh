@@ -30,11 +30,7 @@ keys ctrl+s
 box=$(wait_window '^Vistrel$')
 activate "$box"
 keys alt+y
-for _ in $(seq 50); do
-  cmp -s "$file" "$E2E_WORK/ours.dv" && break
-  sleep 0.1
-done
-cmp "$file" "$E2E_WORK/ours.dv" || fail "Yes did not write the document: $(od -An -tx1 "$file")"
+wait_file "$file" "$E2E_WORK/ours.dv"
 [ "$(ls -A "$E2E_WORK" | grep -c vistrel-save)" -eq 0 ] || fail "a temporary was left: $(ls -A "$E2E_WORK")"
 shot latin1-name-saved "$main"
 
