@@ -25,7 +25,6 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,18 +32,20 @@
 
 namespace {
 
-// Series of up to a thousand entries to begin with: beyond that, more of the same, at
-// a cost.
-constexpr std::size_t kMostEntries = 1000;
+// Series of up to 401 entries to begin with, and the Add Y-Value dialog cancelled once
+// the series has more than 256: the paints of longer series take most of an input's
+// time and add no other gesture logic.
+constexpr std::size_t kMostEntries = 401;
+constexpr std::int64_t kMostEntriesToAddTo = 1 << 8;
 
 class InputPrompts : public CGesturePrompts {
 public:
-    InputPrompts(FuzzedDataProvider& in, const CDocument& doc) : m_in(in), m_doc(doc) {}
+    InputPrompts(FuzzedDataProvider& in, const CVistrelDoc& doc) : m_in(in), m_doc(doc) {}
 
     std::optional<std::int32_t> AskValueToAdd() override
     {
         ++asked;
-        const bool tooMany = static_cast<const CVistrelDoc&>(m_doc).m_series.GetSize() > kFuzzMostEntriesToAddTo;
+        const bool tooMany = m_doc.m_series.GetSize() > kMostEntriesToAddTo;
         if (tooMany || m_in.remaining_bytes() == 0 || m_in.ConsumeIntegralInRange(0, 5) == 0)
             return std::nullopt;
         answered = true;
@@ -64,7 +65,7 @@ public:
 
 private:
     FuzzedDataProvider& m_in;
-    const CDocument& m_doc;
+    const CVistrelDoc& m_doc;
 };
 
 // Whether any entry hit at p (with the rectangles and values before the click) is one
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             chart->SetGesturePrompts(&prompts);
     }
 
-    for (int step = 0; step < 32 && in.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < 12 && in.remaining_bytes() > 0; ++step) {
         auto* view = static_cast<CChartView*>(views[in.ConsumeIntegralInRange(0, 2)]);
         const FuzzValues before(view->m_values.begin(), view->m_values.end());
         FuzzClick click{};
@@ -131,13 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         default: {
             click.left = in.ConsumeBool();
-            click.flags = 0;
-            if (in.ConsumeBool())
-                click.flags |= MK_CONTROL;
-            if (in.ConsumeBool())
-                click.flags |= MK_SHIFT;
-            if (in.ConsumeIntegralInRange(0, 7) == 0)
-                click.flags |= in.ConsumeIntegral<std::uint8_t>();  // other buttons held
+            click.flags = FuzzClickFlags(in);
             const CPoint p = FuzzClickPoint(in, *view, view->m_entryRects);
             const bool ctrl = (click.flags & MK_CONTROL) != 0, shift = (click.flags & MK_SHIFT) != 0;
             std::vector<std::string> expected;

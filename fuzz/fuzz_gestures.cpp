@@ -104,13 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             default: {
                 click.left = dataView || in.ConsumeBool();
-                click.flags = 0;
-                if (in.ConsumeBool())
-                    click.flags |= MK_CONTROL;
-                if (in.ConsumeBool())
-                    click.flags |= MK_SHIFT;
-                if (in.ConsumeIntegralInRange(0, 7) == 0)
-                    click.flags |= in.ConsumeIntegral<std::uint8_t>();  // other buttons held
+                click.flags = FuzzClickFlags(in);
                 const CPoint p = FuzzClickPoint(in, *view, view->m_entryRects);
                 if (click.left)
                     view->OnLButtonDown(click.flags, p);

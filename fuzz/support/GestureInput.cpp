@@ -123,6 +123,18 @@ CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CR
     return {in.ConsumeIntegral<std::int32_t>(), in.ConsumeIntegral<std::int32_t>()};
 }
 
+UINT FuzzClickFlags(FuzzedDataProvider& in)
+{
+    UINT flags = 0;
+    if (in.ConsumeBool())
+        flags |= MK_CONTROL;
+    if (in.ConsumeBool())
+        flags |= MK_SHIFT;
+    if (in.ConsumeIntegralInRange(0, 7) == 0)
+        flags |= in.ConsumeIntegral<std::uint8_t>();  // other buttons held
+    return flags;
+}
+
 void CheckGestureStep(const FuzzValues& before, const FuzzValues& after, const FuzzClick* click, bool dataView)
 {
     checkOutsideValues(before, after);

@@ -30,6 +30,9 @@ int FuzzClientLength(FuzzedDataProvider& in);
 // area, or anywhere at all.
 CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CRect>& rects);
 
+// The flags of a click: Ctrl, Shift, both or neither, now and then other buttons held.
+UINT FuzzClickFlags(FuzzedDataProvider& in);
+
 struct FuzzClick {
     bool left;
     UINT flags;
