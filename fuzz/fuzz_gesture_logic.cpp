@@ -1,10 +1,12 @@
 // The chart gestures' logic on its own, fast: one document shown in a bar, a column, a
-// lines and a data view, random series and client sizes as fuzz_gestures makes them,
-// and random paints and clicks in the chart views, through the views' own handlers.
+// lines and a data view, random series and client sizes made as fuzz_gestures makes
+// them (but smaller), and random paints and clicks in the chart views, through the views' own handlers.
 // The Add Y-Value dialog's answer (Cancel or a value from 0 to 100) and the reading of
 // each message come straight from the input instead of from real modal windows, so
 // the layouts, hit tests, the four scans, the write-back and every view's copy run
-// without an event loop.
+// without an event loop. The paints go to a surface whose clip box shows none of the
+// chart: they lay out and store the rectangles that the clicks hit, and skip the
+// shapes.
 //
 // After every step, besides fuzz_gestures' invariants: every view holds the document's
 // series with one rectangle per entry; each refusal message is shown at most once per
@@ -32,11 +34,19 @@
 
 namespace {
 
-// Series of up to 401 entries to begin with, and the Add Y-Value dialog cancelled once
-// the series has more than 256: the paints of longer series take most of an input's
-// time and add no other gesture logic.
-constexpr std::size_t kMostEntries = 401;
+// Series of up to 200 entries to begin with, and the Add Y-Value dialog cancelled once
+// the series has more than 256: the scans and every turn of the layouts (spacings of
+// 0, one and several pixels) are reached with such series, and an input's time grows
+// with its entries.
+constexpr std::size_t kMostEntries = 200;
 constexpr std::int64_t kMostEntriesToAddTo = 1 << 8;
+// Client sizes up to 1,000 pixels: every layout's turns (too small, spacings of 0, one
+// and several pixels) happen within it for such series, and wider ones only draw more ticks.
+constexpr int kMostClientLength = 1000;
+// Up to six steps an input: the sequences that matter (a paint, clicks on what it
+// stored, a resize or another view between) fit in six, and an input's time grows
+// with its steps.
+constexpr int kMostSteps = 6;
 
 class InputPrompts : public CGesturePrompts {
 public:
@@ -105,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::unique_ptr<CViewRenderer>, 4> windows;
     std::array<CSeriesView*, 4> views{};
     for (int kind = 0; kind < 4; ++kind) {
-        const int w = FuzzClientLength(in), h = FuzzClientLength(in);
+        const int w = FuzzClientLength(in, kMostClientLength), h = FuzzClientLength(in, kMostClientLength);
         windows[kind] = std::make_unique<CViewRenderer>(doc, FuzzViewClass(kind), CSize(w, h));
         views[kind] = dynamic_cast<CSeriesView*>(windows[kind]->GetView());
         if (views[kind] == nullptr)
@@ -114,14 +124,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             chart->SetGesturePrompts(&prompts);
     }
 
-    for (int step = 0; step < 12 && in.remaining_bytes() > 0; ++step) {
+    for (int step = 0; step < kMostSteps && in.remaining_bytes() > 0; ++step) {
         auto* view = static_cast<CChartView*>(views[in.ConsumeIntegralInRange(0, 2)]);
         const FuzzValues before(view->m_values.begin(), view->m_values.end());
         FuzzClick click{};
         bool clicked = false;
         switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0:
-            view->SetOffscreenClientSize(CSize(FuzzClientLength(in), FuzzClientLength(in)));
+            view->SetOffscreenClientSize(CSize(FuzzClientLength(in, kMostClientLength), FuzzClientLength(in, kMostClientLength)));
             [[fallthrough]];
         case 1: {
             CDiscardingDC dc;

@@ -73,8 +73,12 @@ FuzzValues FuzzSeries(FuzzedDataProvider& in, std::size_t most)
     case 0: count = in.ConsumeIntegralInRange(0, 3); break;
     case 1: count = in.ConsumeIntegralInRange(4, 40); break;
     case 2: count = in.ConsumeIntegralInRange(41, 400); break;
-    default: count = in.ConsumeIntegralInRange<std::size_t>(401, std::max<std::size_t>(most, 401)); break;
+    default:
+        // Two bytes whatever the range, so that the rest of the input reads the same.
+        count = 401 + in.ConsumeIntegral<std::uint16_t>() % (std::max<std::size_t>(most, 401) - 400);
+        break;
     }
+    count = std::min(count, most);
     const int shape = in.ConsumeIntegralInRange(0, 3);
     std::mt19937 random(in.ConsumeIntegral<std::uint32_t>());
     FuzzValues values(count);
@@ -95,12 +99,13 @@ FuzzValues FuzzSeries(FuzzedDataProvider& in, std::size_t most)
     return values;
 }
 
-int FuzzClientLength(FuzzedDataProvider& in)
+int FuzzClientLength(FuzzedDataProvider& in, int most)
 {
     static const int edges[] = {0, 1, 199, 200, 201, 300, 400, 1000};
     if (in.ConsumeBool())
         return edges[in.ConsumeIntegralInRange<std::size_t>(0, std::size(edges) - 1)];
-    return in.ConsumeIntegralInRange(0, 4000);
+    // Two bytes whatever the range, so that the rest of the input reads the same.
+    return int(in.ConsumeIntegral<std::uint16_t>() % (std::max(most, 1000) + 1));
 }
 
 CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CRect>& rects)

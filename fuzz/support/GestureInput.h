@@ -20,12 +20,13 @@ inline constexpr std::int64_t kFuzzMostEntriesToAddTo = 1 << 12;
 
 // The class of view kind 0 bar, 1 column, 2 lines, 3 data.
 const CRuntimeClass* FuzzViewClass(int kind);
-// A series of none to `most` entries (at least 401): values as edits make them, as a
-// new document has them, at the edges, or anything a file holds; a few straight from
-// the input. Inputs read alike whatever `most` is.
+// A series of none to `most` entries (longer ones cut to `most`): values as edits make
+// them, as a new document has them, at the edges, or anything a file holds; a few
+// straight from the input. Inputs read alike whatever `most` is.
 FuzzValues FuzzSeries(FuzzedDataProvider& in, std::size_t most);
-// A client width or height from 0 to 4000, often one of the sizes where the layouts change.
-int FuzzClientLength(FuzzedDataProvider& in);
+// A client width or height from 0 to `most` (at least 1000), often one of the sizes
+// where the layouts change. Inputs read alike whatever `most` is.
+int FuzzClientLength(FuzzedDataProvider& in, int most = 4000);
 // A click on or at the edge of a stored rectangle, anywhere in or around the client
 // area, or anywhere at all.
 CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CRect>& rects);
