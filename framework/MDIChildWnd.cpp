@@ -11,6 +11,7 @@
 #include "framework/View.h"
 #include "framework/WinApp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 
@@ -22,6 +23,28 @@ void CChildFrameWidget::closeEvent(QCloseEvent* event)
     event->ignore();
     m_pFrame->OnClose();
 }
+
+namespace {
+
+// A new sub-window makes the label that stands for it in the menu bar when maximised
+// from the application's icon, or else reads the style's default menu icon (and, through
+// Qt's image reader, loads every image format plugin), though the label takes the
+// window's own icon as soon as it has one. So while the window is made and given its
+// icon, the application's icon is that one.
+CChildFrameWidget* makeFrameWidget(CMDIChildWnd* frame, const QIcon& icon)
+{
+    const bool lend = !icon.isNull() && QApplication::windowIcon().isNull();
+    if (lend)
+        QApplication::setWindowIcon(icon);
+    auto* widget = new CChildFrameWidget(frame);
+    if (!icon.isNull())
+        widget->setWindowIcon(icon);
+    if (lend)
+        QApplication::setWindowIcon(QIcon());
+    return widget;
+}
+
+} // namespace
 
 BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParentWnd, CCreateContext* pContext)
 {
@@ -37,12 +60,10 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParen
     if (!PreCreateWindow(cs))
         return FALSE;
 
-    auto* widget = new CChildFrameWidget(this);
+    auto* widget = makeFrameWidget(this, AfxLoadIcon(nIDResource));
     widget->setAttribute(Qt::WA_DeleteOnClose, false);
     Attach(widget, true);
     CChildSystemMenu::Install(widget, m_pMDIFrame);
-    if (const QIcon icon = AfxLoadIcon(nIDResource); !icon.isNull())
-        widget->setWindowIcon(icon);
 
     if (pContext != nullptr && pContext->m_pNewViewClass != nullptr) {
         CObject* object = pContext->m_pNewViewClass->CreateObject();

@@ -5,6 +5,7 @@
 #include "framework/Document.h"
 #include "framework/FrameWnd.h"
 #include "framework/FrameworkIds.h"
+#include "framework/LazyIconStyle.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
 #include "framework/MessageBox.h"
@@ -299,6 +300,7 @@ int CWinApp::Run()
 
 int AfxWinMain(CWinApp& app)
 {
+    CLazyIconStyle::Install();
     if (!app.InitInstance()) {
         app.ExitInstance();
         app.DestroyMainWindow();

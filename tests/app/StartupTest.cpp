@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -75,6 +76,9 @@ TEST(Icons, MainWindowAndChildWindowsCarryTheirIconsInEverySize)
     }
     // The data window's icon is its template's, not the program's.
     EXPECT_NE(mainIcon.pixmap(32, 32).toImage(), childIcon.pixmap(32, 32).toImage());
+    // The application's icon, lent to each child window while it is made, is unset
+    // again, so that windows without an icon of their own still show none.
+    EXPECT_TRUE(QApplication::windowIcon().isNull());
 }
 
 TEST(WindowMenu, TileLaysWindowsSideBySideAndCascadeOverlapsThem)
