@@ -7,10 +7,14 @@ ValueExtremes ValueExtremes::Of(const std::int32_t* values, std::int64_t first, 
     ValueExtremes e;
     if (first >= last)
         return e;
-    std::int32_t lowest = values[first], highest = values[first];
-    for (std::int64_t i = first; i < last; ++i) {
-        lowest = std::min(lowest, values[i]);
-        highest = std::max(highest, values[i]);
+    // One pass over plain values, which the compiler vectorises.
+    const std::int32_t* const begin = values + first;
+    const std::int64_t count = last - first;
+    std::int32_t lowest = begin[0], highest = begin[0];
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int32_t v = begin[i];
+        lowest = v < lowest ? v : lowest;
+        highest = v > highest ? v : highest;
     }
     e.lowest = lowest;
     e.highest = highest;
