@@ -68,14 +68,21 @@ public:
     // Empties the array and releases its storage.
     void RemoveAll() { ++m_version; std::vector<T>().swap(m_data); }
     // Resizes to n: elements that remain keep their contents, new ones are value-initialised.
+    // The size it already has changes nothing, so readers keep what they stored.
     void SetSize(size_type n, size_type /*growBy*/ = -1)
     {
         assert(n >= 0);
+        if (n == 0) {
+            if (m_data.empty())
+                std::vector<T>().swap(m_data);
+            else
+                RemoveAll();
+            return;
+        }
+        if (n == GetSize())
+            return;
         ++m_version;
-        if (n == 0)
-            RemoveAll();
-        else
-            m_data.resize(std::size_t(n));
+        m_data.resize(std::size_t(n));
     }
 
     const T* GetData() const { return m_data.data(); }
