@@ -149,6 +149,6 @@ BENCHMARK(EditHandling)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    AddRatio("EditCycle", "PaintWindows", 1.2);
+    AddRatio("EditCycle", "PaintWindows", 1.2, 100000);
     return RunBenchmarks(argc, argv, true);
 }

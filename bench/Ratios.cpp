@@ -17,6 +17,7 @@ struct Ratio {
     std::string subject;
     std::string baseline;
     double goal;
+    long long at;
 };
 
 std::vector<Ratio>& ratios()
@@ -78,10 +79,16 @@ public:
                 if (baseTime <= 0)
                     continue;
                 const double ratio = t / baseTime;
-                std::printf("  %-44s %7.2f  (goal %.2f: %s)   %s %.3g ms, %s %.3g ms\n",
-                            (r.subject + args + " : " + r.baseline).c_str(), ratio, r.goal,
-                            ratio <= r.goal ? "met" : "MISSED", r.subject.c_str(), t * 1e3, r.baseline.c_str(),
-                            baseTime * 1e3);
+                // "/1000000/real_time": the first argument.
+                const bool judged = r.at <= 0 || std::atoll(args.c_str() + 1) == r.at;
+                char verdict[48];
+                if (judged)
+                    std::snprintf(verdict, sizeof verdict, "goal %.2f: %s", r.goal, ratio <= r.goal ? "met" : "MISSED");
+                else
+                    std::snprintf(verdict, sizeof verdict, "goal at %lld only", r.at);
+                std::printf("  %-44s %7.2f  (%s)   %s %.3g ms, %s %.3g ms\n",
+                            (r.subject + args + " : " + r.baseline).c_str(), ratio, verdict, r.subject.c_str(),
+                            t * 1e3, r.baseline.c_str(), baseTime * 1e3);
             }
         }
     }
@@ -105,9 +112,9 @@ private:
 
 } // namespace
 
-void AddRatio(const std::string& subject, const std::string& baseline, double goal)
+void AddRatio(const std::string& subject, const std::string& baseline, double goal, long long at)
 {
-    ratios().push_back({subject, baseline, goal});
+    ratios().push_back({subject, baseline, goal, at});
 }
 
 int RunBenchmarks(int argc, char** argv, bool gui)
