@@ -16,7 +16,8 @@ namespace {
 class LazyIconEngine : public QIconEngine {
 public:
     struct Request {
-        const QStyle* style;
+        // The base style, or after it is gone the application's.
+        QPointer<QStyle> style;
         QStyle::StandardPixmap pixmap;
         std::unique_ptr<QStyleOption> option;
         QPointer<const QWidget> widget;
@@ -27,7 +28,9 @@ public:
         {
             if (!loaded) {
                 loaded = true;
-                icon = style->standardIcon(pixmap, option.get(), widget.data());
+                const QStyle* from = style ? style.data() : QApplication::style();
+                if (from != nullptr)
+                    icon = from->standardIcon(pixmap, option.get(), widget.data());
             }
             return icon;
         }

@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{"NoSuchPixmap", QStyle::SP_CustomBase}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
 
+TEST(LazyIconStyle, AnIconUsedAfterItsStyleIsGoneComesFromTheApplicationsStyle)
+{
+    QIcon icon;
+    {
+        CLazyIconStyle lazy(QStyleFactory::create("Fusion"));
+        icon = lazy.standardIcon(QStyle::SP_TitleBarCloseButton);
+    }
+    const QIcon expected = QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton);
+    EXPECT_EQ(imageOf(icon, 16), imageOf(expected, 16));
+}
+
 TEST(LazyIconStyle, InstallKeepsTheApplicationsStyleAsItsBaseOnce)
 {
     const QString before = QApplication::style()->name();
