@@ -1,12 +1,14 @@
 // One edit cycle with eight windows open on a document (two of each kind): a Ctrl +
 // click on the columns of a column chart, which changes every hit value, writes the
-// series back and repaints all eight windows; beside one repaint of those windows,
-// alternating.
+// series back and repaints all eight windows; beside, alternating, the eight windows
+// repainting values that changed, as the click leaves them to (every chart stores its
+// rectangles again), and, for scale, repainting values that did not change.
 
 #include "app/VistrelApp.h"
 #include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
+#include "document/VistrelDoc.h"
 #include "framework/Document.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MDIFrameWnd.h"
@@ -48,7 +50,7 @@ struct EightWindows {
     QTemporaryDir settings;
     BenchFiles files;
     std::unique_ptr<CVistrelApp> app;
-    std::vector<CView*> views;
+    std::vector<CSeriesView*> views;
     CView* columns = nullptr;
 
     explicit EightWindows(std::int64_t n)
@@ -69,13 +71,13 @@ struct EightWindows {
         first->OnNewBarsView();
         frame->MDITile();
         for (CMDIChildWnd* child : frame->GetChildFrames())
-            views.push_back(child->GetActiveView());
+            views.push_back(dynamic_cast<CSeriesView*>(child->GetActiveView()));
         columns = first;
         QApplication::processEvents();
     }
     ~EightWindows()
     {
-        for (CView* view : views)
+        for (CSeriesView* view : views)
             if (view->GetDocument() != nullptr)
                 view->GetDocument()->SetModifiedFlag(FALSE);
         app.reset();
@@ -97,8 +99,10 @@ void click(CView* view, Qt::MouseButton button)
 }
 
 // A Ctrl + click and the paints it causes, beside all eight windows invalidated and
-// repainted once, alternating; both must paint the eight windows once.
-void EditCycle(benchmark::State& state)
+// repainted once, alternating; both must paint the eight windows once. With
+// valuesChanged, each window's copy of the series counts as changed before its repaint
+// (one value written again), so that its paint does what a paint after the click does.
+void runEditCycle(benchmark::State& state, bool valuesChanged)
 {
     EightWindows windows(state.range(0));
     PaintCounter counter;
@@ -118,15 +122,21 @@ void EditCycle(benchmark::State& state)
         },
         [&] {
             const int before = counter.paints;
-            for (CView* view : windows.views)
+            for (CSeriesView* view : windows.views) {
+                if (valuesChanged)
+                    view->m_values.SetAt(0, view->m_values.GetAt(0));
                 surfaceOf(view)->update();
+            }
             QApplication::processEvents();
             repaintPaints = counter.paints - before;
         },
-        [&] { if (editPaints != 8 || repaintPaints != 8) std::fprintf(stderr, "paints %d %d\n", editPaints, repaintPaints); return editPaints == 8 && repaintPaints == 8; });
+        [&] { return editPaints == 8 && repaintPaints == 8; });
     qApp->removeEventFilter(&counter);
     state.counters["paints"] = editPaints;
 }
+
+void EditCycle(benchmark::State& state) { runEditCycle(state, true); }
+void EditCycleBesideUnchangedRepaint(benchmark::State& state) { runEditCycle(state, false); }
 
 // The click's own work, without the paints it causes: they run untimed.
 void EditHandling(benchmark::State& state)
@@ -145,10 +155,17 @@ void EditHandling(benchmark::State& state)
 } // namespace
 
 BENCHMARK(EditCycle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(EditCycleBesideUnchangedRepaint)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
 BENCHMARK(EditHandling)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    AddRatio("EditCycle", "PaintWindows", 1.2, 100000);
+    AddRatio("EditCycle", "PaintChangedWindows", 1.2, 100000);
+    AddRatio("EditCycleBesideUnchangedRepaint", "PaintUnchangedWindows", 0);
     return RunBenchmarks(argc, argv, true);
 }

@@ -82,7 +82,9 @@ public:
                 // "/1000000/real_time": the first argument.
                 const bool judged = r.at <= 0 || std::atoll(args.c_str() + 1) == r.at;
                 char verdict[48];
-                if (judged)
+                if (r.goal <= 0)
+                    std::snprintf(verdict, sizeof verdict, "for scale, no goal");
+                else if (judged)
                     std::snprintf(verdict, sizeof verdict, "goal %.2f: %s", r.goal, ratio <= r.goal ? "met" : "MISSED");
                 else
                     std::snprintf(verdict, sizeof verdict, "goal at %lld only", r.at);
