@@ -72,17 +72,13 @@ public:
     void SetSize(size_type n, size_type /*growBy*/ = -1)
     {
         assert(n >= 0);
-        if (n == 0) {
-            if (m_data.empty())
-                std::vector<T>().swap(m_data);
-            else
-                RemoveAll();
-            return;
-        }
-        if (n == GetSize())
-            return;
-        ++m_version;
-        m_data.resize(std::size_t(n));
+        const bool sameSize = n == GetSize();
+        if (!sameSize)
+            ++m_version;
+        if (n == 0)
+            std::vector<T>().swap(m_data);  // releases the storage too
+        else if (!sameSize)
+            m_data.resize(std::size_t(n));
     }
 
     const T* GetData() const { return m_data.data(); }

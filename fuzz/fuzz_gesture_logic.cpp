@@ -115,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::array<std::unique_ptr<CViewRenderer>, 4> windows;
     std::array<CSeriesView*, 4> views{};
     for (int kind = 0; kind < 4; ++kind) {
-        const int w = FuzzClientLength(in, kMostClientLength), h = FuzzClientLength(in, kMostClientLength);
+        const int w = FuzzClientLength(in, kMostClientLength);
+        const int h = FuzzClientLength(in, kMostClientLength);
         windows[kind] = std::make_unique<CViewRenderer>(doc, FuzzViewClass(kind), CSize(w, h));
         views[kind] = dynamic_cast<CSeriesView*>(windows[kind]->GetView());
         if (views[kind] == nullptr)
@@ -130,8 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzClick click{};
         bool clicked = false;
         switch (in.ConsumeIntegralInRange(0, 5)) {
-        case 0:
-            view->SetOffscreenClientSize(CSize(FuzzClientLength(in, kMostClientLength), FuzzClientLength(in, kMostClientLength)));
+        case 0: {
+            const int w = FuzzClientLength(in, kMostClientLength);
+            const int h = FuzzClientLength(in, kMostClientLength);
+            view->SetOffscreenClientSize(CSize(w, h));
+        }
             [[fallthrough]];
         case 1: {
             CDiscardingDC dc;

@@ -79,7 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     {
-        CFuzzWindow window(doc, FuzzViewClass(kind), CSize(FuzzClientLength(in), FuzzClientLength(in)));
+        // Width, then height, in statements of their own: the order of a call's arguments
+        // is not fixed, and the input must read the same with every compiler.
+        const int w = FuzzClientLength(in);
+        const int h = FuzzClientLength(in);
+        CFuzzWindow window(doc, FuzzViewClass(kind), CSize(w, h));
         auto* view = dynamic_cast<CSeriesView*>(window.GetView());
         if (view == nullptr)
             InvariantBroken("no view");
@@ -89,8 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzClick click{};
             bool clicked = false;
             switch (in.ConsumeIntegralInRange(0, 7)) {
-            case 0:
-                widget->resize(FuzzClientLength(in), FuzzClientLength(in));
+            case 0: {
+                const int w = FuzzClientLength(in);
+                const int h = FuzzClientLength(in);
+                widget->resize(w, h);
+            }
                 [[fallthrough]];
             case 1: {
                 CRecordingDC dc;
