@@ -193,8 +193,24 @@ void BareLinesMarkersWithPen(QPainter& painter, const std::vector<std::int32_t>&
     painter.fillRect(0, 0, width, height, Qt::white);
     const Frame f(width, height);
     const int n = int(values.size());
+    // One pass finds the extremes of all values but the last, which the line needs, and
+    // with the last one those of all, for the scale and the markers.
+    std::int32_t highest = n > 0 ? values[0] : 0, lowest = highest;
+    for (int i = 1; i < n - 1; ++i) {
+        const std::int32_t v = values[std::size_t(i)];
+        highest = v > highest ? v : highest;
+        lowest = v < lowest ? v : lowest;
+    }
+    const std::int32_t highestBeforeLast = highest, lowestBeforeLast = lowest;
+    if (n > 1) {
+        highest = std::max(highest, values.back());
+        lowest = std::min(lowest, values.back());
+    }
+    int scaleMaximum = std::max(highest, 0);
+    if (scaleMaximum % 2 != 0)
+        ++scaleMaximum;
     const int step = (f.xEnd - f.x0) / (n > 0 ? n : 1);
-    const int unit = (f.y0 - f.yTop) / scaleMaximum(values);
+    const int unit = (f.y0 - f.yTop) / (scaleMaximum <= 0 ? 1 : scaleMaximum);
     xyAxes(painter, f, step, unit);
     auto yOf = [&](int i) { return f.y0 - values[std::size_t(i)] * unit; };
     const QColor c(225, 0, 87);
@@ -242,24 +258,23 @@ void BareLinesMarkersWithPen(QPainter& painter, const std::vector<std::int32_t>&
         painter.drawPolyline(line.data(), int(line.size()));
     } else if (n >= 2) {
         // The higher the value, the higher the point.
-        std::int32_t highest = values[0], lowest = values[0];
-        for (int i = 1; i < n - 1; ++i) {
-            highest = std::max(highest, values[std::size_t(i)]);
-            lowest = std::min(lowest, values[std::size_t(i)]);
-        }
         const auto last = values.begin() + (n - 1);
-        const int top = int(std::find(values.begin(), last, highest) - values.begin());
-        const int bottom = int(std::find(values.begin(), last, lowest) - values.begin());
+        const int top = int(std::find(values.begin(), last, highestBeforeLast) - values.begin());
+        const int bottom = int(std::find(values.begin(), last, lowestBeforeLast) - values.begin());
         const QPoint line[] = {{f.x0, yOf(0)}, {f.x0, yOf(std::min(top, bottom))}, {f.x0, yOf(std::max(top, bottom))},
                                {f.x0, yOf(n - 2)}, {f.x0, yOf(n - 1)}};
         painter.drawPolyline(line, 5);
     }
-    const Extremes e = extremesOf(values, 0, n);
-    std::vector<char> present(std::size_t(e.highest - e.lowest + 1));
-    for (std::int32_t v : values)
-        present[std::size_t(v - e.lowest)] = 1;
+    // Each value present once; the search ends when every value of the range is found.
+    std::vector<char> present(std::size_t(highest - lowest + 1));
+    std::size_t missing = present.size();
+    for (int i = 0; i < n && missing > 0; ++i) {
+        char& seen = present[std::size_t(values[std::size_t(i)] - lowest)];
+        missing -= seen == 0 ? 1 : 0;
+        seen = 1;
+    }
     for (int k = 0; k < int(present.size()); ++k) {
-        const int y = f.y0 - (e.lowest + k) * unit;
+        const int y = f.y0 - (lowest + k) * unit;
         if (present[std::size_t(k)] && y + 4 > 0 && y - 4 < height)
             marker(f.x0, y);
     }

@@ -5,6 +5,7 @@
 #include "views/charts/XYAxesLayout.h"
 
 #include <cstdint>
+#include <utility>
 
 // Where the lines and markers chart puts things: the axes cut into as many steps as
 // there are entries, one point per entry, and around each point the 8 x 8 box of its
@@ -12,6 +13,8 @@
 // series. Products are computed in 64 bits and held to the 32-bit range.
 struct LinesMarkersLayout {
     static LinesMarkersLayout Compute(const CRect& client, const CArray<std::int32_t>& values);
+    // The same for n values whose largest, with 0 among them, is known already.
+    static LinesMarkersLayout Compute(const CRect& client, std::int64_t n, std::int32_t largest);
 
     XYAxesLayout axes;
     std::int64_t scaleMaximum = 1;
@@ -30,5 +33,12 @@ struct LinesMarkersLayout {
     }
     // Marker(i, values[i]) into boxes[i] for every entry; e: the values' extremes. In one
     // column, without positions to hold, a plain pass that the compiler vectorises.
+    // In one column (step 0), the values from lowest to highest whose marker boxes may
+    // meet the clip box (an empty one is the whole surface), as the first and the last of
+    // them; none when the first exceeds the last. A value outside puts its marker wholly
+    // off the clip box. With a unit of 0 every value has the one box, so lowest stands
+    // for them all.
+    std::pair<std::int64_t, std::int64_t> ValuesThatMayShow(const CRect& clip, std::int32_t lowest,
+                                                            std::int32_t highest) const;
     void StoreMarkers(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* boxes) const;
 };

@@ -10,7 +10,9 @@
 #include "views/charts/LinesMarkersLayout.h"
 #include "views/charts/PolylineReducer.h"
 #include "views/charts/ValueExtremes.h"
+#include "views/charts/ValuesPresent.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -42,22 +44,26 @@ int CLinesMarkersView::PenStyleOf(std::int32_t lineStyle)
 
 void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
 {
-    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, m_values);
+    const std::int64_t n = m_values.GetSize();
+    const std::int32_t* values = std::as_const(m_values).GetData();
+    // One pass over the values finds what the scale, the line and the markers need: the
+    // extremes before the last point, then with it.
+    const ValueExtremes beforeLast = ValueExtremes::Of(values, 0, n - 1);
+    const ValueExtremes e = n > 0 ? beforeLast.Including(values[n - 1], n - 1) : beforeLast;
+    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, n, n > 0 ? std::max(e.highest, 0) : 0);
     DrawXYAxes(pDC, layout.axes);
 
     // A pen wider than a pixel draws solid whatever the style; the surface sees to that.
     CPen linePen(PenStyleOf(m_lineStyle), m_lineWidth, RGB(0, 0, 0));
     CPen markerPen(PS_SOLID, 1, m_markerColour);
     CBrush markerBrush(m_markerColour);
-    const std::int64_t n = m_values.GetSize();
-    const std::int32_t* values = std::as_const(m_values).GetData();
 
     CPen* oldPen = pDC->SelectObject(&linePen);
     if (n >= 2) {
         const bool solid = m_lineStyle == Solid || m_lineWidth > 1;
         auto pointAt = [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); };
         const std::vector<CPoint> points = solid && layout.axes.step == 0
-            ? ReduceOneColumn(n, ValueExtremes::Of(values, 0, n - 1), pointAt)
+            ? ReduceOneColumn(n, beforeLast, pointAt)
             : ReducePolyline(solid ? PolylineReduction::PerColumn : PolylineReduction::Repeats, n, pointAt);
         if (points.size() <= std::size_t(INT32_MAX))
             pDC->Polyline(points.data(), int(points.size()));
@@ -67,28 +73,27 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
     const RectsLayout rectsLayout{layout.axes.x0, layout.axes.y0, layout.axes.step, layout.axes.unit};
-    const ValueExtremes e = ValueExtremes::Of(values, 0, n);
     if (CRect* boxes = EntryRectsToStore(rectsLayout)) {
         layout.StoreMarkers(values, n, e, boxes);
         EntryRectsStored(rectsLayout);
     }
-    const std::int64_t range = std::int64_t(e.highest) - e.lowest + 1;
     DrawnBoxes drawn(client.top - 8, client.Height() + 16);
     const CRect clip = pDC->GetClipBox();
+    // In one column a marker's box follows from its value alone, and only the values of a
+    // span about as tall as the clip box can put theirs on it.
+    const auto [low, high] = layout.ValuesThatMayShow(clip, e.lowest, e.highest);
+    const std::int64_t span = n > 0 && low <= high ? high - low + 1 : 0;
     if (layout.axes.step > 0) {
         // One marker a pixel column: no two boxes are the same.
         for (std::int64_t i = 0; i < n; ++i)
             if (const CRect box = layout.Marker(i, values[i]); MayShow(clip, box))
                 pDC->Ellipse(box);
-    } else if (range <= kDistinctValues) {
-        // In one column a marker's box follows from its value alone: each value present
-        // is drawn once, whatever the order.
-        std::vector<char> present(static_cast<std::size_t>(n > 0 ? range : 0));
-        for (std::int64_t i = 0; i < n; ++i)
-            present[std::size_t(values[i] - e.lowest)] = 1;
-        for (std::int64_t k = 0; k < std::int64_t(present.size()); ++k)
+    } else if (span <= kDistinctValues) {
+        // Each value present in the span is drawn once, whatever the order.
+        const std::vector<char> present = ValuesPresent(values, n, low, span);
+        for (std::int64_t k = 0; k < span; ++k)
             if (present[std::size_t(k)] != 0)
-                if (const CRect box = layout.Marker(0, std::int32_t(e.lowest + k)); MayShow(clip, box) && drawn.Add(box))
+                if (const CRect box = layout.Marker(0, std::int32_t(low + k)); MayShow(clip, box) && drawn.Add(box))
                     pDC->Ellipse(box);
     } else {
         for (std::int64_t i = 0; i < n; ++i)

@@ -73,6 +73,17 @@ const std::vector<SeriesCase>& seriesCases()
              return v;
          }},
         {"Random100000", [] { return randomValues(100000, 0, 100, 5); }},
+        // Far more distinct values than rows, most of them far below the chart.
+        {"WideRange1500", [] { return randomValues(1500, -1000000, 100, 6); }},
+        // Values too large for a pixel each: every marker in one column is one box.
+        {"UnitZero1500", [] { return randomValues(1500, 0, 5000, 7); }},
+        // Even values alone: the odd ones between never turn up.
+        {"EvenOnly1500", [] {
+             std::vector<std::int32_t> v = randomValues(1500, 0, 50, 8);
+             for (std::int32_t& x : v)
+                 x *= 2;
+             return v;
+         }},
     };
     return cases;
 }

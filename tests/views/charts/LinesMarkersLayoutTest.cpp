@@ -91,3 +91,55 @@ TEST(LinesMarkersLayout, EveryEntryOfALongSeriesIsLaidOut)
     const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 2150, 400}, values);
     EXPECT_EQ(l.Point(1999, 1), CPoint(2050, 200));
 }
+
+// In one column, a value outside the span that ValuesThatMayShow gives puts its marker
+// wholly off the clip box, and the span stays about as tall as the clip box.
+TEST(LinesMarkersLayout, ValuesThatMayShowHoldEveryMarkerOnTheClipBox)
+{
+    struct Case {
+        const char* name;
+        int width, height;
+        std::int32_t largest;
+        CRect clip;
+        std::int32_t lowest, highest;
+    };
+    const Case cases[] = {
+        {"WholeImage", 800, 600, 10, {0, 0, 800, 600}, -100, 100},
+        {"Band", 800, 600, 10, {0, 200, 800, 260}, -100, 100},
+        {"UnitOne", 800, 600, 500, {0, 0, 800, 600}, -2000, 2000},
+        {"UnitOneBandBelowTheAxis", 800, 600, 500, {100, 560, 300, 600}, -2000, 2000},
+        {"UnitThree", 600, 400, 97, {0, 0, 600, 400}, -1000, 1000},
+        {"ClipBeyondTheValues", 800, 600, 10, {0, 0, 800, 600}, 50, 90},
+        {"FarValues", 800, 600, 8, {0, 0, 800, 600}, kMin, kMax},
+        {"HugeClip", 800, 600, 8, {kMin, kMin, kMax, kMax}, -100, 100},
+    };
+    for (const Case& c : cases) {
+        const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, c.width, c.height}, 5000, c.largest);
+        ASSERT_EQ(l.axes.step, 0) << c.name;
+        ASSERT_GT(l.axes.unit, 0) << c.name;
+        const auto [low, high] = l.ValuesThatMayShow(c.clip, c.lowest, c.highest);
+        EXPECT_GE(low, c.lowest) << c.name;
+        EXPECT_LE(high, c.highest) << c.name;
+        if (std::int64_t(c.clip.bottom) - c.clip.top < 1000) {
+            EXPECT_LE(high - low + 1, (std::int64_t(c.clip.bottom) - c.clip.top + 8) / l.axes.unit + 4) << c.name;
+        }
+        auto meets = [&c](const CRect& box) { return box.top < c.clip.bottom && c.clip.top < box.bottom; };
+        // Every value near the clip box and the axis, and the far ones.
+        std::vector<std::int64_t> probes{c.lowest, c.highest, std::int64_t(c.lowest) + 1, std::int64_t(c.highest) - 1};
+        for (std::int64_t v = -2100; v <= 2100; ++v)
+            probes.push_back(v);
+        for (std::int64_t v : probes) {
+            if (v < c.lowest || v > c.highest)
+                continue;
+            if (meets(l.Marker(0, std::int32_t(v)))) {
+                EXPECT_TRUE(v >= low && v <= high) << c.name << ": " << v;
+            }
+        }
+    }
+    // With a unit of 0 every marker is the same box; an empty clip box bounds nothing.
+    const LinesMarkersLayout flat = LinesMarkersLayout::Compute({0, 0, 800, 600}, 5000, 3000);
+    ASSERT_EQ(flat.axes.unit, 0);
+    EXPECT_EQ(flat.ValuesThatMayShow({0, 0, 800, 600}, -7, 3000), std::make_pair(std::int64_t(-7), std::int64_t(-7)));
+    const LinesMarkersLayout tall = LinesMarkersLayout::Compute({0, 0, 800, 600}, 5000, 10);
+    EXPECT_EQ(tall.ValuesThatMayShow(CRect(), kMin, kMax), std::make_pair(std::int64_t(kMin), std::int64_t(kMax)));
+}

@@ -45,6 +45,8 @@ const std::vector<ReducerCase>& reducerCases()
         {"OnePointAColumn", walk(60, 1, 2, [](int i) { return 20 + (i * 13) % 140; })},
         {"AllInOnePoint", walk(50, 50, 1, [](int) { return 80; })},
         {"Two", {{30, 30}, {30, 120}}},
+        // A long column whose extremes are first reached far from its start.
+        {"LateExtremes", walk(10000, 10000, 1, [](int i) { return i == 9000 ? 20 : i == 6000 ? 180 : 80 + (i * 7919) % 41; })},
     };
     return cases;
 }
