@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 CVistrelDoc::CVistrelDoc()
 {
@@ -27,7 +28,7 @@ void CVistrelDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << std::int32_t(m_series.GetSize());
-        ar.Write(m_series.GetData(), std::size_t(m_series.GetSize()));
+        ar.Write(std::as_const(m_series).GetData(), std::size_t(m_series.GetSize()));
         return;
     }
     std::int32_t count = 0;

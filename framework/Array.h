@@ -1,11 +1,17 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
 // A growable array with the operations the program uses. Growth steps are accepted
 // for their meaning ("grow as needed") and left to the vector.
+//
+// Copies share their elements until one of them is changed (or handed out for change):
+// a view's copy of the document's series, and what a paint keeps of it, cost nothing
+// until an edit writes to one of them, which then copies its elements once. A pointer
+// or reference for change holds only until the array is copied again.
 template <class T>
 class CArray {
 public:
@@ -13,7 +19,7 @@ public:
 
     CArray() = default;
     CArray(const CArray& other) : m_data(other.m_data) {}
-    CArray(CArray&& other) noexcept : m_data(std::move(other.m_data)) { ++other.m_version; }
+    CArray(CArray&& other) noexcept : m_data(std::exchange(other.m_data, empty())) { ++other.m_version; }
     CArray& operator=(const CArray& other)
     {
         ++m_version;
@@ -24,75 +30,93 @@ public:
     {
         ++m_version;
         ++other.m_version;
-        m_data = std::move(other.m_data);
+        m_data = std::exchange(other.m_data, empty());
         return *this;
     }
 
-    size_type GetSize() const { return size_type(m_data.size()); }
+    size_type GetSize() const { return size_type(m_data->size()); }
     size_type GetCount() const { return GetSize(); }
     size_type GetUpperBound() const { return GetSize() - 1; }
-    bool IsEmpty() const { return m_data.empty(); }
+    bool IsEmpty() const { return m_data->empty(); }
 
-    const T& GetAt(size_type i) const { assert(valid(i)); return m_data[std::size_t(i)]; }
-    T& ElementAt(size_type i) { assert(valid(i)); ++m_version; return m_data[std::size_t(i)]; }
+    const T& GetAt(size_type i) const { assert(valid(i)); return (*m_data)[std::size_t(i)]; }
+    T& ElementAt(size_type i) { assert(valid(i)); return own()[std::size_t(i)]; }
     void SetAt(size_type i, const T& v) { ElementAt(i) = v; }
     const T& operator[](size_type i) const { return GetAt(i); }
     T& operator[](size_type i) { return ElementAt(i); }
 
-    size_type Add(const T& v) { ++m_version; m_data.push_back(v); return GetSize() - 1; }
+    size_type Add(const T& v) { own().push_back(v); return GetSize() - 1; }
     // Makes room for n elements without changing the contents.
     void Reserve(size_type n)
     {
         if (n > 0)
-            m_data.reserve(std::size_t(n));
+            own().reserve(std::size_t(n));
     }
     // Appends count elements from values.
     void Append(const T* values, size_type count)
     {
         assert(count >= 0);
-        ++m_version;
-        m_data.insert(m_data.end(), values, values + count);
+        std::vector<T>& data = own();
+        data.insert(data.end(), values, values + count);
     }
     void InsertAt(size_type i, const T& v)
     {
         assert(i >= 0 && i <= GetSize());
-        ++m_version;
-        m_data.insert(m_data.begin() + std::ptrdiff_t(i), v);
+        std::vector<T>& data = own();
+        data.insert(data.begin() + std::ptrdiff_t(i), v);
     }
     void RemoveAt(size_type i, size_type count = 1)
     {
         assert(i >= 0 && count >= 0 && i + count <= GetSize());
-        ++m_version;
-        m_data.erase(m_data.begin() + std::ptrdiff_t(i), m_data.begin() + std::ptrdiff_t(i + count));
+        std::vector<T>& data = own();
+        data.erase(data.begin() + std::ptrdiff_t(i), data.begin() + std::ptrdiff_t(i + count));
     }
     // Empties the array and releases its storage.
-    void RemoveAll() { ++m_version; std::vector<T>().swap(m_data); }
+    void RemoveAll()
+    {
+        ++m_version;
+        m_data = empty();
+    }
     // Resizes to n: elements that remain keep their contents, new ones are value-initialised.
     // The size it already has changes nothing, so readers keep what they stored.
     void SetSize(size_type n, size_type /*growBy*/ = -1)
     {
         assert(n >= 0);
-        const bool sameSize = n == GetSize();
-        if (!sameSize)
-            ++m_version;
+        if (n == GetSize())
+            return;
         if (n == 0)
-            std::vector<T>().swap(m_data);  // releases the storage too
-        else if (!sameSize)
-            m_data.resize(std::size_t(n));
+            RemoveAll();  // releases the storage too
+        else
+            own().resize(std::size_t(n));
     }
 
-    const T* GetData() const { return m_data.data(); }
-    T* GetData() { ++m_version; return m_data.data(); }
-    auto begin() const { return m_data.begin(); }
-    auto end() const { return m_data.end(); }
-    bool operator==(const CArray& other) const { return m_data == other.m_data; }
+    const T* GetData() const { return m_data->data(); }
+    T* GetData() { return own().data(); }
+    auto begin() const { return std::as_const(*m_data).begin(); }
+    auto end() const { return std::as_const(*m_data).end(); }
+    bool operator==(const CArray& other) const { return m_data == other.m_data || *m_data == *other.m_data; }
 
     // Moves on with every change of the contents and every access that could make one,
     // so that a reader can tell that what it stored is still there.
     std::uint64_t GetVersion() const { return m_version; }
 
 private:
+    // No elements, shared by every empty array, so that making one allocates nothing.
+    static std::shared_ptr<std::vector<T>> empty() noexcept
+    {
+        static const std::shared_ptr<std::vector<T>> none = std::make_shared<std::vector<T>>();
+        return none;
+    }
     bool valid(size_type i) const { return i >= 0 && i < GetSize(); }
-    std::vector<T> m_data;
+    // The elements, for change: copied first when another array shares them.
+    std::vector<T>& own()
+    {
+        ++m_version;
+        if (m_data.use_count() > 1)
+            m_data = std::make_shared<std::vector<T>>(*m_data);
+        return *m_data;
+    }
+
+    std::shared_ptr<std::vector<T>> m_data = empty();
     std::uint64_t m_version = 0;
 };

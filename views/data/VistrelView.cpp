@@ -10,6 +10,7 @@
 #include "views/data/ModifyValueDlg.h"
 
 #include <string>
+#include <utility>
 
 const CRuntimeClass* CVistrelView::GetRuntimeClass() const { return RuntimeClassOf<CVistrelView>(); }
 
@@ -79,7 +80,7 @@ void CVistrelView::OnDraw(CDC* pDC)
         const CPoint x = layout.XLabel(i);
         pDC->TextOut(x.x, x.y, std::to_string(i + 1));
         const CPoint y = layout.YLabel(i);
-        pDC->TextOut(y.x, y.y, std::to_string(m_values[i]));
+        pDC->TextOut(y.x, y.y, std::to_string(std::as_const(m_values)[i]));
     }
     pDC->SelectObject(oldPen);
     nullPen.DeleteObject();
@@ -132,7 +133,7 @@ void CVistrelView::editEntry(std::int64_t i)
         OnPrepareDC(&dc);
         const CPoint origin = GetScrollPosition();
         dc.TextOut(origin.x + 20, origin.y + 10, "Selected X entry: " + std::to_string(i + 1));
-        dc.TextOut(origin.x + 20, origin.y + 30, "Corresponding Y value: " + std::to_string(m_values[i]));
+        dc.TextOut(origin.x + 20, origin.y + 30, "Corresponding Y value: " + std::to_string(std::as_const(m_values)[i]));
     }
     UpdateWindow();
 
