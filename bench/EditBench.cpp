@@ -1,8 +1,9 @@
 // One edit cycle with eight windows open on a document (two of each kind): a Ctrl +
 // click on the columns of a column chart, which changes every hit value, writes the
 // series back and repaints all eight windows; beside, alternating, the eight windows
-// repainting values that changed, as the click leaves them to (every chart stores its
-// rectangles again), and, for scale, repainting values that did not change.
+// repainting once. A paint after an edit does what a repaint does (it keeps the values
+// painted, shared with the view's copy, and writes no rectangle), so the difference is
+// the click's own work.
 
 #include "app/VistrelApp.h"
 #include "bench/Alternating.h"
@@ -99,10 +100,8 @@ void click(CView* view, Qt::MouseButton button)
 }
 
 // A Ctrl + click and the paints it causes, beside all eight windows invalidated and
-// repainted once, alternating; both must paint the eight windows once. With
-// valuesChanged, each window's copy of the series counts as changed before its repaint
-// (one value written again), so that its paint does what a paint after the click does.
-void runEditCycle(benchmark::State& state, bool valuesChanged)
+// repainted once, alternating; both must paint the eight windows once.
+void EditCycle(benchmark::State& state)
 {
     EightWindows windows(state.range(0));
     PaintCounter counter;
@@ -122,11 +121,8 @@ void runEditCycle(benchmark::State& state, bool valuesChanged)
         },
         [&] {
             const int before = counter.paints;
-            for (CSeriesView* view : windows.views) {
-                if (valuesChanged)
-                    view->m_values.SetAt(0, view->m_values.GetAt(0));
+            for (CSeriesView* view : windows.views)
                 surfaceOf(view)->update();
-            }
             QApplication::processEvents();
             repaintPaints = counter.paints - before;
         },
@@ -135,8 +131,6 @@ void runEditCycle(benchmark::State& state, bool valuesChanged)
     state.counters["paints"] = editPaints;
 }
 
-void EditCycle(benchmark::State& state) { runEditCycle(state, true); }
-void EditCycleBesideUnchangedRepaint(benchmark::State& state) { runEditCycle(state, false); }
 
 // The click's own work, without the paints it causes: they run untimed.
 void EditHandling(benchmark::State& state)
@@ -155,17 +149,10 @@ void EditHandling(benchmark::State& state)
 } // namespace
 
 BENCHMARK(EditCycle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
-BENCHMARK(EditCycleBesideUnchangedRepaint)
-    ->Arg(1000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2.0);
 BENCHMARK(EditHandling)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 int main(int argc, char** argv)
 {
-    AddRatio("EditCycle", "PaintChangedWindows", 1.2, 100000);
-    AddRatio("EditCycleBesideUnchangedRepaint", "PaintUnchangedWindows", 0);
+    AddRatio("EditCycle", "RepaintWindows", 1.2, 100000);
     return RunBenchmarks(argc, argv, true);
 }

@@ -3,8 +3,8 @@
 // at the same size. Each case checks that both pictures are the same pixels and reports
 // the bare loop's time and the ratio beside the view's time. Paint_ repaints an
 // unchanged document, as an uncovered window does; PaintAfterEdit_ paints after each
-// write to the view's copy, as the edit cycle does, so everything the paint stores is
-// stored again.
+// write to the view's copy, as the edit cycle does, so that nothing the last paint kept
+// for the hit test still holds.
 
 #include "bench/BareCharts.h"
 #include "bench/BenchFiles.h"

@@ -83,7 +83,7 @@ private:
 bool anyHitAt(const CChartView& view, const FuzzValues& values, CPoint p, bool (*refused)(std::int32_t))
 {
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (refused(values[i]) && HitsEntry(view.GetHitRule(), view.m_entryRects[std::int64_t(i)], p))
+        if (refused(values[i]) && HitsEntry(view.GetHitRule(), view.EntryRects()[std::int64_t(i)], p))
             return true;
     return false;
 }
@@ -147,14 +147,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: {
             click.left = in.ConsumeBool();
             click.flags = FuzzClickFlags(in);
-            const CPoint p = FuzzClickPoint(in, *view, view->m_entryRects);
+            const CPoint p = FuzzClickPoint(in, *view, view->EntryRects());
             const bool ctrl = (click.flags & MK_CONTROL) != 0, shift = (click.flags & MK_SHIFT) != 0;
             std::vector<std::string> expected;
             if (ctrl && click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v >= 100; }))
                 expected.emplace_back(CChartView::kAboveMaximum);
             if (ctrl && !click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v <= 0; }))
                 expected.emplace_back(CChartView::kBelowMinimum);
-            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->m_entryRects[0], p))
+            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->EntryRects()[0], p))
                 expected.emplace_back(CChartView::kLastEntry);
             prompts.messages.clear();
             prompts.asked = 0;
@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         for (CSeriesView* v : views) {
-            if (v->m_entryRects.GetSize() != v->m_values.GetSize())
+            if (v->EntryRects().GetSize() != v->m_values.GetSize())
                 InvariantBroken("a view's rectangle table does not match its series");
             if (!(v->m_values == doc->m_series))
                 InvariantBroken("a view does not hold the document's series");

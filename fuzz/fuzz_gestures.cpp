@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 click.left = dataView || in.ConsumeBool();
                 click.flags = FuzzClickFlags(in);
-                const CPoint p = FuzzClickPoint(in, *view, view->m_entryRects);
+                const CPoint p = FuzzClickPoint(in, *view, view->EntryRects());
                 if (click.left)
                     view->OnLButtonDown(click.flags, p);
                 else
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             }
-            if (view->m_entryRects.GetSize() != view->m_values.GetSize())
+            if (view->EntryRects().GetSize() != view->m_values.GetSize())
                 InvariantBroken("the rectangle table does not match the series");
             const Values after(view->m_values.begin(), view->m_values.end());
             if (!(doc->m_series == view->m_values))

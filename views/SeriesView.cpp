@@ -104,9 +104,10 @@ std::string CSeriesView::GetAccessibleEntryValue(std::int64_t i) const
 
 CRect CSeriesView::GetAccessibleEntryRect(std::int64_t i) const
 {
-    if (i < 0 || i >= m_entryRects.GetSize())
+    const CArray<CRect>& rects = EntryRects();
+    if (i < 0 || i >= rects.GetSize())
         return {};
-    CRect r = m_entryRects[i];
+    CRect r = rects[i];
     r.NormalizeRect();
     return r;
 }
@@ -114,9 +115,10 @@ CRect CSeriesView::GetAccessibleEntryRect(std::int64_t i) const
 template <class Visit>
 void CSeriesView::forEachHit(CPoint p, Visit visit) const
 {
-    const std::int64_t n = std::min(m_values.GetSize(), m_entryRects.GetSize());
+    const CArray<CRect>& rects = EntryRects();
+    const std::int64_t n = std::min(m_values.GetSize(), rects.GetSize());
     for (std::int64_t i = 0; i < n; ++i)
-        if (HitsEntry(m_entryRects[i], p) && !visit(i))
+        if (HitsEntry(rects[i], p) && !visit(i))
             return;
 }
 
@@ -140,7 +142,7 @@ std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
     std::vector<std::int64_t> named;
     std::int64_t count = 0;
     forEachHit(p, [&](std::int64_t i) {
-        CRect r = m_entryRects[i];
+        CRect r = std::as_const(m_entryRects)[i];
         r.NormalizeRect();
         common = CRect(std::max(common.left, r.left), std::max(common.top, r.top),
                        std::min(common.right, r.right), std::min(common.bottom, r.bottom));

@@ -21,9 +21,19 @@ public:
     void OnNewColumnsView();
     void OnNewBarsView();
 
-    // The view's copy of the series and, per entry, where the last paint put it.
+    // The view's copy of the series.
     CArray<std::int32_t> m_values;
-    CArray<CRect> m_entryRects;
+    // Per entry, where the last full paint put it.
+    const CArray<CRect>& EntryRects() const
+    {
+        PrepareEntryRects();
+        return m_entryRects;
+    }
+    CArray<CRect>& EntryRects()
+    {
+        PrepareEntryRects();
+        return m_entryRects;
+    }
 
     // Names the entries under a point of the client area, hit as a click would hit them.
     std::string GetToolTipText(CPoint point, CRect& area) const override;
@@ -38,6 +48,13 @@ public:
     std::int64_t GetAccessibleEntryAt(CPoint p) const override;
 
 protected:
+    // Writes the rectangles that the last paint left to be written; before reading
+    // m_entryRects or changing the values or the rectangles other than through CopySeries.
+    virtual void PrepareEntryRects() const {}
+    // The rectangles as written; a view may write them on first use (PrepareEntryRects),
+    // hence mutable.
+    mutable CArray<CRect> m_entryRects;
+
     // What the view is, as its accessible name begins: "Data list", "Bar chart".
     virtual std::string KindOfView() const { return "View"; }
     // Whether a point in drawing coordinates hits the rectangle stored for an entry.

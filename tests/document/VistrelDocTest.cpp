@@ -132,7 +132,7 @@ TEST(VistrelDocTest, WriteBackMarksModifiedAndUpdatesEveryOtherViewOfThatDocumen
     sender->Edit();
     EXPECT_EQ(doc->m_series[0], 77);
     EXPECT_EQ(sibling->m_values[0], 77);
-    EXPECT_EQ(sibling->m_entryRects.GetSize(), 20);
+    EXPECT_EQ(sibling->EntryRects().GetSize(), 20);
 }
 
 TEST(VistrelDocTest, ManyValuesSurviveSaveAndOpenAndADamagedCountIsRefused)

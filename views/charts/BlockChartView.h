@@ -58,47 +58,37 @@ protected:
     explicit CBlockChartView(COLORREF customColour) : m_customColour(customColour) {}
     const CommandMap* GetCommandMap() const override;
 
-    // Stores the block of each entry (blockOf(i, value)) as its rectangle (unless the
-    // layout and the values are those of the rectangles stored) and draws the blocks in
-    // entry order, with a pen and a brush made for this paint; the surface's
+    // Keeps the block of each entry as its rectangle (KeepEntryRects) and draws the
+    // blocks in entry order, with a pen and a brush made for this paint; the surface's
     // own pen and brush are selected again before they are released. Blocks that would
     // change no pixel are left out of the drawing, never out of the rectangles.
     // oneBand: every entry's block lies in one band across the axis (the spacing is 0),
     // so that of two blocks on one side of the axis the shorter lies within the longer.
-    // storeAll(values, n, extremes, rects) stores every entry's block as blockOf would.
+    // blockOf(i, value) is the block of an entry; storeAll(values, n, extremes, rects)
+    // stores every entry's block as blockOf would, and is kept beyond this paint.
     template <class BlockOf, class StoreAll>
     void DrawBlocks(CDC* pDC, const RectsLayout& layout, bool oneBand, BlockOf blockOf, StoreAll storeAll)
     {
+        KeepEntryRects(layout, [storeAll](const std::int32_t* values, std::int64_t n, CRect* rects) {
+            storeAll(values, n, ValueExtremes::Of(values, 0, n), rects);
+        });
         const BlockTools tools(*this, pDC);
         BlockReducer blocks(pDC, tools.oneColour);
         const std::int32_t* values = std::as_const(m_values).GetData();
         const std::int64_t n = m_values.GetSize();
         if (oneBand && tools.oneColour) {
             // In one colour the longest block on either side covers all the others.
-            const ValueExtremes e = ValueExtremes::Of(values, 0, n);
-            if (CRect* rects = EntryRectsToStore(layout)) {
-                storeAll(values, n, e, rects);
-                EntryRectsStored(layout);
-            }
             if (n > 0) {
+                const ValueExtremes e = ValueExtremes::Of(values, 0, n);
                 blocks.Add(blockOf(e.highestAt, e.highest));
                 blocks.Add(blockOf(e.lowestAt, e.lowest));
             }
             return;
         }
         const CRect clip = pDC->GetClipBox();
-        if (CRect* rects = EntryRectsToStore(layout)) {
-            for (std::int64_t i = 0; i < n; ++i) {
-                rects[i] = blockOf(i, values[i]);
-                if (MayShow(clip, rects[i]))
-                    blocks.Add(rects[i]);
-            }
-            EntryRectsStored(layout);
-        } else {
-            for (std::int64_t i = 0; i < n; ++i)
-                if (const CRect block = blockOf(i, values[i]); MayShow(clip, block))
-                    blocks.Add(block);
-        }
+        for (std::int64_t i = 0; i < n; ++i)
+            if (const CRect block = blockOf(i, values[i]); MayShow(clip, block))
+                blocks.Add(block);
     }
 
 private:

@@ -4,6 +4,11 @@
 #include "views/charts/ChartScale.h"
 #include "views/charts/DialogGesturePrompts.h"
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
 void CChartView::OnInitialUpdate()
 {
     CSeriesView::OnInitialUpdate();
@@ -14,6 +19,8 @@ void CChartView::OnInitialUpdate()
 void CChartView::OnUpdate(CView*, std::intptr_t, CObject*)
 {
     CopySeries();
+    // Positions dropped from the rectangles are not the paint's when they come back.
+    m_rectsPainted = std::min(m_rectsPainted, m_entryRects.GetSize());
     InvalidateRect(nullptr, TRUE);
 }
 
@@ -42,27 +49,69 @@ std::string CChartView::GetToolTipText(CPoint point, CRect& area) const
     return CSeriesView::GetToolTipText(point, area);
 }
 
-CRect* CChartView::EntryRectsToStore(const RectsLayout& layout)
+void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store)
 {
-    if (m_bRectsStored && m_values.GetVersion() == m_rectsOfValues && m_entryRects.GetVersion() == m_rectsVersion
-        && layout == m_rectsLayout)
-        return nullptr;
-    return m_entryRects.GetData();
-}
-
-void CChartView::EntryRectsStored(const RectsLayout& layout)
-{
-    m_bRectsStored = true;
+    const bool sameValues = m_bRectsKept && m_values.GetVersion() == m_rectsOfValues;
+    if (sameValues && m_entryRects.GetVersion() == m_rectsVersion && layout == m_rectsLayout)
+        return;
+    if (!sameValues)
+        m_paintedValues = m_values;
+    m_storeRects = std::move(store);
+    m_bRectsKept = true;
+    m_bRectsPending = true;
+    m_rectsPainted = m_values.GetSize();
     m_rectsOfValues = m_values.GetVersion();
     m_rectsVersion = m_entryRects.GetVersion();
     m_rectsLayout = layout;
+}
+
+void CChartView::PrepareEntryRects() const
+{
+    if (!m_bRectsPending)
+        return;
+    m_bRectsPending = false;
+    const std::int64_t n = std::min(m_rectsPainted, m_entryRects.GetSize());
+    m_storeRects(std::as_const(m_paintedValues).GetData(), n, m_entryRects.GetData());
+    m_rectsVersion = m_entryRects.GetVersion();
+}
+
+namespace {
+
+// The prompts of one scan, after whose messages the view's rectangles are written again
+// if the window repainted while the message was open, so that the rest of the scan
+// reads those of the new paint.
+class CPromptsOfScan : public CGesturePrompts {
+public:
+    CPromptsOfScan(CGesturePrompts& prompts, std::function<void()> prepareRects)
+        : m_prompts(prompts), m_prepareRects(std::move(prepareRects))
+    {
+    }
+    std::optional<std::int32_t> AskValueToAdd() override { return m_prompts.AskValueToAdd(); }
+    void ShowMessage(const char* text) override
+    {
+        m_prompts.ShowMessage(text);
+        m_prepareRects();
+    }
+
+private:
+    CGesturePrompts& m_prompts;
+    std::function<void()> m_prepareRects;
+};
+
+} // namespace
+
+CGesturePrompts& CChartView::prompts() const
+{
+    static CDialogGesturePrompts dialogs;
+    return m_pPrompts != nullptr ? *m_pPrompts : dialogs;
 }
 
 void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
     if (nFlags & MK_CONTROL) {
-        IncrementHits(m_values, m_entryRects, GetHitRule(), p, prompts());
+        CPromptsOfScan scanPrompts(prompts(), [this] { PrepareEntryRects(); });
+        IncrementHits(m_values, EntryRects(), GetHitRule(), p, scanPrompts);
         invalidateAndWriteBack();
     }
     if (nFlags & MK_SHIFT)
@@ -74,20 +123,15 @@ void CChartView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
     if (nFlags & MK_CONTROL) {
-        DecrementHits(m_values, m_entryRects, GetHitRule(), p, prompts());
+        CPromptsOfScan scanPrompts(prompts(), [this] { PrepareEntryRects(); });
+        DecrementHits(m_values, EntryRects(), GetHitRule(), p, scanPrompts);
         invalidateAndWriteBack();
     }
     if (nFlags & MK_SHIFT) {
-        DeleteHits(m_values, m_entryRects, GetHitRule(), p, prompts());
+        DeleteHits(m_values, EntryRects(), GetHitRule(), p, prompts());
         invalidateAndWriteBack();
     }
     Default();
-}
-
-CGesturePrompts& CChartView::prompts() const
-{
-    static CDialogGesturePrompts dialogs;
-    return m_pPrompts != nullptr ? *m_pPrompts : dialogs;
 }
 
 void CChartView::addAfterHits(CPoint p)
@@ -95,7 +139,7 @@ void CChartView::addAfterHits(CPoint p)
     const std::optional<std::int32_t> value = prompts().AskValueToAdd();
     if (!value)
         return;
-    InsertAfterHits(m_values, m_entryRects, GetHitRule(), p, *value);
+    InsertAfterHits(m_values, EntryRects(), GetHitRule(), p, *value);
     invalidateAndWriteBack();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class CGesturePrompts;
 
@@ -47,7 +48,7 @@ public:
     static bool IsTooSmall(const CRect& client) { return client.right <= 200 || client.bottom <= 200; }
 
 protected:
-    // Draws the chart for a client rectangle big enough and stores every entry's rectangle.
+    // Draws the chart for a client rectangle big enough and keeps every entry's rectangle.
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
 
     // Whether a shape with this box (in any orientation) can paint a pixel of the
@@ -64,12 +65,15 @@ protected:
     // What the stored rectangles follow besides the values: the layout's origin and its
     // spacings along the two axes.
     using RectsLayout = std::array<std::int64_t, 4>;
-    // Where a paint stores the entries' rectangles; null when the rectangles stored are
-    // already what this paint would store (neither the values, nor the rectangles, nor
-    // the layout changed since), so that a repaint writes none of them again. After
-    // storing, call EntryRectsStored.
-    CRect* EntryRectsToStore(const RectsLayout& layout);
-    void EntryRectsStored(const RectsLayout& layout);
+    // Writes the rectangle of each of the n entries with the given values into rects, as
+    // one paint laid them out.
+    using StoreRects = std::function<void(const std::int32_t* values, std::int64_t n, CRect* rects)>;
+    // Makes the entries' rectangles those of this paint: its layout, stored by store, and
+    // the values painted. They are written when first asked for (a hit test, a tooltip, a
+    // screen reader), from the values painted, which the view keeps (sharing them with
+    // its copy until that changes), so that a paint writes no rectangle.
+    void KeepEntryRects(const RectsLayout& layout, StoreRects store);
+    void PrepareEntryRects() const override;
 
     bool HitsEntry(const CRect& stored, CPoint p) const final { return ::HitsEntry(GetHitRule(), stored, p); }
 
@@ -79,10 +83,17 @@ private:
     void invalidateAndWriteBack();
 
     CGesturePrompts* m_pPrompts = nullptr;
-    // The versions of the values and the rectangles, and the layout, when the
-    // rectangles were last stored.
+    // The values of the last full paint, the versions of the copy and of the rectangles
+    // then, and the layout.
+    CArray<std::int32_t> m_paintedValues;
     std::uint64_t m_rectsOfValues = 0;
-    std::uint64_t m_rectsVersion = 0;
+    mutable std::uint64_t m_rectsVersion = 0;
     RectsLayout m_rectsLayout{};
-    bool m_bRectsStored = false;
+    bool m_bRectsKept = false;
+    // Whether the rectangles are still to be written from m_paintedValues: the first
+    // m_rectsPainted of them; the copy may have shrunk since the paint, and the positions
+    // it grew by are empty.
+    mutable bool m_bRectsPending = false;
+    std::int64_t m_rectsPainted = 0;
+    StoreRects m_storeRects;
 };

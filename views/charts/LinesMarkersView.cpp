@@ -73,10 +73,9 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
     const RectsLayout rectsLayout{layout.axes.x0, layout.axes.y0, layout.axes.step, layout.axes.unit};
-    if (CRect* boxes = EntryRectsToStore(rectsLayout)) {
-        layout.StoreMarkers(values, n, e, boxes);
-        EntryRectsStored(rectsLayout);
-    }
+    KeepEntryRects(rectsLayout, [layout](const std::int32_t* painted, std::int64_t count, CRect* boxes) {
+        layout.StoreMarkers(painted, count, ValueExtremes::Of(painted, 0, count), boxes);
+    });
     DrawnBoxes drawn(client.top - 8, client.Height() + 16);
     const CRect clip = pDC->GetClipBox();
     // In one column a marker's box follows from its value alone, and only the values of a

@@ -87,7 +87,7 @@ TEST_P(ChartDrawing, TooSmallWindowShowsOnlyTheMessageAndKeepsTheRectangles)
         SetClientSize(window->view, w, h);
         window->SetSeries({1, 2, 3});
         for (std::size_t i = 0; i < 3; ++i)
-            window->view->m_entryRects[std::int64_t(i)] = lastPaint[i];
+            window->view->EntryRects()[std::int64_t(i)] = lastPaint[i];
         window->SetSeries({9, 9, 9});
         AppFixture::ProcessEvents();
         window->Paint(dc, w, h);
@@ -241,7 +241,34 @@ TEST_P(ChartDrawing, RectanglesFollowEveryChangeSinceTheLastPaint)
     expectLaidOut(600, 400, "a value changed");
     window->Paint(dc, 700, 450);
     expectLaidOut(700, 450, "the size changed");
-    window->view->m_entryRects.SetAt(77, CRect(1, 2, 3, 4));
+    window->view->EntryRects().SetAt(77, CRect(1, 2, 3, 4));
     window->Paint(dc, 700, 450);
     expectLaidOut(700, 450, "a rectangle changed");
+}
+
+// The rectangles a hit test, a tooltip or a screen reader meets are those of the last
+// full paint, whatever the copy of the values became since: a paint keeps its values,
+// and its rectangles are made from them when first asked for.
+TEST_P(ChartDrawing, RectanglesStayThoseOfTheLastPaintUntilTheNext)
+{
+    window->SetSeries({10, 20, 30, 40});
+    CRecordingDC dc;
+    window->Paint(dc, 600, 400);
+    const std::vector<CRect> painted = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values);
+
+    window->SetSeries({90, 1, 2, 3});  // no paint since
+    CRect normalised = painted[0];
+    normalised.NormalizeRect();
+    EXPECT_EQ(window->view->GetAccessibleEntryRect(0), normalised);
+    EXPECT_EQ(window->StoredRects(), painted);
+
+    // Shrunk, then grown again: the positions dropped come back empty.
+    window->Paint(dc, 600, 400);
+    const std::vector<CRect> second = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values);
+    window->SetSeries({5, 6});
+    window->SetSeries({5, 6, 7, 8, 9});
+    EXPECT_EQ(window->StoredRects(), (std::vector<CRect>{second[0], second[1], {}, {}, {}}));
+
+    window->Paint(dc, 600, 400);
+    EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values));
 }

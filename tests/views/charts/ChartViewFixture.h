@@ -72,7 +72,7 @@ public:
     }
     std::vector<CRect> StoredRects() const
     {
-        return std::vector<CRect>(view->m_entryRects.begin(), view->m_entryRects.end());
+        return std::vector<CRect>(view->EntryRects().begin(), view->EntryRects().end());
     }
 
     AppFixture app;

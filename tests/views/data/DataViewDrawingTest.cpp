@@ -74,7 +74,7 @@ TEST_F(DataView, RowsStartAtOneHundredTwentyApartWithTheCountAtTheBottomLeft)
         EXPECT_EQ(boxes[std::size_t(i)].rect, CRect(140, y, 170, y + 20));
         EXPECT_EQ(boxes[std::size_t(i)].pen.style, PS_NULL);
         EXPECT_EQ(boxes[std::size_t(i)].brush.color, RGB(255, 255, 255));
-        EXPECT_EQ(view->m_entryRects[i], CRect(140, y, 170, y + 20));
+        EXPECT_EQ(view->EntryRects()[i], CRect(140, y, 170, y + 20));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(i + 1), {150, y}));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(doc->m_series[i]), {190, y}));
     }
@@ -140,29 +140,29 @@ TEST_F(DataView, ScrollExtentGrowsWithTheRows)
 TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
 {
     auto expectAllBoxes = [this](int M, const char* after) {
-        ASSERT_EQ(view->m_entryRects.GetSize(), view->m_values.GetSize());
-        for (std::int64_t i = 0; i < view->m_entryRects.GetSize(); ++i) {
+        ASSERT_EQ(view->EntryRects().GetSize(), view->m_values.GetSize());
+        for (std::int64_t i = 0; i < view->EntryRects().GetSize(); ++i) {
             const int y = int(100 + 20 * i);
-            ASSERT_EQ(view->m_entryRects[i], CRect(M - 10, y, M + 20, y + 20)) << after << ", entry " << i;
+            ASSERT_EQ(view->EntryRects()[i], CRect(M - 10, y, M + 20, y + 20)) << after << ", entry " << i;
         }
     };
     CRecordingDC dc;
     draw(dc, 300, 500);
     expectAllBoxes(150, "first paint");
 
-    view->m_entryRects[3] = CRect();
+    view->EntryRects()[3] = CRect();
     draw(dc, 300, 500);
     expectAllBoxes(150, "a box overwritten");
 
     // Shrunk and grown back without a paint between: the last box is new and empty.
-    view->m_entryRects.SetSize(19, 1);
-    view->m_entryRects.SetSize(20, 1);
+    view->EntryRects().SetSize(19, 1);
+    view->EntryRects().SetSize(20, 1);
     draw(dc, 300, 500);
     expectAllBoxes(150, "resized");
 
-    CArray<CRect> copy = view->m_entryRects;
+    CArray<CRect> copy = view->EntryRects();
     copy[0] = CRect(1, 2, 3, 4);
-    view->m_entryRects = copy;
+    view->EntryRects() = copy;
     draw(dc, 300, 500);
     expectAllBoxes(150, "assigned");
 

@@ -94,8 +94,8 @@ TEST_F(DataViewHit, BeforeTheFirstPaintNoBoxIsHit)
 {
     // Boxes that no paint has placed are empty and contain no point.
     SetClientSize(view, 300, 500);
-    view->m_entryRects.SetSize(0);
-    view->m_entryRects.SetSize(view->m_values.GetSize());
+    view->EntryRects().SetSize(0);
+    view->EntryRects().SetSize(view->m_values.GetSize());
     EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
     EXPECT_TRUE(doc->IsModified());
 }
