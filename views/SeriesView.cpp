@@ -57,8 +57,7 @@ void CSeriesView::CopySeries()
     const bool tell = IsAccessibilityActive();
     if (tell && doc != nullptr)
         changedEntries(m_values, doc->m_series, changed, many);
-    // One copy of the whole series, into the storage the copy already has (no fresh
-    // allocation, whose pages would all fault in again).
+    // The copy shares the document's elements until one of them is changed.
     if (doc != nullptr) {
         m_values = doc->m_series;
         m_entryRects.SetSize(doc->m_series.GetSize(), 1);
@@ -81,7 +80,7 @@ void CSeriesView::WriteBack()
     const bool tell = IsAccessibilityActive();
     if (tell)
         changedEntries(doc->m_series, m_values, changed, many);
-    // The document's series becomes the copy, entry for entry, in one copy.
+    // The document's series becomes the copy, sharing its elements.
     doc->m_series = m_values;
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many);

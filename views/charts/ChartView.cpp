@@ -5,9 +5,9 @@
 #include "views/charts/DialogGesturePrompts.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 void CChartView::OnInitialUpdate()
 {
@@ -49,7 +49,7 @@ std::string CChartView::GetToolTipText(CPoint point, CRect& area) const
     return CSeriesView::GetToolTipText(point, area);
 }
 
-void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store)
+void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store, HitRects hits)
 {
     const bool sameValues = m_bRectsKept && m_values.GetVersion() == m_rectsOfValues;
     if (sameValues && m_entryRects.GetVersion() == m_rectsVersion && layout == m_rectsLayout)
@@ -57,6 +57,7 @@ void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store)
     if (!sameValues)
         m_paintedValues = m_values;
     m_storeRects = std::move(store);
+    m_hitRects = std::move(hits);
     m_bRectsKept = true;
     m_bRectsPending = true;
     m_rectsPainted = m_values.GetSize();
@@ -75,31 +76,6 @@ void CChartView::PrepareEntryRects() const
     m_rectsVersion = m_entryRects.GetVersion();
 }
 
-namespace {
-
-// The prompts of one scan, after whose messages the view's rectangles are written again
-// if the window repainted while the message was open, so that the rest of the scan
-// reads those of the new paint.
-class CPromptsOfScan : public CGesturePrompts {
-public:
-    CPromptsOfScan(CGesturePrompts& prompts, std::function<void()> prepareRects)
-        : m_prompts(prompts), m_prepareRects(std::move(prepareRects))
-    {
-    }
-    std::optional<std::int32_t> AskValueToAdd() override { return m_prompts.AskValueToAdd(); }
-    void ShowMessage(const char* text) override
-    {
-        m_prompts.ShowMessage(text);
-        m_prepareRects();
-    }
-
-private:
-    CGesturePrompts& m_prompts;
-    std::function<void()> m_prepareRects;
-};
-
-} // namespace
-
 CGesturePrompts& CChartView::prompts() const
 {
     static CDialogGesturePrompts dialogs;
@@ -110,8 +86,7 @@ void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
     if (nFlags & MK_CONTROL) {
-        CPromptsOfScan scanPrompts(prompts(), [this] { PrepareEntryRects(); });
-        IncrementHits(m_values, EntryRects(), GetHitRule(), p, scanPrompts);
+        IncrementHits(m_values, hitsOfPaint(p), prompts());
         invalidateAndWriteBack();
     }
     if (nFlags & MK_SHIFT)
@@ -123,8 +98,7 @@ void CChartView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
     if (nFlags & MK_CONTROL) {
-        CPromptsOfScan scanPrompts(prompts(), [this] { PrepareEntryRects(); });
-        DecrementHits(m_values, EntryRects(), GetHitRule(), p, scanPrompts);
+        DecrementHits(m_values, hitsOfPaint(p), prompts());
         invalidateAndWriteBack();
     }
     if (nFlags & MK_SHIFT) {
@@ -141,6 +115,24 @@ void CChartView::addAfterHits(CPoint p)
         return;
     InsertAfterHits(m_values, EntryRects(), GetHitRule(), p, *value);
     invalidateAndWriteBack();
+}
+
+HitsOfPaint CChartView::hitsOfPaint(CPoint p) const
+{
+    return [this, p](std::vector<std::uint8_t>& hit) {
+        const std::int64_t n = m_values.GetSize();
+        const std::int64_t stored = std::min(n, m_entryRects.GetSize());
+        hit.assign(std::size_t(n), 0);
+        if (m_bRectsPending) {
+            // The positions past those painted hold empty rectangles, which nothing hits.
+            m_hitRects(std::as_const(m_paintedValues).GetData(), std::min(stored, m_rectsPainted), p, GetHitRule(),
+                       hit.data());
+            return;
+        }
+        const CRect* rects = std::as_const(m_entryRects).GetData();
+        for (std::int64_t i = 0; i < stored; ++i)
+            hit[std::size_t(i)] = HitsEntry(rects[i], p) ? 1 : 0;
+    };
 }
 
 void CChartView::invalidateAndWriteBack()

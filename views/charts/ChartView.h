@@ -68,12 +68,26 @@ protected:
     // Writes the rectangle of each of the n entries with the given values into rects, as
     // one paint laid them out.
     using StoreRects = std::function<void(const std::int32_t* values, std::int64_t n, CRect* rects)>;
-    // Makes the entries' rectangles those of this paint: its layout, stored by store, and
-    // the values painted. They are written when first asked for (a hit test, a tooltip, a
-    // screen reader), from the values painted, which the view keeps (sharing them with
-    // its copy until that changes), so that a paint writes no rectangle.
-    void KeepEntryRects(const RectsLayout& layout, StoreRects store);
+    // Sets hit[i] for each of the n entries with the given values: whether p hits its
+    // rectangle, as that paint laid it out, under rule.
+    using HitRects =
+        std::function<void(const std::int32_t* values, std::int64_t n, CPoint p, HitRule rule, std::uint8_t* hit)>;
+    // Makes the entries' rectangles those of this paint: its layout, stored by store and
+    // tested by hits, and the values painted. They are written when first asked for (a
+    // tooltip, a screen reader, a gesture that moves them), from the values painted,
+    // which the view keeps (sharing them with its copy until that changes), so that a
+    // paint writes no rectangle; a click that only changes values tests them unwritten.
+    void KeepEntryRects(const RectsLayout& layout, StoreRects store, HitRects hits);
     void PrepareEntryRects() const override;
+    // The HitRects of the rectangle rectAt(i, value) of each entry.
+    template <class RectAt>
+    static HitRects HitsOfEach(RectAt rectAt)
+    {
+        return [rectAt](const std::int32_t* values, std::int64_t n, CPoint p, HitRule rule, std::uint8_t* hit) {
+            for (std::int64_t i = 0; i < n; ++i)
+                hit[i] = ::HitsEntry(rule, rectAt(i, values[i]), p) ? 1 : 0;
+        };
+    }
 
     bool HitsEntry(const CRect& stored, CPoint p) const final { return ::HitsEntry(GetHitRule(), stored, p); }
 
@@ -81,6 +95,9 @@ private:
     CGesturePrompts& prompts() const;
     void addAfterHits(CPoint p);
     void invalidateAndWriteBack();
+    // Which entries a click at p hits, tested against the rectangles of the last full
+    // paint without writing them.
+    HitsOfPaint hitsOfPaint(CPoint p) const;
 
     CGesturePrompts* m_pPrompts = nullptr;
     // The values of the last full paint, the versions of the copy and of the rectangles
@@ -96,4 +113,5 @@ private:
     mutable bool m_bRectsPending = false;
     std::int64_t m_rectsPainted = 0;
     StoreRects m_storeRects;
+    HitRects m_hitRects;
 };

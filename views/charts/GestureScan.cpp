@@ -15,36 +15,52 @@ decltype(auto) withHitTest(HitRule rule, CPoint p, Scan&& scan)
     return scan([p](const CRect& r) { return r.PtInRect(p) != FALSE; });
 }
 
-// One step up or down for every hit entry that is not at its limit.
+// One step up or down for every hit entry that is not at its limit. hitAt(i) tells
+// whether position i is hit; renew() is called after the message, while which the
+// window may have repainted, so that the rest of the scan tests what is painted now.
+template <class HitAt, class Renew>
+void stepHits(CArray<std::int32_t>& values, HitAt&& hitAt, Renew&& renew, bool up, CGesturePrompts& prompts)
+{
+    const std::int64_t n = values.GetSize();
+    const std::int32_t limit = up ? 100 : 0, step = up ? 1 : -1;
+    std::int32_t* v = values.GetData();
+    std::int64_t i = 0;
+    // Up to the first refusal, whose message is shown once.
+    for (; i < n; ++i) {
+        if (!hitAt(i))
+            continue;
+        if (up ? v[i] >= limit : v[i] <= limit)
+            break;
+        v[i] += step;
+    }
+    if (i == n)
+        return;
+    prompts.ShowMessage(up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum);
+    renew();
+    v = values.GetData();
+    for (++i; i < n; ++i)
+        if (hitAt(i) && (up ? v[i] < limit : v[i] > limit))
+            v[i] += step;
+}
+
 void stepHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p, bool up,
               CGesturePrompts& prompts)
 {
     assert(rects.GetSize() == values.GetSize());
     withHitTest(rule, p, [&](auto hits) {
-        const std::int64_t n = values.GetSize();
-        const std::int32_t limit = up ? 100 : 0, step = up ? 1 : -1;
-        std::int32_t* v = values.GetData();
         const CRect* stored = rects.GetData();
-        std::int64_t i = 0;
-        // Up to the first refusal, whose message is shown once.
-        for (; i < n; ++i) {
-            if (!hits(stored[i]))
-                continue;
-            if (up ? v[i] >= limit : v[i] <= limit)
-                break;
-            v[i] += step;
-        }
-        if (i == n)
-            return;
-        prompts.ShowMessage(up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum);
-        // While the message was open the window may have repainted: the rest of the
-        // scan reads the rectangles that are stored now.
-        v = values.GetData();
-        stored = rects.GetData();
-        for (++i; i < n; ++i)
-            if (hits(stored[i]) && (up ? v[i] < limit : v[i] > limit))
-                v[i] += step;
+        stepHits(
+            values, [&](std::int64_t i) { return hits(stored[i]); }, [&] { stored = rects.GetData(); }, up, prompts);
     });
+}
+
+void stepHits(CArray<std::int32_t>& values, const HitsOfPaint& hitsOfPaint, bool up, CGesturePrompts& prompts)
+{
+    std::vector<std::uint8_t> hit;
+    hitsOfPaint(hit);
+    assert(std::int64_t(hit.size()) == values.GetSize());
+    stepHits(
+        values, [&](std::int64_t i) { return hit[std::size_t(i)] != 0; }, [&] { hitsOfPaint(hit); }, up, prompts);
 }
 
 } // namespace
@@ -59,6 +75,16 @@ void DecrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, Hit
                    CGesturePrompts& prompts)
 {
     stepHits(values, rects, rule, p, false, prompts);
+}
+
+void IncrementHits(CArray<std::int32_t>& values, const HitsOfPaint& hits, CGesturePrompts& prompts)
+{
+    stepHits(values, hits, true, prompts);
+}
+
+void DecrementHits(CArray<std::int32_t>& values, const HitsOfPaint& hits, CGesturePrompts& prompts)
+{
+    stepHits(values, hits, false, prompts);
 }
 
 std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,

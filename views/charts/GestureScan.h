@@ -5,6 +5,8 @@
 #include "views/charts/GesturePrompts.h"
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 // The scans of the four chart gestures over a view's copy of the series and the
 // rectangles of its last paint. Every position is tested, from 0 upwards, against the
@@ -25,6 +27,15 @@ void IncrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, Hit
 // Subtracts 1 from every hit entry above 0; refuses those at 0 or less.
 void DecrementHits(CArray<std::int32_t>& values, const CArray<CRect>& rects, HitRule rule, CPoint p,
                    CGesturePrompts& prompts);
+
+// Which positions a click hits, for the scans that change no rectangle: sets hit to
+// one flag (0 or 1) for each of the values' positions, tested against the rectangles of
+// the last full paint. A scan asks again after its message, while which the window may
+// have repainted.
+using HitsOfPaint = std::function<void(std::vector<std::uint8_t>& hit)>;
+// As above, with the hits told by hits.
+void IncrementHits(CArray<std::int32_t>& values, const HitsOfPaint& hits, CGesturePrompts& prompts);
+void DecrementHits(CArray<std::int32_t>& values, const HitsOfPaint& hits, CGesturePrompts& prompts);
 
 // Inserts value after every hit entry, as a scan that inserts at i + 1 and goes on at
 // i + 1 would: the rectangles are not moved, so position i + 1 is tested with the

@@ -287,6 +287,25 @@ TEST(ChartGesturesOnAPaint, AClickAfterAnInsertionUsesTheLastPaintsRectangles)
     EXPECT_EQ(window.StoredRects(), LaidOutRects(ChartKind::Column, {0, 0, 600, 400}, window.view->m_values));
 }
 
+// A click that comes before the repaint of values changed since the paint hits what is
+// painted: the rectangles of the last full paint, made from its values, not the copy's.
+TEST(ChartGesturesOnAPaint, AClickBeforeTheRepaintHitsWhatIsPainted)
+{
+    for (ChartKind kind : {ChartKind::Bar, ChartKind::Column, ChartKind::Lines}) {
+        GestureWindow window(kind);
+        ASSERT_TRUE(window.app.started);
+        window.SetSeries({50, 10});
+        window.view->UpdateWindow();
+        const std::vector<CRect> painted = window.StoredRects();
+        window.SetSeries({10, 50});  // invalidated, not repainted yet
+        window.view->OnLButtonDown(MK_CONTROL, centre(painted[0]));
+        EXPECT_EQ(window.Values(), (std::vector<std::int32_t>{11, 50})) << KindName(kind);
+        window.view->OnRButtonDown(MK_CONTROL, centre(painted[1]));
+        EXPECT_EQ(window.Values(), (std::vector<std::int32_t>{11, 49})) << KindName(kind);
+        EXPECT_EQ(window.StoredRects(), painted) << KindName(kind);
+    }
+}
+
 // With both keys the increment is written back first; then the dialog opens.
 TEST(ChartGesturesOnAPaint, CtrlShiftLeftIncrementsWritesBackThenAdds)
 {
