@@ -1,9 +1,12 @@
 #include "framework/IconResource.h"
 
+#include "framework/PngIconEngine.h"
 #include "framework/ResourceSet.h"
 
 #include <QImageReader>
 #include <QPixmap>
+
+#include <vector>
 
 QImage AfxReadPng(const QString& path)
 {
@@ -14,15 +17,14 @@ QImage AfxReadPng(const QString& path)
 
 QIcon AfxLoadIcon(UINT nIDResource)
 {
-    QIcon icon;
     const auto& icons = AfxGetResourceSet().icons;
-    if (const auto it = icons.find(nIDResource); it != icons.end())
-        for (int size : {16, 32, 48}) {
-            // Not QIcon::addFile, which would load every image format plugin to tell
-            // what the file is.
-            const QImage image = AfxReadPng(QString::fromStdString(it->second) + QString("-%1.png").arg(size));
-            if (!image.isNull())
-                icon.addPixmap(QPixmap::fromImage(image));
-        }
-    return icon;
+    const auto it = icons.find(nIDResource);
+    if (it == icons.end())
+        return QIcon();
+    // Not QIcon::addFile, which would load every image format plugin to tell what the
+    // file is; and read on first use, since a main window's icon may never be shown.
+    std::vector<QString> paths;
+    for (int size : {16, 32, 48})
+        paths.push_back(QString::fromStdString(it->second) + QString("-%1.png").arg(size));
+    return QIcon(new CPngIconEngine(std::move(paths)));
 }
