@@ -27,7 +27,8 @@ struct CRect {
 
     constexpr BOOL PtInRect(CPoint p) const
     {
-        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+        // All four compared, without branches, so that a loop over many rectangles vectorises.
+        return (p.x >= left) & (p.x < right) & (p.y >= top) & (p.y < bottom);
     }
     constexpr void NormalizeRect()
     {

@@ -16,7 +16,7 @@ void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
     DrawTicks(pDC, layout.valueTicks);
 
     DrawBlocks(pDC, {layout.x0, layout.y0, layout.rowSpacing, layout.valueUnit}, layout.rowSpacing == 0,
-               [layout](std::int64_t i, std::int32_t v) { return layout.Bar(i, v); },
+               [&layout](std::int64_t i, std::int32_t v) { return layout.Bar(i, v); },
                [layout](const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* rects) {
                    layout.StoreBars(values, n, e, rects);
                });

@@ -65,16 +65,13 @@ protected:
     // oneBand: every entry's block lies in one band across the axis (the spacing is 0),
     // so that of two blocks on one side of the axis the shorter lies within the longer.
     // blockOf(i, value) is the block of an entry; storeAll(values, n, extremes, rects)
-    // stores every entry's block as blockOf would; both are kept beyond this paint.
+    // stores every entry's block as blockOf would, and is kept beyond this paint.
     template <class BlockOf, class StoreAll>
     void DrawBlocks(CDC* pDC, const RectsLayout& layout, bool oneBand, BlockOf blockOf, StoreAll storeAll)
     {
-        KeepEntryRects(
-            layout,
-            [storeAll](const std::int32_t* values, std::int64_t n, CRect* rects) {
-                storeAll(values, n, ValueExtremes::Of(values, 0, n), rects);
-            },
-            HitsOfEach(blockOf));
+        KeepEntryRects(layout, [storeAll](const std::int32_t* values, std::int64_t n, CRect* rects) {
+            storeAll(values, n, ValueExtremes::Of(values, 0, n), rects);
+        });
         const BlockTools tools(*this, pDC);
         BlockReducer blocks(pDC, tools.oneColour);
         const std::int32_t* values = std::as_const(m_values).GetData();

@@ -5,6 +5,7 @@
 #include "views/charts/DialogGesturePrompts.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -49,7 +50,7 @@ std::string CChartView::GetToolTipText(CPoint point, CRect& area) const
     return CSeriesView::GetToolTipText(point, area);
 }
 
-void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store, HitRects hits)
+void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store)
 {
     const bool sameValues = m_bRectsKept && m_values.GetVersion() == m_rectsOfValues;
     if (sameValues && m_entryRects.GetVersion() == m_rectsVersion && layout == m_rectsLayout)
@@ -57,7 +58,6 @@ void CChartView::KeepEntryRects(const RectsLayout& layout, StoreRects store, Hit
     if (!sameValues)
         m_paintedValues = m_values;
     m_storeRects = std::move(store);
-    m_hitRects = std::move(hits);
     m_bRectsKept = true;
     m_bRectsPending = true;
     m_rectsPainted = m_values.GetSize();
@@ -121,17 +121,38 @@ HitsOfPaint CChartView::hitsOfPaint(CPoint p) const
 {
     return [this, p](std::vector<std::uint8_t>& hit) {
         const std::int64_t n = m_values.GetSize();
-        const std::int64_t stored = std::min(n, m_entryRects.GetSize());
         hit.assign(std::size_t(n), 0);
-        if (m_bRectsPending) {
-            // The positions past those painted hold empty rectangles, which nothing hits.
-            m_hitRects(std::as_const(m_paintedValues).GetData(), std::min(stored, m_rectsPainted), p, GetHitRule(),
-                       hit.data());
-            return;
-        }
-        const CRect* rects = std::as_const(m_entryRects).GetData();
-        for (std::int64_t i = 0; i < stored; ++i)
-            hit[std::size_t(i)] = HitsEntry(rects[i], p) ? 1 : 0;
+        // In one band an entry's rectangle follows from its value alone: the rectangles
+        // of the values painted are made a block at a time and tested while in the cache,
+        // never stored. Otherwise there are no more entries than pixels along the axis.
+        const bool oneBand = m_bRectsPending && m_rectsLayout[kEntrySpacing] == 0;
+        if (!oneBand)
+            PrepareEntryRects();
+        std::int64_t count = std::min(n, m_entryRects.GetSize());
+        if (oneBand)
+            count = std::min(count, m_rectsPainted);
+        // Flags of plain pointers, which the compiler can vectorise.
+        auto test = [](auto hits, const CRect* rects, std::int64_t k, std::uint8_t* flags) {
+            for (std::int64_t j = 0; j < k; ++j)
+                flags[j] = hits(rects[j]) ? 1 : 0;
+        };
+        auto testAll = [&](auto hits) {
+            if (!oneBand) {
+                test(hits, std::as_const(m_entryRects).GetData(), count, hit.data());
+                return;
+            }
+            const std::int32_t* painted = std::as_const(m_paintedValues).GetData();
+            std::array<CRect, 1024> block;
+            for (std::int64_t first = 0; first < count; first += std::int64_t(block.size())) {
+                const std::int64_t k = std::min(std::int64_t(block.size()), count - first);
+                m_storeRects(painted + first, k, block.data());
+                test(hits, block.data(), k, hit.data() + first);
+            }
+        };
+        if (GetHitRule() == HitRule::Normalised)
+            testAll([p](const CRect& r) { return ::HitsEntry(HitRule::Normalised, r, p); });
+        else
+            testAll([p](const CRect& r) { return ::HitsEntry(HitRule::AsStored, r, p); });
     };
 }
 

@@ -62,32 +62,20 @@ protected:
         return box.left < clip.right && clip.left < box.right && box.top < clip.bottom && clip.top < box.bottom;
     }
 
-    // What the stored rectangles follow besides the values: the layout's origin and its
-    // spacings along the two axes.
+    // What the stored rectangles follow besides the values: the layout's origin (x, y),
+    // the spacing of the entries and the pixels a value.
     using RectsLayout = std::array<std::int64_t, 4>;
+    static constexpr std::size_t kEntrySpacing = 2;
     // Writes the rectangle of each of the n entries with the given values into rects, as
     // one paint laid them out.
     using StoreRects = std::function<void(const std::int32_t* values, std::int64_t n, CRect* rects)>;
-    // Sets hit[i] for each of the n entries with the given values: whether p hits its
-    // rectangle, as that paint laid it out, under rule.
-    using HitRects =
-        std::function<void(const std::int32_t* values, std::int64_t n, CPoint p, HitRule rule, std::uint8_t* hit)>;
-    // Makes the entries' rectangles those of this paint: its layout, stored by store and
-    // tested by hits, and the values painted. They are written when first asked for (a
+    // Makes the entries' rectangles those of this paint: its layout, stored by store, and
+    // the values painted. They are written when first asked for (a
     // tooltip, a screen reader, a gesture that moves them), from the values painted,
     // which the view keeps (sharing them with its copy until that changes), so that a
     // paint writes no rectangle; a click that only changes values tests them unwritten.
-    void KeepEntryRects(const RectsLayout& layout, StoreRects store, HitRects hits);
+    void KeepEntryRects(const RectsLayout& layout, StoreRects store);
     void PrepareEntryRects() const override;
-    // The HitRects of the rectangle rectAt(i, value) of each entry.
-    template <class RectAt>
-    static HitRects HitsOfEach(RectAt rectAt)
-    {
-        return [rectAt](const std::int32_t* values, std::int64_t n, CPoint p, HitRule rule, std::uint8_t* hit) {
-            for (std::int64_t i = 0; i < n; ++i)
-                hit[i] = ::HitsEntry(rule, rectAt(i, values[i]), p) ? 1 : 0;
-        };
-    }
 
     bool HitsEntry(const CRect& stored, CPoint p) const final { return ::HitsEntry(GetHitRule(), stored, p); }
 
@@ -113,5 +101,4 @@ private:
     mutable bool m_bRectsPending = false;
     std::int64_t m_rectsPainted = 0;
     StoreRects m_storeRects;
-    HitRects m_hitRects;
 };

@@ -13,7 +13,7 @@ void CColumnChartView::DrawChart(CDC* pDC, const CRect& client)
     DrawXYAxes(pDC, layout.axes);
 
     DrawBlocks(pDC, {layout.axes.x0, layout.axes.y0, layout.axes.step, layout.axes.unit}, layout.axes.step == 0,
-               [layout](std::int64_t i, std::int32_t v) { return layout.Column(i, v); },
+               [&layout](std::int64_t i, std::int32_t v) { return layout.Column(i, v); },
                [layout](const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* rects) {
                    layout.StoreColumns(values, n, e, rects);
                });
