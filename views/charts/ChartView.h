@@ -70,10 +70,10 @@ protected:
     // one paint laid them out.
     using StoreRects = std::function<void(const std::int32_t* values, std::int64_t n, CRect* rects)>;
     // Makes the entries' rectangles those of this paint: its layout, stored by store, and
-    // the values painted. They are written when first asked for (a
-    // tooltip, a screen reader, a gesture that moves them), from the values painted,
-    // which the view keeps (sharing them with its copy until that changes), so that a
-    // paint writes no rectangle; a click that only changes values tests them unwritten.
+    // the values painted, which the view keeps (sharing them with its copy until that
+    // changes). They are written when first asked for (a tooltip, a screen reader, a
+    // gesture that moves them), so that no paint writes them; a click that only changes
+    // values tests them unwritten where the entries lie in one band.
     void KeepEntryRects(const RectsLayout& layout, StoreRects store);
     void PrepareEntryRects() const override;
 
@@ -84,7 +84,7 @@ private:
     void addAfterHits(CPoint p);
     void invalidateAndWriteBack();
     // Which entries a click at p hits, tested against the rectangles of the last full
-    // paint without writing them.
+    // paint, without writing them where the entries lie in one band.
     HitsOfPaint hitsOfPaint(CPoint p) const;
 
     CGesturePrompts* m_pPrompts = nullptr;
