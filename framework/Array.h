@@ -90,6 +90,16 @@ public:
             own().resize(std::size_t(n));
     }
 
+    // Takes the elements of items, storage and all, in place of its own.
+    void Assign(std::vector<T>&& items)
+    {
+        ++m_version;
+        if (m_data.use_count() > 1)
+            m_data = std::make_shared<std::vector<T>>(std::move(items));
+        else
+            *m_data = std::move(items);
+    }
+
     const T* GetData() const { return m_data->data(); }
     T* GetData() { return own().data(); }
     auto begin() const { return std::as_const(*m_data).begin(); }

@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"SetSizeSmaller", [](CArray<int>& a) { a.SetSize(1); }},
                       ChangeCase{"SetSizeLarger", [](CArray<int>& a) { a.SetSize(5); }},
                       ChangeCase{"Reserve", [](CArray<int>& a) { a.Reserve(100); a.GetData()[0] = 9; }},
-                      ChangeCase{"RemoveAll", [](CArray<int>& a) { a.RemoveAll(); a.Add(1); }}),
+                      ChangeCase{"RemoveAll", [](CArray<int>& a) { a.RemoveAll(); a.Add(1); }},
+                      ChangeCase{"Assign", [](CArray<int>& a) { a.Assign(std::vector<int>{7, 8}); }}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 TEST(ArraySharing, AMovedFromArrayIsEmptyAndUsable)
@@ -83,4 +84,7 @@ TEST(ArraySharing, EmptyArraysShareNothingThatAChangeReaches)
     EXPECT_TRUE(b.IsEmpty());
     CArray<int> c;
     EXPECT_TRUE(c.IsEmpty());
+    b.Assign(std::vector<int>{2, 3});
+    EXPECT_EQ(elements(b), (std::vector<int>{2, 3}));
+    EXPECT_TRUE(CArray<int>().IsEmpty());
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"ReadOnly", [](CArray<int>& a) { (void)std::as_const(a)[1]; (void)std::as_const(a).GetData(); }, false, 3},
         VersionCase{"WritableData", [](CArray<int>& a) { (void)a.GetData(); }, true, 3},
         VersionCase{"SetAt", [](CArray<int>& a) { a.SetAt(0, 9); }, true, 3},
-        VersionCase{"CopyOfItself", [](CArray<int>& a) { a = CArray<int>(a); }, true, 3}),
+        VersionCase{"CopyOfItself", [](CArray<int>& a) { a = CArray<int>(a); }, true, 3},
+        VersionCase{"AssignAVector", [](CArray<int>& a) { a.Assign(std::vector<int>{1, 2}); }, true, 2}),
     [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST(ArrayVersion, AnEmptyArraySetToZeroStaysAsItWas)

@@ -98,25 +98,31 @@ std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects,
         // inserted value exactly when position i - 1 is hit; every other position takes
         // the next old value, in order.
         const std::int64_t n = values.GetSize();
-        const CRect* stored = rects.GetData();
-        std::vector<std::uint8_t> hit(static_cast<std::size_t>(n));
-        std::int64_t inserted = 0;
-        for (std::int64_t i = 0; i < n; ++i) {
-            hit[std::size_t(i)] = hits(stored[i]) ? 1 : 0;
-            inserted += hit[std::size_t(i)];
-        }
-        if (inserted == 0)
+        const CRect* stored = std::as_const(rects).GetData();
+        std::int64_t first = 0;
+        while (first < n && !hits(stored[first]))
+            ++first;
+        if (first == n)
             return 0;
-        const std::int64_t total = n + inserted;
-        rects.SetSize(total, 1);
-        values.SetSize(total, 1);
-        // From the end backwards, in place: the old value that a position takes never
-        // lies after it, and the positions before it are not written yet.
-        std::int32_t* out = values.GetData();
-        std::int64_t next = n - 1;
-        for (std::int64_t i = total - 1; i > 0; --i)
-            out[i] = i - 1 < n && hit[std::size_t(i - 1)] ? value : out[next--];
-        assert(next == 0);
+        // The result goes into new storage in one forward pass: growing the array in
+        // place would copy the old values and clear the new ones before the pass that
+        // spreads them. Up to the first hit, nothing changes.
+        const std::int32_t* old = std::as_const(values).GetData();
+        std::vector<std::int32_t> out;
+        out.reserve(std::size_t(2 * n));
+        out.insert(out.end(), old, old + first + 1);
+        std::int64_t next = first + 1;
+        for (std::int64_t i = first; i + 1 < n; ++i) {
+            // Position i + 1 of the result, from the test of position i.
+            out.push_back(hits(stored[i]) ? value : old[next++]);
+        }
+        if (hits(stored[n - 1]))
+            out.push_back(value);
+        // Past position n nothing is hit: the old values that remain follow in order.
+        out.insert(out.end(), old + next, old + n);
+        const std::int64_t inserted = std::int64_t(out.size()) - n;
+        values.Assign(std::move(out));
+        rects.SetSize(n + inserted, 1);
         return inserted;
     });
 }
