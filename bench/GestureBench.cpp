@@ -61,10 +61,14 @@ struct Plain {
             out.reserve(2 * n);
             std::size_t next = 0;
             bool pending = false;
-            for (std::size_t i = 0; pending || next < n; ++i) {
+            for (std::size_t i = 0; i < n; ++i) {
                 out.push_back(pending ? kAdded : values[next++]);
-                pending = i < n && hit(rects[i]);
+                pending = hit(rects[i]);
             }
+            if (pending)
+                out.push_back(kAdded);
+            // Past position n every rectangle is empty: the rest follows in one copy.
+            out.insert(out.end(), values.begin() + std::ptrdiff_t(next), values.end());
             values.swap(out);
             rects.resize(values.size());
             break;
@@ -106,14 +110,16 @@ struct Scan {
     }
 };
 
+// Fresh storage of n entries on both sides, as a first paint leaves them: refilling the
+// old storage would hand one side the room that its last growth left.
 template <class T>
 void fill(T& s, std::int64_t n)
 {
-    const std::vector<std::int32_t> values(std::size_t(n), kValue);
-    const std::vector<CRect> rects(std::size_t(n), kMarker);
+    std::vector<std::int32_t> values(std::size_t(n), kValue);
+    std::vector<CRect> rects(std::size_t(n), kMarker);
     if constexpr (std::is_same_v<T, Plain>) {
-        s.values = values;
-        s.rects = rects;
+        s.values = std::move(values);
+        s.rects = std::move(rects);
     } else {
         s.values.RemoveAll();
         s.values.Append(values.data(), n);
@@ -213,7 +219,8 @@ int main(int argc, char** argv)
             benchmark::RegisterBenchmark(plain.c_str(), ScanBench<Plain>, g.gesture)
                 ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
         }
-        // Growing in place pays the array's reallocation, which a fresh vector does not.
+        // Both insertions grow the rectangles; the looser goal stays from when the scan
+        // grew the values in place as well.
         AddRatio(scan, plain, g.gesture == Gesture::Insert ? 1.5 : 1.3);
     }
     for (const auto& g : kGestures)
