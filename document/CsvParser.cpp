@@ -155,8 +155,15 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
         v = r;
         return digits > 0;
     };
+    // The values go to the array a run at a time, not one call a value. The document's
+    // count is a 32-bit number: a value that would pass it goes the long way, which
+    // refuses it.
+    constexpr std::size_t kRun = 512;
+    std::int32_t run[kRun];
+    std::size_t held = 0;
+    std::int64_t room = std::numeric_limits<std::int32_t>::max() - m_values.GetSize();
     std::size_t taken = 0;
-    while (!m_failed) {
+    while (room > 0) {
         k = taken;
         std::int32_t x = 0, y = 0;
         if (!number(x))
@@ -170,7 +177,12 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
         }
         if (k >= n || (p[k] != '\n' && p[k] != '\r'))
             break;
-        append(table ? y : x, table ? 2 : 1);
+        run[held++] = table ? y : x;
+        --room;
+        if (held == kRun) {
+            m_values.Append(run, std::int64_t(held));
+            held = 0;
+        }
         // CRLF is one line end; a CR at the end of the piece waits for what follows.
         m_afterCR = p[k++] == '\r';
         if (m_afterCR && k < n && p[k] == '\n') {
@@ -182,6 +194,8 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
             ++m_nextX;
         taken = k;
     }
+    if (held > 0)
+        m_values.Append(run, std::int64_t(held));
     return taken;
 }
 
