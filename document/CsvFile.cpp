@@ -19,25 +19,13 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 std::string nameOf(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
 
-// Room for the values of a text of one value, or one X,Y pair, a line: no more than its
-// lines, nor than its digits. Reading such a long file then grows no array by copying,
-// and a file of empty lines takes nothing; rows of several values grow as they come.
-bool countRoom(QFile& file, char* buffer, std::int64_t& room)
+// Adds the lines and the digits of the bytes to the counts.
+void countBytes(const char* bytes, qint64 n, std::int64_t& lines, std::int64_t& digits)
 {
-    std::int64_t lines = 1, digits = 0;
-    for (;;) {
-        const qint64 n = file.read(buffer, kChunk);
-        if (n < 0)
-            return false;
-        if (n == 0)
-            break;
-        for (qint64 i = 0; i < n; ++i) {
-            lines += buffer[i] == '\n';
-            digits += unsigned(buffer[i] - '0') < 10u;
-        }
+    for (qint64 i = 0; i < n; ++i) {
+        lines += bytes[i] == '\n';
+        digits += unsigned(bytes[i] - '0') < 10u;
     }
-    room = std::min(lines, digits);
-    return file.seek(0);
 }
 
 } // namespace
@@ -58,7 +46,8 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
     values.RemoveAll();
     QFile file;
     std::string reason;
-    if (!AfxOpenRegularFileForReading(path, file, reason)) {
+    // Unbuffered: the reader reads in pieces of its own.
+    if (!AfxOpenRegularFileForReading(path, file, reason, nullptr, true)) {
         error = "Cannot open " + nameOf(path) + ": " + reason + ".";
         return false;
     }
@@ -67,18 +56,50 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
         error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
         return false;
     };
+    // Room for the values of a text of one value, or one X,Y pair, a line: no more than
+    // its lines, nor than its digits. Reading such a long file then grows no array by
+    // copying, and a file of empty lines takes nothing; rows of several values grow as
+    // they come. A file that ends within the first piece is counted and parsed from it,
+    // read once; a longer one is counted first and read again from the start.
     const std::unique_ptr<char[]> buffer(new char[kChunk]);
-    std::int64_t room = 0;
-    if (!countRoom(file, buffer.get(), room))
+    qint64 held = file.read(buffer.get(), kChunk);
+    if (held < 0)
         return readError();
-    CCsvParser parser(values);
-    values.Reserve(room);
-    for (;;) {
-        const qint64 n = file.read(buffer.get(), kChunk);
-        if (n < 0)
+    bool whole = false;
+    if (held < qint64(kChunk)) {
+        const qint64 more = file.read(buffer.get() + held, qint64(kChunk) - held);
+        if (more < 0)
             return readError();
-        if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))
-            break;
+        whole = more == 0;
+        held += more;
+    }
+    std::int64_t lines = 1, digits = 0;
+    countBytes(buffer.get(), held, lines, digits);
+    if (!whole) {
+        for (;;) {
+            const qint64 n = file.read(buffer.get(), kChunk);
+            if (n < 0)
+                return readError();
+            if (n == 0)
+                break;
+            countBytes(buffer.get(), n, lines, digits);
+        }
+        if (!file.seek(0))
+            return readError();
+        held = 0;
+    }
+    CCsvParser parser(values);
+    values.Reserve(std::min(lines, digits));
+    if (whole) {
+        parser.Feed(buffer.get(), std::size_t(held));
+    } else {
+        for (;;) {
+            const qint64 n = file.read(buffer.get(), kChunk);
+            if (n < 0)
+                return readError();
+            if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))
+                break;
+        }
     }
     if (!parser.Finish()) {
         error = nameOf(path) + ", " + parser.Error() + ".";

@@ -220,6 +220,43 @@ TEST(CsvFile, ALongSeriesCrossesTheWriteBufferAndReadsBack)
     EXPECT_EQ(back, values);
 }
 
+// Sizes about the reader's 64 KiB piece, read whole or in two pieces, and runs of plain
+// lines broken by lines that take the long way, each giving its values in order.
+TEST(CsvFile, ReadsFilesAboutThePieceSizeAndPlainRunsBrokenByOtherLines)
+{
+    struct Text {
+        std::string text;
+        Values values;
+    };
+    // "Value", then count lines "1" and, when given, a last value without a line end.
+    auto ones = [](int count, const char* last) {
+        Text t{"Value\n", Values(std::size_t(count), 1)};
+        for (int i = 0; i < count; ++i)
+            t.text += "1\n";
+        if (last != nullptr) {
+            t.text += last;
+            t.values.push_back(std::stoi(last));
+        }
+        return t;
+    };
+    Text broken{"", {}};
+    for (int i = 0; i < 1500; ++i) {
+        const std::string cell = i % 700 == 699 ? " -" + std::to_string(i) + "\r\n" : std::to_string(i) + "\n";
+        broken.text += cell;
+        broken.values.push_back(i % 700 == 699 ? -i : i);
+    }
+    const Text texts[] = {ones(32764, "5"), ones(32765, nullptr), ones(32765, "5"), ones(32766, nullptr), broken};
+    ASSERT_EQ(texts[0].text.size(), 65535u);
+    ASSERT_EQ(texts[2].text.size(), 65537u);
+    CsvFixture files;
+    for (const Text& t : texts) {
+        CArray<std::int32_t> values;
+        std::string error;
+        ASSERT_TRUE(CCsvFile::Read(files.Write("piece.csv", t.text), values, error)) << error;
+        EXPECT_EQ(valuesOf(values), t.values) << t.text.size() << " bytes";
+    }
+}
+
 TEST(CsvFile, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason)
 {
     CsvFixture files;
