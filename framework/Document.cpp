@@ -170,11 +170,10 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
                 != IDYES)
             return FALSE;
     }
-    const bool existed = CFileIdentity::Of(path).exists;
     std::string reason;
     CSafeWriteInfo info;
     if (!WriteToFile(path, reason, &info)) {
-        std::string outcome = existed ? "The file on disk was not changed." : "Nothing was saved.";
+        std::string outcome = info.existed ? "The file on disk was not changed." : "Nothing was saved.";
         if (info.oldContentSetAside)
             outcome = "The file may be incomplete; its old content is kept in "
                 + AfxPathToQString(info.backupPath).toStdString() + ".";

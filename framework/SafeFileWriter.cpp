@@ -73,8 +73,10 @@ std::string followLinks(std::string path)
 }
 
 // Creates an empty file folder/prefix + six random characters, holding an exclusive lock
-// on it so that no other save takes it for one left behind.
-FileHandle createLockedSibling(const std::string& folder, const std::string& prefix, std::string& path, int& err)
+// on it so that no other save takes it for one left behind. created receives its status
+// where the lock could be taken.
+FileHandle createLockedSibling(const std::string& folder, const std::string& prefix, std::string& path, int& err,
+                               struct stat& created)
 {
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::string name = folder + "/" + prefix + std::string(kRandomPart, 'X');
@@ -84,23 +86,58 @@ FileHandle createLockedSibling(const std::string& folder, const std::string& pre
             return FileHandle();
         }
         path = name;
-        if (::flock(file.Get(), LOCK_EX) != 0)
+        if (::flock(file.Get(), LOCK_EX) != 0) {
+            created = {};
             return file;  // no locks here: nobody can take it for stale either
+        }
         // Another save removes only files it could lock; one may have taken this name
         // between its creation and the lock.
-        struct stat st {};
-        if (::fstat(file.Get(), &st) == 0 && st.st_nlink > 0)
+        if (::fstat(file.Get(), &created) == 0 && created.st_nlink > 0)
             return file;
     }
     err = EEXIST;
     return FileHandle();
 }
 
+// The folder of the file, open for listing and, after a rename, for syncing.
+class FolderHandle {
+public:
+    // The listing leaves the folder's access time alone where the owner may ask so: every
+    // save changes the folder, so with relatime each listing would write its access time
+    // again, and the folder's sync would wait for that too.
+    explicit FolderHandle(const std::string& folder)
+    {
+        int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC | O_NOATIME);
+        if (fd < 0 && errno == EPERM)
+            fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && (m_dir = ::fdopendir(fd)) == nullptr)
+            ::close(fd);
+    }
+    ~FolderHandle()
+    {
+        if (m_dir != nullptr)
+            ::closedir(m_dir);
+    }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    DIR* Get() const { return m_dir; }
+    // A folder that cannot be synced (some file systems refuse) leaves the rename as it is.
+    void Sync() const
+    {
+        if (m_dir != nullptr)
+            ::fsync(::dirfd(m_dir));
+    }
+
+private:
+    DIR* m_dir = nullptr;
+};
+
 // Removes the temporaries of saves of this file that ended before their rename: files
 // named prefix + six characters, regular, with one link and no save holding their lock.
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix)
+void removeStaleTemporaries(const FolderHandle& folder, const std::string& prefix)
 {
-    DIR* dir = ::opendir(folder.c_str());
+    DIR* dir = folder.Get();
     if (dir == nullptr)
         return;
     std::vector<std::string> names;
@@ -122,15 +159,6 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
             && now.st_ino == st.st_ino)
             ::unlinkat(dirFd, name.c_str(), 0);
     }
-    ::closedir(dir);
-}
-
-void syncFolder(const std::string& folder)
-{
-    // A folder that cannot be synced (some file systems refuse) leaves the rename as it is.
-    FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir)
-        ::fsync(dir.Get());
 }
 
 mode_t creationMode()
@@ -140,10 +168,12 @@ mode_t creationMode()
     return 0666 & ~mask;
 }
 
-// Gives a new file the old one's owner, group and mode; false when it cannot have them.
-bool takeOverOwnership(int fd, const struct stat& old)
+// Gives a new file, created with the status given, the old one's owner, group and mode;
+// false when it cannot have them.
+bool takeOverOwnership(int fd, const struct stat& created, const struct stat& old)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 || ::fchmod(fd, old.st_mode & 07777) != 0)
+    const bool sameOwners = created.st_nlink > 0 && created.st_uid == old.st_uid && created.st_gid == old.st_gid;
+    if ((!sameOwners && ::fchown(fd, old.st_uid, old.st_gid) != 0) || ::fchmod(fd, old.st_mode & 07777) != 0)
         return false;
     struct stat st {};
     return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid
@@ -178,8 +208,9 @@ bool copyBytes(int from, int to, off_t length, int& err)
 }
 
 // Runs write into fd from its start, cuts the file to what was written, checks that
-// all of it is there and syncs it; on failure reason says why.
-bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::string& reason)
+// all of it is there and syncs it; st receives the status of the file as written. On
+// failure reason says why.
+bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::string& reason, struct stat& st)
 {
     QFile file;
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
@@ -188,12 +219,17 @@ bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::str
     }
     bool ok = write(file) && file.flush() && file.error() == QFileDevice::NoError;
     const qint64 length = file.pos();
-    if (ok && ::ftruncate(fd, length) != 0) {
+    st = {};
+    if (ok && ::fstat(fd, &st) != 0) {
         ok = false;
         reason = errorText(errno);
     }
-    struct stat st {};
-    if (ok && (::fstat(fd, &st) != 0 || st.st_size != length)) {
+    // Old content longer than the new (a rewrite in place) is cut; a new file has none.
+    if (ok && st.st_size > length && (::ftruncate(fd, length) != 0 || ::fstat(fd, &st) != 0)) {
+        ok = false;
+        reason = errorText(errno);
+    }
+    if (ok && st.st_size != length) {
         ok = false;
         reason = "only " + std::to_string(st.st_size) + " of " + std::to_string(length) + " bytes could be written";
     }
@@ -210,10 +246,10 @@ bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::str
 
 bool finishByRename(FileHandle temp, const std::string& tempPath, const std::string& target,
                     const std::function<bool(QIODevice&)>& write, std::string& reason, CSafeWriteInfo& info,
-                    bool isLink)
+                    bool isLink, const FolderHandle& folder)
 {
     struct stat st {};
-    bool ok = writeContent(temp.Get(), write, reason) && ::fstat(temp.Get(), &st) == 0;
+    bool ok = writeContent(temp.Get(), write, reason, st);
     if (ok && ::rename(tempPath.c_str(), target.c_str()) != 0) {
         ok = false;
         reason = errorText(errno);
@@ -224,7 +260,7 @@ bool finishByRename(FileHandle temp, const std::string& tempPath, const std::str
     }
     // The lock is held until the new name is in place.
     temp.Reset();
-    syncFolder(AfxFolderOf(target));
+    folder.Sync();
     info.written = CFileIdentity::FromStat(st, isLink);
     return true;
 }
@@ -242,8 +278,9 @@ bool writeInPlace(const std::string& target, const std::function<bool(QIODevice&
     // the rewrite fails or is cut short.
     std::string backupPath;
     int err = 0;
+    struct stat created {};
     FileHandle backup = createLockedSibling(AfxFolderOf(target), siblingPrefix(AfxFileNameOf(target), kBackupMark),
-                                            backupPath, err);
+                                            backupPath, err, created);
     const bool copied = backup && copyBytes(file.Get(), backup.Get(), old.st_size, err)
         && (::fsync(backup.Get()) == 0 || (err = errno, false));
     if (!copied) {
@@ -252,7 +289,8 @@ bool writeInPlace(const std::string& target, const std::function<bool(QIODevice&
         reason = "no backup copy of the old content could be made beside it (" + errorText(err) + ")";
         return false;
     }
-    if (!writeContent(file.Get(), write, reason)) {
+    struct stat st {};
+    if (!writeContent(file.Get(), write, reason, st)) {
         const bool restored = copyBytes(backup.Get(), file.Get(), old.st_size, err)
             && ::ftruncate(file.Get(), old.st_size) == 0 && ::fsync(file.Get()) == 0;
         if (restored) {
@@ -263,8 +301,6 @@ bool writeInPlace(const std::string& target, const std::function<bool(QIODevice&
         }
         return false;
     }
-    struct stat st {};
-    ::fstat(file.Get(), &st);
     ::unlink(backupPath.c_str());
     info.written = CFileIdentity::FromStat(st, isLink);
     return true;
@@ -279,17 +315,25 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
     CSafeWriteInfo& info = pInfo != nullptr ? *pInfo : local;
     info = CSafeWriteInfo();
     reason.clear();
-    struct stat st {};
-    const bool isLink = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-    const std::string target = followLinks(path);
-    const std::string folder = AfxFolderOf(target);
+    // What stands at path; where it is no link, that is the target itself.
+    struct stat old {};
+    const bool standing = ::lstat(path.c_str(), &old) == 0;
+    int statError = errno;
+    info.existed = standing;
+    const bool isLink = standing && S_ISLNK(old.st_mode);
+    const std::string target = isLink ? followLinks(path) : path;
+    const std::string folderPath = AfxFolderOf(target);
     const std::string name = AfxFileNameOf(target);
+    const FolderHandle folder(folderPath);
     removeStaleTemporaries(folder, siblingPrefix(name, kSaveMark));
 
-    struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
-    if (!exists && errno != ENOENT) {
-        reason = errorText(errno);
+    bool exists = standing;
+    if (isLink) {
+        exists = ::stat(target.c_str(), &old) == 0;
+        statError = errno;
+    }
+    if (!exists && statError != ENOENT) {
+        reason = errorText(statError);
         return false;
     }
     if (exists && !S_ISREG(old.st_mode)) {
@@ -299,15 +343,17 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
     if (!exists || old.st_nlink == 1) {
         std::string tempPath;
         int err = 0;
-        FileHandle temp = createLockedSibling(folder, siblingPrefix(name, kSaveMark), tempPath, err);
+        struct stat created {};
+        FileHandle temp = createLockedSibling(folderPath, siblingPrefix(name, kSaveMark), tempPath, err, created);
         if (!temp && !exists) {
             reason = errorText(err);
             return false;
         }
         if (temp) {
-            const bool owned = exists ? takeOverOwnership(temp.Get(), old) : ::fchmod(temp.Get(), creationMode()) == 0;
+            const bool owned = exists ? takeOverOwnership(temp.Get(), created, old)
+                                      : ::fchmod(temp.Get(), creationMode()) == 0;
             if (owned)
-                return finishByRename(std::move(temp), tempPath, target, write, reason, info, isLink);
+                return finishByRename(std::move(temp), tempPath, target, write, reason, info, isLink, folder);
             ::unlink(tempPath.c_str());
         }
     }

@@ -8,6 +8,8 @@ class QIODevice;
 
 // What a safe write leaves to its caller besides success or the reason of failure.
 struct CSafeWriteInfo {
+    // Something stood at the path before the write: a file, or a link even to nothing.
+    bool existed = false;
     // The file as written, for telling later whether someone else changed it.
     CFileIdentity written;
     // The write failed in place and the old bytes could not be put back: they are kept

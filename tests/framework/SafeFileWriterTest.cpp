@@ -210,6 +210,60 @@ TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
         EXPECT_EQ(ReadBytes(folder + "/" + name), "theirs") << name;
 }
 
+TEST(SafeWriterInPlace, AShorterRewriteKeepsNoTailOfTheOldBytes)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    WriteBytes(folder + "/doc.dv", "old bytes, the longer ones");
+    ASSERT_EQ(link((folder + "/doc.dv").c_str(), (folder + "/other-name.dv").c_str()), 0);
+    std::string reason;
+    ASSERT_TRUE(AfxWriteFileSafely(folder + "/doc.dv", writing("new"), reason)) << reason;
+    EXPECT_EQ(ReadBytes(folder + "/doc.dv"), "new");
+    EXPECT_EQ(ReadBytes(folder + "/other-name.dv"), "new");
+    EXPECT_EQ(listing(folder), (Names{"doc.dv", "other-name.dv"}));
+}
+
+TEST(SafeWriterInfo, SaysWhetherSomethingStoodAtThePath)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        bool existed;
+    } cases[] = {
+        {"nothing", [](const std::string&) {}, false},
+        {"a file", [](const std::string& path) { WriteBytes(path, "old"); }, true},
+        {"a link to nothing", [](const std::string& path) { ASSERT_EQ(symlink("gone.dv", path.c_str()), 0); }, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const std::string path = dir.path().toStdString() + "/doc.dv";
+        c.make(path);
+        CSafeWriteInfo info;
+        std::string reason;
+        ASSERT_TRUE(AfxWriteFileSafely(path, writing("new"), reason, &info)) << c.name << ": " << reason;
+        EXPECT_EQ(info.existed, c.existed) << c.name;
+        EXPECT_EQ(ReadBytes(path), "new") << c.name;
+    }
+}
+
+// Listing the folder for stale temporaries does not write its access time, which its
+// sync would otherwise wait for at every save.
+TEST(SafeWriterTemporaries, TheFolderKeepsItsAccessTime)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    WriteBytes(folder + "/doc.dv", "old");
+    // An access time before the last change, which a listing under relatime renews.
+    const timespec times[2] = {{1000000000, 0}, {1000003600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+    std::string reason;
+    ASSERT_TRUE(AfxWriteFileSafely(folder + "/doc.dv", writing("new"), reason)) << reason;
+    struct stat st {};
+    ASSERT_EQ(stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_atim.tv_sec, times[0].tv_sec);
+    EXPECT_EQ(ReadBytes(folder + "/doc.dv"), "new");
+}
+
 TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
 {
     QTemporaryDir dir;

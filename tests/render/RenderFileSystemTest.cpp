@@ -70,30 +70,33 @@ TEST(RenderDurability, TheFolderIsSyncedAfterThePictureIsRenamedIntoPlace)
     // LeakSanitizer cannot run under a tracer; the sanitizer build's program goes without it here.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string noLeakCheck = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
-    ASSERT_EQ(runWithBytes({"strace", "-f", "-qq", "-e", "trace=openat,rename,renameat,renameat2,fsync,fdatasync",
-                            "-o", log, "env", noLeakCheck, VISTREL_RENDER, folder + "/series.dv", "-o",
-                            folder + "/out.png"}),
+    ASSERT_EQ(runWithBytes({"strace", "-f", "-qq", "-e",
+                            "trace=openat,close,rename,renameat,renameat2,fsync,fdatasync", "-o", log, "env",
+                            noLeakCheck, VISTREL_RENDER, folder + "/series.dv", "-o", folder + "/out.png"}),
               0);
 
-    // The rename of the temporary onto out.png, then the folder opened and synced.
+    // The rename of the temporary onto out.png, then a sync of the folder through a
+    // descriptor open on it (opened before the rename or after).
     const QStringList lines = QString::fromStdString(ReadBytes(log)).split('\n');
     const QString quotedFolder = QRegularExpression::escape("\"" + dir.path() + "\"");
     const QRegularExpression renamed(R"(rename(at2?)?\(.*"[^"]*/out\.png".*= 0$)");
     const QRegularExpression openedFolder(quotedFolder + R"(, O_RDONLY\|.*O_DIRECTORY.*\) = (\d+)$)");
-    qsizetype renameLine = -1;
-    for (qsizetype i = 0; i < lines.size() && renameLine < 0; ++i)
-        if (renamed.match(lines[i]).hasMatch())
-            renameLine = i;
-    ASSERT_GE(renameLine, 0) << "the picture is renamed into place";
-    QString folderFd;
+    const QRegularExpression closed(R"(close\((\d+)\))");
+    const QRegularExpression folderSync(R"(f(data)?sync\((\d+)\) += 0)");
+    QStringList folderFds;
+    bool renamedYet = false;
     bool synced = false;
-    for (qsizetype i = renameLine + 1; i < lines.size() && !synced; ++i) {
-        const QRegularExpressionMatch open = openedFolder.match(lines[i]);
-        if (open.hasMatch())
-            folderFd = open.captured(1);
-        else if (!folderFd.isEmpty() && lines[i].contains(QRegularExpression("f(data)?sync\\(" + folderFd + "\\) += 0")))
-            synced = true;
+    for (qsizetype i = 0; i < lines.size() && !synced; ++i) {
+        if (const QRegularExpressionMatch m = openedFolder.match(lines[i]); m.hasMatch())
+            folderFds.append(m.captured(1));
+        else if (const QRegularExpressionMatch c = closed.match(lines[i]); c.hasMatch())
+            folderFds.removeAll(c.captured(1));
+        else if (renamed.match(lines[i]).hasMatch())
+            renamedYet = true;
+        else if (const QRegularExpressionMatch f = folderSync.match(lines[i]); f.hasMatch() && renamedYet)
+            synced = folderFds.contains(f.captured(2));
     }
+    ASSERT_TRUE(renamedYet) << "the picture is renamed into place";
     EXPECT_TRUE(synced) << "no fsync of " << folder << " after the rename";
 }
 
