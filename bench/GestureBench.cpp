@@ -110,8 +110,9 @@ struct Scan {
     }
 };
 
-// Fresh storage of n entries on both sides, as a first paint leaves them: refilling the
-// old storage would hand one side the room that its last growth left.
+// Fresh storage of n entries on both sides, as a first paint leaves them, made and
+// handed over the same way, the old storage freed in the same order: refilling the old
+// storage would hand one side the room that its last growth left.
 template <class T>
 void fill(T& s, std::int64_t n)
 {
@@ -121,10 +122,8 @@ void fill(T& s, std::int64_t n)
         s.values = std::move(values);
         s.rects = std::move(rects);
     } else {
-        s.values.RemoveAll();
-        s.values.Append(values.data(), n);
-        s.rects.RemoveAll();
-        s.rects.Append(rects.data(), n);
+        s.values.Assign(std::move(values));
+        s.rects.Assign(std::move(rects));
     }
 }
 
