@@ -54,7 +54,8 @@ public:
 
     BOOL SaveAllModified();
     void CloseAllDocuments();
-    QPrinter& GetPrinter();
+    // The printer of every printout; nullptr when printing is not available.
+    QPrinter* GetPrinter();
 
     // Deletes the main frame and with it every window; the documents are closed first.
     void DestroyMainWindow();
@@ -76,7 +77,7 @@ private:
     std::string m_strRegistryKey;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    QPrinter* m_pPrinter = nullptr;
 };
 
 // The application object, the last one made.
