@@ -5,7 +5,6 @@
 #include "framework/PainterDC.h"
 #include "framework/PrintDialog.h"
 #include "framework/PrintInfo.h"
-#include "framework/PrintSupport.h"
 #include "framework/ViewAccessible.h"
 #include "framework/ViewWidget.h"
 #include "framework/WinApp.h"
@@ -14,6 +13,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
@@ -117,13 +117,11 @@ void CView::AddTransientDrawing(const CRecordingDC& drawing)
 void CView::DrawTransient(CDC& dc) const { CRecordingDC::Replay(m_transient, dc); }
 
 // The application's printer, so that Print Setup's choices apply to every printout.
-QPrinter* CView::printerOf()
+QPrinter& CView::printerOf()
 {
-    if (CWinApp* app = AfxGetApp())
-        return app->GetPrinter();
-    const CPrintSupport* support = CPrintSupport::Get();
-    static QPrinter* const fallback = support != nullptr ? support->NewPrinter() : nullptr;
-    return fallback;
+    static QPrinter fallback(QPrinter::HighResolution);
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetPrinter() : fallback;
 }
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
@@ -140,10 +138,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 
 BOOL CView::PrintPage(QPrinter& printer, CPrintInfo& info)
 {
-    // The printer as a paint device only: nothing of Qt Print Support is called here.
-    QPaintDevice& device = printer;
     QPainter painter;
-    if (!painter.begin(&device))
+    if (!painter.begin(&printer))
         return FALSE;
     // The page is the screen's picture scaled as a whole: one screen pixel becomes as
     // many printer dots as the two resolutions differ by, and the font keeps its size
@@ -152,12 +148,12 @@ BOOL CView::PrintPage(QPrinter& printer, CPrintInfo& info)
     const CRect client = GetClientRect();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    double scale = device.logicalDpiX() / screenDpi;
+    double scale = printer.logicalDpiX() / screenDpi;
     if (client.Width() > 0 && client.Height() > 0)
-        scale = std::min({scale, double(device.width()) / client.Width(), double(device.height()) / client.Height()});
+        scale = std::min({scale, double(printer.width()) / client.Width(), double(printer.height()) / client.Height()});
     painter.scale(scale, scale);
     // Nothing is drawn beyond the printable area, into the paper's margins.
-    painter.setClipRect(QRectF(0, 0, device.width() / scale, device.height() / scale));
+    painter.setClipRect(QRectF(0, 0, printer.width() / scale, printer.height() / scale));
     QFont font = GetWidget() != nullptr ? GetWidget()->font() : QGuiApplication::font();
     font.setPixelSize(QFontInfo(font).pixelSize());
     painter.setFont(font);
@@ -179,19 +175,14 @@ void CView::print(bool direct)
 {
     CPrintInfo info;
     info.m_bDirect = direct ? TRUE : FALSE;
-    info.m_pPrinter = printerOf();
-    const CPrintSupport* support = CPrintSupport::Get();
-    if (info.m_pPrinter == nullptr || support == nullptr) {
-        AfxMessageBox(CPrintSupport::kUnavailableMessage);
-        return;
-    }
+    info.m_pPrinter = &printerOf();
     // The print job is named after the document.
     if (m_pDocument != nullptr)
-        support->SetDocName(*info.m_pPrinter, QString::fromStdString(m_pDocument->GetTitle()));
+        info.m_pPrinter->setDocName(QString::fromStdString(m_pDocument->GetTitle()));
     if (!OnPreparePrinting(&info))
         return;
     if (!PrintPage(*info.m_pPrinter, info)) {
-        const QString file = support->OutputFileName(*info.m_pPrinter);
+        const QString file = info.m_pPrinter->outputFileName();
         AfxMessageBox(file.isEmpty() ? std::string("Cannot print: the printer did not take the page.")
                                      : "Cannot print to " + std::string(QFile::encodeName(file).constData())
                                            + ": the file cannot be written.");
@@ -202,14 +193,11 @@ void CView::OnFilePrintPreview()
 {
     CPrintInfo info;
     info.m_bPreview = TRUE;
-    info.m_pPrinter = printerOf();
-    const CPrintSupport* support = CPrintSupport::Get();
-    if (info.m_pPrinter == nullptr || support == nullptr) {
-        AfxMessageBox(CPrintSupport::kUnavailableMessage);
-        return;
-    }
+    info.m_pPrinter = &printerOf();
     if (!OnPreparePrinting(&info))
         return;
-    support->RunPreview(info.m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr,
-                        [this, &info](QPrinter* p) { PrintPage(*p, info); });
+    QPrintPreviewDialog preview(info.m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [this, &info](QPrinter* p) { PrintPage(*p, info); });
+    preview.exec();
 }

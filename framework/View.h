@@ -97,7 +97,7 @@ protected:
 
 private:
     void print(bool direct);
-    static QPrinter* printerOf();
+    static QPrinter& printerOf();
 
     friend class CDocument;
     CDocument* m_pDocument = nullptr;

@@ -12,7 +12,6 @@
 #include "framework/NativePath.h"
 #include "framework/ListChoiceDlg.h"
 #include "framework/PrintDialog.h"
-#include "framework/PrintSupport.h"
 #include "framework/RecentFileList.h"
 #include "framework/ResourceSet.h"
 #include "framework/View.h"
@@ -20,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrinter>
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -46,9 +46,6 @@ CWinApp::~CWinApp()
 {
     CloseAllDocuments();
     DestroyMainWindow();
-    if (m_pPrinter != nullptr)
-        if (const CPrintSupport* support = CPrintSupport::Get())
-            support->DeletePrinter(m_pPrinter);
     if (g_app == this)
         g_app = nullptr;
 }
@@ -244,22 +241,16 @@ void CWinApp::OnOpenRecentFile(UINT id)
     }
 }
 
-QPrinter* CWinApp::GetPrinter()
+QPrinter& CWinApp::GetPrinter()
 {
     if (m_pPrinter == nullptr)
-        if (const CPrintSupport* support = CPrintSupport::Get())
-            m_pPrinter = support->NewPrinter();
-    return m_pPrinter;
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
 }
 
 void CWinApp::OnFilePrintSetup()
 {
-    QPrinter* printer = GetPrinter();
-    if (printer == nullptr) {
-        AfxMessageBox(CPrintSupport::kUnavailableMessage);
-        return;
-    }
-    CPrintDialog dialog(TRUE, printer, mainWidget());
+    CPrintDialog dialog(TRUE, &GetPrinter(), mainWidget());
     dialog.DoModal();
 }
 

@@ -54,8 +54,7 @@ public:
 
     BOOL SaveAllModified();
     void CloseAllDocuments();
-    // The printer of every printout; nullptr when printing is not available.
-    QPrinter* GetPrinter();
+    QPrinter& GetPrinter();
 
     // Deletes the main frame and with it every window; the documents are closed first.
     void DestroyMainWindow();
@@ -77,7 +76,7 @@ private:
     std::string m_strRegistryKey;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
-    QPrinter* m_pPrinter = nullptr;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };
 
 // The application object, the last one made.

@@ -88,7 +88,7 @@ protected:
 TEST_P(PrintSetup, KeepsTheChoicesForTheNextPrintoutOnlyWithOK)
 {
     const SetupAnswer& answer = GetParam();
-    QPrinter& printer = *app.App().GetPrinter();
+    QPrinter& printer = app.App().GetPrinter();
     const QPageSize paperBefore = printer.pageLayout().pageSize();
     const QPageLayout::Orientation orientationBefore = printer.pageLayout().orientation();
     const std::string output = app.Path("setup.pdf");
@@ -151,5 +151,5 @@ TEST(PrintSetupFile, OKWithTheProposedFileIsAccepted)
     AppFixture::ProcessEvents();
     EXPECT_TRUE(*closed);
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front().toStdString();
-    EXPECT_EQ(app.App().GetPrinter()->outputFileName(), QDir::home().filePath("Vistrel.pdf"));
+    EXPECT_EQ(app.App().GetPrinter().outputFileName(), QDir::home().filePath("Vistrel.pdf"));
 }

@@ -2,7 +2,7 @@
 # The Debian package: made with cpack from a build folder, checked by lintian (no
 # errors), unpacked into a scratch root whose programs must run from there: the batch
 # renderer draws a CSV file, the program starts, and under a real X server its About box
-# finds the package's sound module and wave file and File > Print its printing module. With --install the package is also
+# finds the package's sound module and wave file. With --install the package is also
 # installed on this machine with apt-get, the same checks run on /usr, and it is removed.
 #   run.sh BUILD_DIR [--install]
 set -euo pipefail
@@ -50,13 +50,12 @@ grep -v 'root privileges' "$work/lintian.log" || true
 echo "package: lintian reports no errors"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 libqt6multimedia6 libqt6printsupport6 libqt6svg6; do
+for lib in libc6 libqt6widgets6 libqt6multimedia6 libqt6svg6; do
   [[ $depends == *"$lib"* ]] || fail "the dependencies lack $lib: $depends"
 done
 
 expected="usr/bin/vistrel
 usr/bin/vistrel-render
-usr/lib/vistrel/afxprint.so
 usr/lib/vistrel/afxsound.so
 usr/share/applications/vistrel.desktop
 usr/share/doc/vistrel/changelog.gz
@@ -98,17 +97,6 @@ EOF
   grep -h "$prefix/share/vistrel/tessarine.wav\"" "$work"/trace.* | grep -q -v ' = -1 ' \
     || fail "$prefix/bin/vistrel did not find $prefix/share/vistrel/tessarine.wav"
   echo "package: $prefix/bin/vistrel starts and plays $prefix/share/vistrel/tessarine.wav through its module"
-
-  # Qt Print Support is the printing module's, loaded with the first printout.
-  if readelf -d "$prefix/bin/vistrel" | grep -q 'libQt6PrintSupport'; then
-    fail "$prefix/bin/vistrel itself needs Qt Print Support"
-  fi
-  rm -f "$work"/trace.*
-  bash "$here/../e2e/run.sh" "$work/traced-vistrel" "$work/shots" "$here/../e2e/cases/60-print.sh" \
-    > "$work/print.log" 2>&1 || { cat "$work/print.log"; fail "printing from $prefix/bin/vistrel"; }
-  grep -h "$prefix/lib/vistrel/afxprint.so\"" "$work"/trace.* | grep -v ' = -1 ' | grep -q open \
-    || fail "$prefix/bin/vistrel did not load $prefix/lib/vistrel/afxprint.so"
-  echo "package: $prefix/bin/vistrel prints through $prefix/lib/vistrel/afxprint.so"
 }
 
 dpkg -x "$deb" "$work/root"

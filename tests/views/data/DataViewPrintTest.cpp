@@ -91,7 +91,7 @@ struct DataViewPrint : ::testing::Test {
     // File > Print, answered with Print, into a PDF file.
     std::string printToPdf(const std::string& name)
     {
-        QPrinter& printer = *app.App().GetPrinter();
+        QPrinter& printer = app.App().GetPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
         const std::string pdf = app.Path(name);
         printer.setOutputFileName(QString::fromStdString(pdf));
@@ -187,7 +187,7 @@ TEST_F(DataViewPrint, APreviewPageIsTheScreensPictureScaled)
 
     QImage page(w * zoom, h * zoom, QImage::Format_RGB32);
     page.fill(Qt::white);
-    QPrinter& printer = *app.App().GetPrinter();
+    QPrinter& printer = app.App().GetPrinter();
     ModalAnswerer::AnswerNext([&](QWidget* dialog) {
         auto* graphics = dialog->findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>();
         QGraphicsScene* scene = graphics->scene();
@@ -301,7 +301,7 @@ TEST_F(DataViewPrint, PrintingAndPreviewWarnOfNothing)
 // it had printed.
 TEST_F(DataViewPrint, APrintoutThatCannotBeWrittenSaysSo)
 {
-    QPrinter& printer = *app.App().GetPrinter();
+    QPrinter& printer = app.App().GetPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     const std::string pdf = app.Path("no-such-folder/page.pdf");
     printer.setOutputFileName(QString::fromStdString(pdf));
