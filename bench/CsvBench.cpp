@@ -1,9 +1,10 @@
-// Reading a CSV file of values beside a plain reader of the same text: the whole file
-// read at once and parsed with std::from_chars into a vector reserved from its line
-// count. Both read one value per line and the X,Y table that vistrel-render writes; the
+// Reading a CSV file of values beside a plain reader of the same text, taking turns: the
+// whole file read at once and parsed with std::from_chars into a vector reserved from its
+// line count. Both read one value per line and the X,Y table that vistrel-render writes; the
 // counters give each one's peak memory above its start, measured in a child process,
 // beside the memory the values themselves take.
 
+#include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
 #include "document/CsvFile.h"
@@ -141,65 +142,60 @@ double peakGrowth(const std::function<void()>& work)
     return double(growth);
 }
 
-void setMemoryCounters(benchmark::State& state, double peak)
-{
-    state.counters["values_MB"] = double(state.range(0)) * 4 / 1e6;
-    state.counters["peak_MB"] = peak / 1e6;
-}
-
+// CCsvFile::Read beside plainRead, alternating; after each pair both must hold the same
+// values, and before the run the plain reader must give the values written. Each one's
+// peak is measured once, in a child of its own.
 void CsvRead(benchmark::State& state)
 {
     const auto shape = Shape(state.range(1));
     const std::string path = csvFile(state.range(0), shape);
-    const std::vector<std::int32_t> expected = SampleValues(state.range(0));
+    std::vector<std::int32_t> plainValues;
+    if (!plainRead(path, shape, plainValues) || plainValues != SampleValues(state.range(0))) {
+        state.SkipWithError("the plain reader did not give the values written");
+        return;
+    }
     CArray<std::int32_t> values;
     std::string error;
-    if (!CCsvFile::Read(path, values, error) || !std::equal(values.begin(), values.end(), expected.begin(), expected.end())) {
-        state.SkipWithError(("not the values written: " + error).c_str());
+    if (!CCsvFile::Read(path, values, error)) {
+        state.SkipWithError(("the CSV reader failed: " + error).c_str());
         return;
     }
-    setMemoryCounters(state, peakGrowth([&] {
+    const double peak = peakGrowth([&] {
         CArray<std::int32_t> v;
         CCsvFile::Read(path, v, error);
-    }));
-    for (auto _ : state) {
-        CCsvFile::Read(path, values, error);
-        benchmark::DoNotOptimize(values.GetData());
-    }
-}
-
-void PlainCsvRead(benchmark::State& state)
-{
-    const auto shape = Shape(state.range(1));
-    const std::string path = csvFile(state.range(0), shape);
-    std::vector<std::int32_t> values;
-    if (!plainRead(path, shape, values) || values != SampleValues(state.range(0))) {
-        state.SkipWithError("not the values written");
-        return;
-    }
-    setMemoryCounters(state, peakGrowth([&] {
+    });
+    const double baselinePeak = peakGrowth([&] {
         std::vector<std::int32_t> v;
         plainRead(path, shape, v);
-    }));
-    for (auto _ : state) {
-        plainRead(path, shape, values);
-        benchmark::DoNotOptimize(values.data());
-    }
+    });
+    bool read = false;
+    bool plain = false;
+    RunAlternating(
+        state,
+        [&] {
+            read = CCsvFile::Read(path, values, error);
+            benchmark::DoNotOptimize(values.GetData());
+        },
+        [&] {
+            plain = plainRead(path, shape, plainValues);
+            benchmark::DoNotOptimize(plainValues.data());
+        },
+        [&] {
+            return read && plain
+                && std::equal(values.begin(), values.end(), plainValues.begin(), plainValues.end());
+        });
+    state.counters["values_MB"] = double(state.range(0)) * 4 / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["baseline_peak_MB"] = baselinePeak / 1e6;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Each case and its baseline one after the other.
     for (const std::int64_t n : {std::int64_t(1000), std::int64_t(1000000), std::int64_t(10000000)})
-        for (const Shape shape : {onePerLine, table}) {
-            benchmark::RegisterBenchmark("CsvRead", CsvRead)->Args({n, shape})->UseRealTime()->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark("PlainCsvRead", PlainCsvRead)
-                ->Args({n, shape})
-                ->UseRealTime()
-                ->Unit(benchmark::kMillisecond);
-        }
+        for (const Shape shape : {onePerLine, table})
+            benchmark::RegisterBenchmark("CsvRead", CsvRead)->Args({n, shape})->UseManualTime()->Unit(benchmark::kMillisecond);
     AddRatio("CsvRead", "PlainCsvRead", 2.0);
     return RunBenchmarks(argc, argv, false);
 }
