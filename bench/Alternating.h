@@ -7,10 +7,11 @@
 // iteration (and which of the two goes first), so that both see the same machine. Each
 // is timed on its own: the benchmark's time is the subject's (register it with
 // UseManualTime), and the counter "baseline" holds the baseline's time per iteration in
-// seconds, which the ratio reporter sets beside it. After each pair, same(), untimed,
-// says whether both gave the same result; a difference stops the benchmark with an error.
-template <class Subject, class Baseline, class Same>
-void RunAlternating(benchmark::State& state, Subject&& subject, Baseline&& baseline, Same&& same)
+// seconds, which the ratio reporter sets beside it. Before each pair, prepare(), untimed,
+// sets up what both start from; after it, same(), untimed, says whether both gave the
+// same result; a difference stops the benchmark with an error.
+template <class Prepare, class Subject, class Baseline, class Same>
+void RunAlternating(benchmark::State& state, Prepare&& prepare, Subject&& subject, Baseline&& baseline, Same&& same)
 {
     using Clock = std::chrono::steady_clock;
     auto time = [](auto& work) {
@@ -21,6 +22,7 @@ void RunAlternating(benchmark::State& state, Subject&& subject, Baseline&& basel
     double baselineSeconds = 0;
     bool subjectFirst = true;
     for (auto _ : state) {
+        prepare();
         double subjectTime = 0;
         if (subjectFirst) {
             subjectTime = time(subject);
@@ -37,4 +39,11 @@ void RunAlternating(benchmark::State& state, Subject&& subject, Baseline&& basel
         }
     }
     state.counters["baseline"] = benchmark::Counter(baselineSeconds, benchmark::Counter::kAvgIterations);
+}
+
+// The same with nothing to set up before each pair.
+template <class Subject, class Baseline, class Same>
+void RunAlternating(benchmark::State& state, Subject&& subject, Baseline&& baseline, Same&& same)
+{
+    RunAlternating(state, [] {}, subject, baseline, same);
 }

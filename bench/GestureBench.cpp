@@ -3,6 +3,7 @@
 // single pass over std::vector that follows the same rules, and the whole gesture of a
 // real view (scan, write-back and the other views' copies, without the paints).
 
+#include "bench/Alternating.h"
 #include "bench/Ratios.h"
 #include "document/VistrelDoc.h"
 #include "framework/RuntimeClass.h"
@@ -15,6 +16,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -127,35 +129,41 @@ void fill(T& s, std::int64_t n)
     }
 }
 
-// Both give the same entries and rectangles, or the run says so.
-bool sameResult(Gesture g, std::int64_t n)
-{
-    Plain plain;
-    Scan scan;
-    fill(plain, n);
-    fill(scan, n);
-    plain.run(g);
-    scan.run(g);
-    return std::vector<std::int32_t>(scan.values.begin(), scan.values.end()) == plain.values
-           && std::vector<CRect>(scan.rects.begin(), scan.rects.end()) == plain.rects;
-}
-
-template <class T>
+// The scan beside the plain pass, alternating; before each pair both get fresh storage,
+// untimed, the side that fills first taking turns, and after it both must hold the same
+// entries and rectangles.
 void ScanBench(benchmark::State& state, Gesture g)
 {
     const std::int64_t n = state.range(0);
-    if (!sameResult(g, n)) {
-        state.SkipWithError("the scan and the plain pass differ");
-        return;
-    }
-    T s;
-    for (auto _ : state) {
-        state.PauseTiming();
-        fill(s, n);
-        state.ResumeTiming();
-        s.run(g);
-        benchmark::DoNotOptimize(s.values.begin());
-    }
+    Scan scan;
+    Plain plain;
+    bool scanFillsFirst = true;
+    RunAlternating(
+        state,
+        [&] {
+            if (scanFillsFirst) {
+                fill(scan, n);
+                fill(plain, n);
+            } else {
+                fill(plain, n);
+                fill(scan, n);
+            }
+            scanFillsFirst = !scanFillsFirst;
+        },
+        [&] {
+            scan.run(g);
+            benchmark::DoNotOptimize(scan.values.begin());
+        },
+        [&] {
+            plain.run(g);
+            benchmark::DoNotOptimize(plain.values.data());
+        },
+        [&] {
+            const CArray<std::int32_t>& values = scan.values;
+            const CArray<CRect>& rects = scan.rects;
+            return std::equal(values.begin(), values.end(), plain.values.begin(), plain.values.end())
+                && std::equal(rects.begin(), rects.end(), plain.rects.begin(), plain.rects.end());
+        });
 }
 
 // A lines view of n equal values, painted once, and a data view on the same document;
@@ -208,16 +216,11 @@ const struct {
 
 int main(int argc, char** argv)
 {
-    // Subject and baseline registered in turn, argument by argument, so that they run
-    // alternately.
     for (const auto& g : kGestures) {
         const std::string scan = std::string("Scan") + g.name, plain = std::string("Plain") + g.name;
-        for (std::int64_t n : {100000, 1000000}) {
-            benchmark::RegisterBenchmark(scan.c_str(), ScanBench<Scan>, g.gesture)
-                ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
-            benchmark::RegisterBenchmark(plain.c_str(), ScanBench<Plain>, g.gesture)
-                ->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
-        }
+        for (std::int64_t n : {100000, 1000000})
+            benchmark::RegisterBenchmark(scan.c_str(), ScanBench, g.gesture)
+                ->Arg(n)->Unit(benchmark::kMillisecond)->UseManualTime();
         // Both insertions grow the rectangles; the looser goal stays from when the scan
         // grew the values in place as well.
         AddRatio(scan, plain, g.gesture == Gesture::Insert ? 1.5 : 1.3);
