@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 
-#include "framework/PlaySound.h"
+#include "framework/platform/PlaySound.h"
 #include "resources/ResourceIds.h"
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Dialog.h"
+#include "framework/dialogs/Dialog.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "app/ChildFrame.h"
 
-#include "framework/RuntimeClass.h"
+#include "framework/core/RuntimeClass.h"
 
 const CRuntimeClass* CChildFrame::GetRuntimeClass() const { return RuntimeClassOf<CChildFrame>(); }

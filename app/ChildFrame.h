@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/MDIChildWnd.h"
+#include "framework/windows/MDIChildWnd.h"
 
 // The frame of every child window, whatever its view.
 class CChildFrame : public CMDIChildWnd {

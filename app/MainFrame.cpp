@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 
-#include "framework/RuntimeClass.h"
+#include "framework/core/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/MDIFrameWnd.h"
-#include "framework/StatusBar.h"
-#include "framework/ToolBar.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/StatusBar.h"
+#include "framework/windows/ToolBar.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/WinApp.h"
+#include "framework/application/WinApp.h"
 
 class CDocTemplate;
 

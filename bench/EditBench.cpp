@@ -10,9 +10,9 @@
 #include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
 #include "document/VistrelDoc.h"
-#include "framework/Document.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/documents/Document.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "views/SeriesView.h"
 
 #include <benchmark/benchmark.h>

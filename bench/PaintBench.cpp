@@ -11,7 +11,7 @@
 #include "bench/Ratios.h"
 #include "bench/ViewKinds.h"
 #include "document/VistrelDoc.h"
-#include "framework/ViewRenderer.h"
+#include "framework/application/ViewRenderer.h"
 #include "views/SeriesView.h"
 #include "views/charts/LinesMarkersView.h"
 

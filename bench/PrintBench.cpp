@@ -7,10 +7,10 @@
 #include "bench/BenchFiles.h"
 #include "bench/Ratios.h"
 #include "document/VistrelDoc.h"
-#include "framework/PrintInfo.h"
-#include "framework/RuntimeClass.h"
-#include "framework/View.h"
-#include "framework/ViewRenderer.h"
+#include "framework/drawing/PrintInfo.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/windows/View.h"
+#include "framework/application/ViewRenderer.h"
 #include "views/data/VistrelView.h"
 
 #include <benchmark/benchmark.h>

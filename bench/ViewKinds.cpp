@@ -1,7 +1,7 @@
 #include "bench/ViewKinds.h"
 
 #include "bench/BareCharts.h"
-#include "framework/RuntimeClass.h"
+#include "framework/core/RuntimeClass.h"
 #include "views/charts/BarChartView.h"
 #include "views/charts/ColumnChartView.h"
 #include "views/charts/LinesMarkersView.h"

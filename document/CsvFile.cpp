@@ -1,9 +1,9 @@
 #include "document/CsvFile.h"
 
 #include "document/CsvParser.h"
-#include "framework/FileIO.h"
-#include "framework/NativePath.h"
-#include "framework/SafeFileWriter.h"
+#include "framework/files/FileIO.h"
+#include "framework/files/NativePath.h"
+#include "framework/files/SafeFileWriter.h"
 
 #include <QFile>
 #include <QString>

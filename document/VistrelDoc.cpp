@@ -1,7 +1,7 @@
 #include "document/VistrelDoc.h"
 
-#include "framework/Archive.h"
-#include "framework/RuntimeClass.h"
+#include "framework/files/Archive.h"
+#include "framework/core/RuntimeClass.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Array.h"
-#include "framework/Document.h"
+#include "framework/core/Array.h"
+#include "framework/documents/Document.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // the matching message, keeps the dialog open with the whole text selected for typing
 // over, and leaves the value as the validation rules say. "Modification of Y-value"
 // also validates every change of the text as it happens.
-#include "framework/ResourceSet.h"
+#include "framework/core/ResourceSet.h"
 #include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"

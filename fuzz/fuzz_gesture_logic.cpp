@@ -13,7 +13,7 @@
 // click, and exactly when a hit entry was at its limit (the only entry, for a
 // deletion); the document is marked modified exactly when the gesture writes back.
 #include "document/VistrelDoc.h"
-#include "framework/ViewRenderer.h"
+#include "framework/application/ViewRenderer.h"
 #include "fuzz/support/DiscardingDC.h"
 #include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/GestureInput.h"

@@ -8,8 +8,8 @@
 // the same view code with the dialog's answers and the messages taken straight from
 // the input, many times faster.
 #include "document/VistrelDoc.h"
-#include "framework/RecordingDC.h"
-#include "framework/ResourceSet.h"
+#include "framework/drawing/RecordingDC.h"
+#include "framework/core/ResourceSet.h"
 #include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/FuzzWindow.h"
 #include "fuzz/support/GestureInput.h"

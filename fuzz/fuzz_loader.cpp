@@ -1,8 +1,8 @@
 // The file loader on arbitrary bytes: a file is either refused as too short or loaded
 // with exactly the counted values; storage never follows the count beyond the data.
 #include "document/VistrelDoc.h"
-#include "framework/Archive.h"
-#include "framework/ArchiveException.h"
+#include "framework/files/Archive.h"
+#include "framework/files/ArchiveException.h"
 
 #include <QBuffer>
 #include <QByteArray>

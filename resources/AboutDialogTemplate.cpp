@@ -1,6 +1,6 @@
 #include "resources/AboutDialogTemplate.h"
 
-#include "framework/WindowStyles.h"
+#include "framework/core/WindowStyles.h"
 #include "resources/ResourceIds.h"
 
 DialogTemplate AboutDialogTemplate()

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/DialogTemplate.h"
+#include "framework/core/DialogTemplate.h"
 
 // Dialog 100, the About box.
 DialogTemplate AboutDialogTemplate();

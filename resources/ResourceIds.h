@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/FrameworkIds.h"
+#include "framework/core/FrameworkIds.h"
 
 // The main frame (menu, accelerators, toolbar, icon, caption) and the four templates.
 inline constexpr UINT IDR_MAINFRAME = 128;

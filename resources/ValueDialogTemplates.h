@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/DialogTemplate.h"
+#include "framework/core/DialogTemplate.h"
 
 // The templates of "Modification of Y-value" (130) and "Add Y-Value" (131).
 DialogTemplate ModifyValueDialogTemplate();

@@ -1,6 +1,6 @@
 #include "resources/VistrelResources.h"
 
-#include "framework/ResourceSet.h"
+#include "framework/core/ResourceSet.h"
 #include "resources/AboutDialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/ValueDialogTemplates.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Array.h"
+#include "framework/core/Array.h"
 
 #include <cstddef>
 #include <cstdint>

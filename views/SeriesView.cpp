@@ -2,9 +2,9 @@
 
 #include "app/VistrelApp.h"
 #include "document/VistrelDoc.h"
-#include "framework/DocTemplate.h"
-#include "framework/FrameWnd.h"
-#include "framework/MessageBox.h"
+#include "framework/documents/DocTemplate.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/prompts/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "views/EntryText.h"
 

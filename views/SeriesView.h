@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Array.h"
-#include "framework/Rect.h"
-#include "framework/ScrollView.h"
+#include "framework/core/Array.h"
+#include "framework/core/Rect.h"
+#include "framework/windows/ScrollView.h"
 
 #include <cstdint>
 #include <string>

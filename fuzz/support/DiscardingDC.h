@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/DC.h"
+#include "framework/drawing/DC.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "fuzz/support/FuzzWindow.h"
 
-#include "framework/Document.h"
-#include "framework/RuntimeClass.h"
-#include "framework/View.h"
+#include "framework/documents/Document.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/windows/View.h"
 
 #include <QAbstractScrollArea>
 

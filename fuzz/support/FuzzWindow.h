@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Size.h"
+#include "framework/core/Size.h"
 
 struct CRuntimeClass;
 class CDocument;

@@ -1,7 +1,7 @@
 #include "fuzz/support/GestureInput.h"
 
-#include "framework/RuntimeClass.h"
-#include "framework/View.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/windows/View.h"
 #include "fuzz/support/FuzzChecks.h"
 #include "views/charts/BarChartView.h"
 #include "views/charts/ColumnChartView.h"

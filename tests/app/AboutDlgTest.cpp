@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
-#include "framework/DialogTemplate.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/core/DialogTemplate.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"

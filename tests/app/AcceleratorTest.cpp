@@ -1,7 +1,7 @@
 #include "document/VistrelDoc.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/View.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/View.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 

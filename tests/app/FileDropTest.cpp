@@ -1,11 +1,11 @@
 // Files dropped on the main window open as File Open opens them; a drag of anything else
 // is refused at once and its drop changes nothing.
 #include "document/VistrelDoc.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/RecentFileList.h"
-#include "framework/RuntimeClass.h"
-#include "framework/View.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/files/RecentFileList.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"

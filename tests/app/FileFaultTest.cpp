@@ -2,8 +2,8 @@
 // byte for byte and the document as it was; each open that fails opens nothing and
 // leaves the open documents alone; every failure says which file and why.
 #include "document/VistrelDoc.h"
-#include "framework/FrameworkIds.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 

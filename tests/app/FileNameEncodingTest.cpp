@@ -2,10 +2,10 @@
 // from the command line, a drop and the recent-file list, and Save and Save As write back
 // to the same name. (Qt's own file dialog does not list such names at all.)
 #include "document/VistrelDoc.h"
-#include "framework/FileDropFilter.h"
-#include "framework/FrameworkIds.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/RecentFileList.h"
+#include "framework/windows/FileDropFilter.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/files/RecentFileList.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"

@@ -1,5 +1,5 @@
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/MenuProbe.h"

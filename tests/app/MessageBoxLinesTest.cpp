@@ -1,6 +1,6 @@
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
-#include "framework/MessageBox.h"
+#include "framework/prompts/MessageBox.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 

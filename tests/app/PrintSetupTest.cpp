@@ -1,5 +1,5 @@
-#include "framework/FrameworkIds.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 

@@ -2,10 +2,10 @@
 // place of "Recent File", kept across runs of the program.
 #include "app/VistrelApp.h"
 #include "document/VistrelDoc.h"
-#include "framework/FrameworkIds.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/MenuBuilder.h"
-#include "framework/RecentFileList.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/platform/MenuBuilder.h"
+#include "framework/files/RecentFileList.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 

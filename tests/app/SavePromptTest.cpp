@@ -1,7 +1,7 @@
 #include "document/VistrelDoc.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/FrameworkIds.h"
-#include "framework/MDIFrameWnd.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 

@@ -1,5 +1,5 @@
 #include "app/MainFrame.h"
-#include "framework/MDIChildWnd.h"
+#include "framework/windows/MDIChildWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/MenuProbe.h"

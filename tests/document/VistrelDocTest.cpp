@@ -1,6 +1,6 @@
 #include "document/VistrelDoc.h"
-#include "framework/Archive.h"
-#include "framework/ArchiveException.h"
+#include "framework/files/Archive.h"
+#include "framework/files/ArchiveException.h"
 #include "views/SeriesView.h"
 
 #include <gtest/gtest.h>

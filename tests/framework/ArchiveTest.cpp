@@ -1,5 +1,5 @@
-#include "framework/Archive.h"
-#include "framework/ArchiveException.h"
+#include "framework/files/Archive.h"
+#include "framework/files/ArchiveException.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // either of them, by any operation, leaves the other as it was, and a copy costs no
 // copy of the elements until then.
 
-#include "framework/Array.h"
+#include "framework/core/Array.h"
 
 #include <gtest/gtest.h>
 

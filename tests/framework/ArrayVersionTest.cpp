@@ -2,7 +2,7 @@
 // could make one, and stays when nothing can have changed, so that a reader that
 // stored something from it knows whether it must store it again.
 
-#include "framework/Array.h"
+#include "framework/core/Array.h"
 
 #include <gtest/gtest.h>
 

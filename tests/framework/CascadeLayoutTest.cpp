@@ -1,4 +1,4 @@
-#include "framework/CascadeLayout.h"
+#include "framework/windows/CascadeLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ColorDialog.h"
+#include "framework/prompts/ColorDialog.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "framework/DataExchange.h"
-#include "framework/Dialog.h"
-#include "framework/DialogTemplate.h"
-#include "framework/ResourceSet.h"
-#include "framework/WindowStyles.h"
+#include "framework/dialogs/DataExchange.h"
+#include "framework/dialogs/Dialog.h"
+#include "framework/core/DialogTemplate.h"
+#include "framework/core/ResourceSet.h"
+#include "framework/core/WindowStyles.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The lazy style's standard icons: nothing is read until an icon is used, then the base
 // style is asked once and its icon is what every use gets.
 
-#include "framework/LazyIconStyle.h"
+#include "framework/platform/LazyIconStyle.h"
 
 #include <gtest/gtest.h>
 

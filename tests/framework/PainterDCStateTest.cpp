@@ -1,7 +1,7 @@
 // The painter keeps its pen and brush between drawings; these sequences check that each
 // drawing still uses the pen and brush selected for it, whatever came before.
 
-#include "framework/PainterDC.h"
+#include "framework/drawing/PainterDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/PainterDC.h"
+#include "framework/drawing/PainterDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/PlaySound.h"
+#include "framework/platform/PlaySound.h"
 
 #include <gtest/gtest.h>
 

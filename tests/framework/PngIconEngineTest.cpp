@@ -1,7 +1,7 @@
 // The icon read on first use: nothing is read until it is drawn or measured, then it is
 // the icon that its files make when added at once, whichever files there are.
 
-#include "framework/PngIconEngine.h"
+#include "framework/platform/PngIconEngine.h"
 
 #include <gtest/gtest.h>
 

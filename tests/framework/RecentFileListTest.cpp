@@ -1,4 +1,4 @@
-#include "framework/RecentFileList.h"
+#include "framework/files/RecentFileList.h"
 
 #include <gtest/gtest.h>
 

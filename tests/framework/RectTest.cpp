@@ -1,4 +1,4 @@
-#include "framework/Rect.h"
+#include "framework/core/Rect.h"
 
 #include <gtest/gtest.h>
 

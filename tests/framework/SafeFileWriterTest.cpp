@@ -1,7 +1,7 @@
 // The safe writer with real files, real users and real processes: what a save keeps of
 // the file it replaces, the names of its temporaries and what becomes of those that a
 // killed save leaves behind.
-#include "framework/SafeFileWriter.h"
+#include "framework/files/SafeFileWriter.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // plays a sound: only from beside the running executable or from the installed library
 // folder found from it; never from the build folder (where the built module still
 // lies), nor from the working directory.
-#include "framework/PlaySound.h"
+#include "framework/platform/PlaySound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "tests/support/AppFixture.h"
 
 #include "document/VistrelDoc.h"
-#include "framework/MDIChildWnd.h"
-#include "framework/MDIFrameWnd.h"
-#include "framework/View.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/View.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>

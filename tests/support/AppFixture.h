@@ -1,7 +1,7 @@
 #pragma once
 #include "app/VistrelApp.h"
-#include "framework/DocTemplate.h"
-#include "framework/Document.h"
+#include "framework/documents/DocTemplate.h"
+#include "framework/documents/Document.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

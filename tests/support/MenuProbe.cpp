@@ -1,7 +1,7 @@
 #include "tests/support/MenuProbe.h"
 
-#include "framework/MDIFrameWnd.h"
-#include "framework/MenuBuilder.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/platform/MenuBuilder.h"
 
 #include <QAction>
 #include <QMenu>

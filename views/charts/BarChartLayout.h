@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Array.h"
-#include "framework/Rect.h"
-#include "framework/Saturate.h"
+#include "framework/core/Array.h"
+#include "framework/core/Rect.h"
+#include "framework/core/Saturate.h"
 #include "views/charts/ChartTick.h"
 #include "views/charts/ValueExtremes.h"
 

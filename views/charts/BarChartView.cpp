@@ -1,7 +1,7 @@
 #include "views/charts/BarChartView.h"
 
-#include "framework/DC.h"
-#include "framework/RuntimeClass.h"
+#include "framework/drawing/DC.h"
+#include "framework/core/RuntimeClass.h"
 #include "views/charts/BarChartLayout.h"
 #include "views/charts/ChartDrawing.h"
 

@@ -1,7 +1,7 @@
 #include "views/charts/BlockChartView.h"
 
-#include "framework/ColorDialog.h"
-#include "framework/DC.h"
+#include "framework/prompts/ColorDialog.h"
+#include "framework/drawing/DC.h"
 #include "resources/ResourceIds.h"
 
 const CCmdTarget::CommandMap* CBlockChartView::GetCommandMap() const

@@ -1,7 +1,7 @@
 #pragma once
-#include "framework/Types.h"
-#include "framework/Brush.h"
-#include "framework/Pen.h"
+#include "framework/core/Types.h"
+#include "framework/drawing/Brush.h"
+#include "framework/drawing/Pen.h"
 #include "views/charts/BlockReducer.h"
 #include "views/charts/ChartView.h"
 #include "views/charts/ValueExtremes.h"

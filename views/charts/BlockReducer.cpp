@@ -1,6 +1,6 @@
 #include "views/charts/BlockReducer.h"
 
-#include "framework/DC.h"
+#include "framework/drawing/DC.h"
 
 void BlockReducer::addOther(const CRect& block, const CRect& area)
 {

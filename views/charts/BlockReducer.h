@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Rect.h"
+#include "framework/core/Rect.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "views/charts/ChartDrawing.h"
 
-#include "framework/DC.h"
+#include "framework/drawing/DC.h"
 #include "views/charts/XYAxesLayout.h"
 
 #include <string>

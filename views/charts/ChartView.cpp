@@ -1,6 +1,6 @@
 #include "views/charts/ChartView.h"
 
-#include "framework/DC.h"
+#include "framework/drawing/DC.h"
 #include "views/charts/ChartScale.h"
 #include "views/charts/DialogGesturePrompts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Array.h"
-#include "framework/Rect.h"
+#include "framework/core/Array.h"
+#include "framework/core/Rect.h"
 #include "views/charts/ValueExtremes.h"
 #include "views/charts/XYAxesLayout.h"
 

@@ -1,6 +1,6 @@
 #include "views/charts/DialogGesturePrompts.h"
 
-#include "framework/MessageBox.h"
+#include "framework/prompts/MessageBox.h"
 #include "views/data/AddValueDlg.h"
 
 std::optional<std::int32_t> CDialogGesturePrompts::AskValueToAdd()

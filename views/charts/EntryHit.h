@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Rect.h"
+#include "framework/core/Rect.h"
 
 // How a chart view tests a click against the rectangle that its last paint stored for
 // an entry: as stored (columns, markers), or through a normalised copy (bars, so that

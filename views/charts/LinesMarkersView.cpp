@@ -1,9 +1,9 @@
 #include "views/charts/LinesMarkersView.h"
 
-#include "framework/ColorDialog.h"
-#include "framework/DC.h"
-#include "framework/MessageBox.h"
-#include "framework/RuntimeClass.h"
+#include "framework/prompts/ColorDialog.h"
+#include "framework/drawing/DC.h"
+#include "framework/prompts/MessageBox.h"
+#include "framework/core/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 #include "views/charts/ChartDrawing.h"
 #include "views/charts/DrawnBoxes.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Point.h"
+#include "framework/core/Point.h"
 #include "views/charts/ValueExtremes.h"
 
 #include <algorithm>

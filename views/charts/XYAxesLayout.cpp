@@ -1,6 +1,6 @@
 #include "views/charts/XYAxesLayout.h"
 
-#include "framework/Saturate.h"
+#include "framework/core/Saturate.h"
 
 XYAxesLayout XYAxesLayout::Compute(const CRect& client, std::int64_t divisor, std::int64_t scaleMaximum)
 {

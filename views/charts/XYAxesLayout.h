@@ -1,6 +1,6 @@
 #pragma once
-#include "framework/Rect.h"
-#include "framework/Saturate.h"
+#include "framework/core/Rect.h"
+#include "framework/core/Saturate.h"
 #include "views/charts/ChartTick.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "views/data/AddValueDlg.h"
 
-#include "framework/DataExchange.h"
+#include "framework/dialogs/DataExchange.h"
 #include "resources/ResourceIds.h"
 
 CAddValueDlg::CAddValueDlg(CWnd* pParent) : CDialog(IDD_ADD_VALUE, pParent) {}

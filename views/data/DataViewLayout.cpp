@@ -1,6 +1,6 @@
 #include "views/data/DataViewLayout.h"
 
-#include "framework/Saturate.h"
+#include "framework/core/Saturate.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "views/data/ModifyValueDlg.h"
 
-#include "framework/DataExchange.h"
+#include "framework/dialogs/DataExchange.h"
 #include "resources/ResourceIds.h"
 
 CModifyValueDlg::CModifyValueDlg(CWnd* pParent) : CDialog(IDD_MODIFY_VALUE, pParent) {}

@@ -1,11 +1,11 @@
 #include "views/data/VistrelView.h"
 
 #include "document/VistrelDoc.h"
-#include "framework/ClientDC.h"
-#include "framework/DC.h"
-#include "framework/FrameworkIds.h"
-#include "framework/MessageBox.h"
-#include "framework/RuntimeClass.h"
+#include "framework/windows/ClientDC.h"
+#include "framework/drawing/DC.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/prompts/MessageBox.h"
+#include "framework/core/RuntimeClass.h"
 #include "views/data/DataViewLayout.h"
 #include "views/data/ModifyValueDlg.h"
 

@@ -1,4 +1,4 @@
-#include "framework/MDIFrameWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/views/charts/ChartViewFixture.h"

@@ -1,5 +1,5 @@
-#include "framework/MDIFrameWnd.h"
-#include "framework/MenuBuilder.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/platform/MenuBuilder.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/views/charts/ChartViewFixture.h"

@@ -3,9 +3,9 @@
 // beside it, the same chart drawn the plain way, every block, point and marker, through
 // the same surface, and compares every pixel.
 
-#include "framework/PainterDC.h"
-#include "framework/RuntimeClass.h"
-#include "framework/ViewRenderer.h"
+#include "framework/drawing/PainterDC.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/application/ViewRenderer.h"
 #include "tests/views/charts/ChartViewFixture.h"
 #include "views/charts/ChartDrawing.h"
 

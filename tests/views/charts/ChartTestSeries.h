@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/Array.h"
+#include "framework/core/Array.h"
 #include "views/charts/BarChartLayout.h"
 #include "views/charts/ColumnChartLayout.h"
 #include "views/charts/LinesMarkersLayout.h"

@@ -1,4 +1,4 @@
-#include "framework/MDIFrameWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "tests/views/charts/ChartViewFixture.h"
 
 #include <QAbstractScrollArea>

@@ -1,6 +1,6 @@
 #pragma once
 #include "document/VistrelDoc.h"
-#include "framework/RecordingDC.h"
+#include "framework/drawing/RecordingDC.h"
 #include "tests/support/AppFixture.h"
 #include "tests/views/charts/ChartTestSeries.h"
 #include "views/charts/BarChartLayout.h"

@@ -1,7 +1,7 @@
 // The reduced polyline alone, without the markers that hide its ends in the chart, must
 // paint the pixels of the whole one.
 
-#include "framework/PainterDC.h"
+#include "framework/drawing/PainterDC.h"
 #include "views/charts/PolylineReducer.h"
 
 #include <gtest/gtest.h>

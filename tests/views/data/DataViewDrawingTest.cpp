@@ -1,7 +1,7 @@
 #include "document/VistrelDoc.h"
-#include "framework/PainterDC.h"
-#include "framework/RecordingDC.h"
-#include "framework/ViewWidget.h"
+#include "framework/drawing/PainterDC.h"
+#include "framework/drawing/RecordingDC.h"
+#include "framework/windows/ViewWidget.h"
 #include "tests/support/AppFixture.h"
 #include "views/data/VistrelView.h"
 

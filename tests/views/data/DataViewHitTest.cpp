@@ -1,5 +1,5 @@
 #include "document/VistrelDoc.h"
-#include "framework/RecordingDC.h"
+#include "framework/drawing/RecordingDC.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "views/data/VistrelView.h"

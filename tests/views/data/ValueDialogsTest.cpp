@@ -1,4 +1,4 @@
-#include "framework/ResourceSet.h"
+#include "framework/core/ResourceSet.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
 #include "tests/support/ModalAnswerer.h"

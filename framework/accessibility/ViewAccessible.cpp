@@ -1,0 +1,186 @@
+#include "framework/accessibility/ViewAccessible.h"
+
+#include "framework/accessibility/EntryAccessible.h"
+#include "framework/windows/View.h"
+#include "framework/windows/ViewWidget.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+QAccessibleInterface* viewFactory(const QString&, QObject* object)
+{
+    if (auto* widget = dynamic_cast<CViewWidget*>(object))
+        return new CViewAccessible(widget);
+    return nullptr;
+}
+
+int clampToInt(std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+
+} // namespace
+
+CViewAccessible::CViewAccessible(CViewWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
+
+CViewAccessible::~CViewAccessible() { dropChildren(0); }
+
+void CViewAccessible::InstallFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(viewFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+CViewAccessible::Observer CViewAccessible::InstallObserver(Observer observer)
+{
+    const Observer previous = s_observer;
+    s_observer = observer;
+    return previous;
+}
+
+bool CViewAccessible::IsListening() { return s_observer != nullptr || QAccessible::isActive(); }
+
+void CViewAccessible::send(QAccessibleEvent* event)
+{
+    if (s_observer != nullptr)
+        s_observer(event);
+    QAccessible::updateAccessibility(event);
+}
+
+CView* CViewAccessible::View() const { return dynamic_cast<CView*>(CWnd::FromWidget(widget())); }
+
+QString CViewAccessible::text(QAccessible::Text t) const
+{
+    const CView* view = View();
+    if (t == QAccessible::Name && view != nullptr)
+        return QString::fromStdString(view->GetAccessibleName());
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::Role CViewAccessible::role() const
+{
+    const CView* view = View();
+    return view != nullptr && view->GetAccessibleKind() == CView::AccessibleKind::Chart ? QAccessible::Chart
+                                                                                         : QAccessible::List;
+}
+
+int CViewAccessible::childCount() const
+{
+    const CView* view = View();
+    return view != nullptr ? clampToInt(std::max<std::int64_t>(0, view->GetAccessibleEntryCount())) : 0;
+}
+
+QAccessibleInterface* CViewAccessible::child(int index) const
+{
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    const auto found = m_children.find(index);
+    if (found != m_children.end())
+        return QAccessible::accessibleInterface(found->second);
+    auto* entry = new CEntryAccessible(const_cast<CViewAccessible*>(this), index);
+    m_children.emplace(index, QAccessible::registerAccessibleInterface(entry));
+    return entry;
+}
+
+int CViewAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* entry = dynamic_cast<const CEntryAccessible*>(child);
+    return entry != nullptr && entry->ViewInterface() == this ? entry->Index() : -1;
+}
+
+QAccessibleInterface* CViewAccessible::childAt(int x, int y) const
+{
+    const CView* view = View();
+    const auto* area = static_cast<const CViewWidget*>(widget());
+    if (view == nullptr)
+        return nullptr;
+    const QPoint local = area->viewport()->mapFromGlobal(QPoint(x, y));
+    if (!area->viewport()->rect().contains(local))
+        return nullptr;
+    const QPoint drawing = local + area->ScrollPosition();
+    const std::int64_t i = view->GetAccessibleEntryAt(CPoint(drawing.x(), drawing.y()));
+    return i >= 0 && i <= INT_MAX ? child(int(i)) : nullptr;
+}
+
+QRect CViewAccessible::EntryRect(std::int64_t i) const
+{
+    const CView* view = View();
+    if (view == nullptr)
+        return {};
+    const auto* area = static_cast<const CViewWidget*>(widget());
+    const CRect r = view->GetAccessibleEntryRect(i);
+    // Drawing coordinates, less the scroll position, from the corner of the drawing area
+    // on the screen; rectangles far outside it are cut to what a QRect can hold.
+    const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0)) - area->ScrollPosition();
+    const std::int64_t left = std::int64_t(r.left) + origin.x(), top = std::int64_t(r.top) + origin.y();
+    const std::int64_t right = std::int64_t(r.right) + origin.x(), bottom = std::int64_t(r.bottom) + origin.y();
+    const int l = clampToInt(left), t = clampToInt(top);
+    return QRect(l, t, clampToInt(std::min<std::int64_t>(right - l, INT_MAX)),
+                 clampToInt(std::min<std::int64_t>(bottom - t, INT_MAX)));
+}
+
+void CViewAccessible::dropChildren(int from)
+{
+    for (auto it = m_children.begin(); it != m_children.end();) {
+        if (it->first < from) {
+            ++it;
+            continue;
+        }
+        QAccessible::deleteAccessibleInterface(it->second);
+        it = m_children.erase(it);
+    }
+}
+
+void CViewAccessible::NotifyNameChanged(CView* view)
+{
+    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
+    if (!IsListening() || widget == nullptr)
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    send(&event);
+}
+
+void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
+                                           bool many)
+{
+    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
+    if (!IsListening() || widget == nullptr)
+        return;
+    auto* self = dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(widget));
+    if (self == nullptr)
+        return;
+    const std::int64_t newCount = std::max<std::int64_t>(0, view->GetAccessibleEntryCount());
+    const std::int64_t counted =
+        std::int64_t(changed.size()) + (newCount > oldCount ? newCount - oldCount : oldCount - newCount);
+    if (many || counted > std::int64_t(CView::kMaxEntryEvents) || std::max(oldCount, newCount) > INT_MAX) {
+        self->dropChildren(clampToInt(newCount));
+        QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
+        send(&reset);
+        return;
+    }
+    for (std::int64_t i : changed)
+        if (QAccessibleInterface* entry = self->child(int(i))) {
+            QAccessibleValueChangeEvent event(entry, entry->valueInterface()->currentValue());
+            send(&event);
+        }
+    for (std::int64_t i = oldCount; i < newCount; ++i) {
+        QAccessibleEvent event(self->child(int(i)), QAccessible::ObjectCreated);
+        send(&event);
+    }
+    // The entries gone are told from the last; their children go after the telling.
+    for (std::int64_t i = oldCount - 1; i >= newCount; --i) {
+        const auto found = self->m_children.find(int(i));
+        QAccessibleInterface* entry = nullptr;
+        if (found != self->m_children.end()) {
+            entry = QAccessible::accessibleInterface(found->second);
+        } else {
+            entry = new CEntryAccessible(self, int(i));
+            self->m_children.emplace(int(i), QAccessible::registerAccessibleInterface(entry));
+        }
+        QAccessibleEvent event(entry, QAccessible::ObjectDestroyed);
+        send(&event);
+    }
+    self->dropChildren(int(newCount));
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "framework/core/Size.h"
+#include "framework/core/Types.h"
+
+#include <string>
+
+struct CRuntimeClass;
+class CDocument;
+class CView;
+class QImage;
+class QPainter;
+
+// One view of a document, drawn without a display as its window shows it at a given
+// client size, scrolled to its origin: the same OnDraw through the same CDC as the
+// screen. The view is made from its class record, without a widget, and attached to the
+// document like a window's view; the document closes with its last view, so pass one
+// made with new. A QGuiApplication is all it needs.
+class CViewRenderer {
+public:
+    CViewRenderer(CDocument* pDoc, const CRuntimeClass* pViewClass, CSize client);
+    ~CViewRenderer();
+    CViewRenderer(const CViewRenderer&) = delete;
+    CViewRenderer& operator=(const CViewRenderer&) = delete;
+
+    // Null when the class record does not make a view.
+    CView* GetView() const { return m_pView; }
+    CSize GetClientSize() const { return m_client; }
+
+    // Paints the whole client area at the painter's origin.
+    void Paint(QPainter& painter) const;
+    QImage RenderImage() const;
+
+    // The file formats, chosen by the extension of the path: .png, .svg, .pdf.
+    static bool IsSupportedPath(const std::string& path);
+    // Writes the picture to path. The file appears only once it is complete; on
+    // failure nothing is left at path (an existing file stays as it was) and error says why.
+    BOOL SaveAs(const std::string& path, std::string& error) const;
+
+private:
+    CView* m_pView = nullptr;
+    CSize m_client;
+};

@@ -1,0 +1,310 @@
+#include "framework/application/WinApp.h"
+
+#include "framework/files/CommandLineInfo.h"
+#include "framework/documents/DocTemplate.h"
+#include "framework/documents/Document.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/platform/LazyIconStyle.h"
+#include "framework/windows/MDIChildWnd.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/prompts/MessageBox.h"
+#include "framework/files/NativePath.h"
+#include "framework/prompts/ListChoiceDlg.h"
+#include "framework/prompts/PrintDialog.h"
+#include "framework/files/RecentFileList.h"
+#include "framework/core/ResourceSet.h"
+#include "framework/windows/View.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrinter>
+
+namespace {
+CWinApp* g_app = nullptr;
+
+QWidget* mainWidget()
+{
+    CWinApp* app = AfxGetApp();
+    return app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+}
+} // namespace
+
+CWinApp* AfxGetApp() { return g_app; }
+
+std::string AfxGetAppName() { return g_app != nullptr ? g_app->GetAppName() : std::string(); }
+
+CWinApp::CWinApp(const char* pszAppName)
+{
+    if (pszAppName != nullptr)
+        m_strAppName = pszAppName;
+    g_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    CloseAllDocuments();
+    DestroyMainWindow();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+const std::string& CWinApp::GetAppName() const
+{
+    if (m_strAppName.empty())
+        m_strAppName = AfxLoadString(AFX_IDS_APP_TITLE);
+    return m_strAppName;
+}
+
+const CCmdTarget::CommandMap* CWinApp::GetCommandMap() const
+{
+    static const CommandMap map{CCmdTarget::GetCommandMap(),
+                                {Command(ID_FILE_NEW, &CWinApp::OnFileNew),
+                                 Command(ID_FILE_OPEN, &CWinApp::OnFileOpen),
+                                 Command(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup),
+                                 Command(ID_APP_EXIT, &CWinApp::OnAppExit)}};
+    return &map;
+}
+
+BOOL CWinApp::OnCommandRange(UINT id, CCmdUI* pCmdUI)
+{
+    if (id < ID_FILE_MRU_FILE1 || id > ID_FILE_MRU_LAST || m_pRecentFileList == nullptr)
+        return FALSE;
+    if (int(id - ID_FILE_MRU_FILE1) >= int(m_pRecentFileList->Entries().size()))
+        return FALSE;
+    if (pCmdUI != nullptr)
+        pCmdUI->Enable(TRUE);
+    else
+        OnOpenRecentFile(id);
+    return TRUE;
+}
+
+void CWinApp::SetRegistryKey(const std::string& key) { m_strRegistryKey = key; }
+
+void CWinApp::LoadStdProfileSettings(unsigned nMaxMRU)
+{
+    m_pRecentFileList = std::make_unique<CRecentFileList>(m_strRegistryKey, GetAppName(), int(nMaxMRU));
+    m_pRecentFileList->ReadList();
+}
+
+void CWinApp::AddToRecentFileList(const std::string& path)
+{
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->Add(path);
+}
+
+void CWinApp::UpdateRecentFileMenu(QMenu* menu) const
+{
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->UpdateMenu(menu);
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info)
+{
+    if (m_bArguments) {
+        info.Parse(m_arguments);
+        return;
+    }
+    // Without SetArguments (which keeps the bytes of names that are not UTF-8), Qt's
+    // decoded arguments are all there is.
+    std::vector<std::string> args;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        args.push_back(QFile::encodeName(arguments[i]).toStdString());
+    info.Parse(args);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return TRUE;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(info.m_strFileName) != nullptr ? TRUE : FALSE;
+    default:
+        return TRUE;
+    }
+}
+
+void CWinApp::OnFileNew()
+{
+    if (m_templates.empty())
+        return;
+    CDocTemplate* chosen = m_templates.front().get();
+    if (m_templates.size() > 1) {
+        std::vector<std::string> names;
+        for (const auto& t : m_templates)
+            names.push_back(t->GetDocString(CDocTemplate::fileNewName));
+        CListChoiceDlg dialog("New", "&New", names, 0, mainWidget());
+        if (dialog.exec() != QDialog::Accepted || dialog.Selection() < 0)
+            return;
+        chosen = m_templates[std::size_t(dialog.Selection())].get();
+    }
+    chosen->OpenDocumentFile(std::string());
+}
+
+void CWinApp::OnFileOpen()
+{
+    QStringList filters;
+    for (const auto& t : m_templates) {
+        const std::string name = t->GetDocString(CDocTemplate::filterName);
+        if (!name.empty())
+            filters << QString::fromStdString(name);
+    }
+    filters << "All Files (*)";
+    QFileDialog dialog(mainWidget(), "Open");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenDocumentFile(AfxPathFromQString(dialog.selectedFiles().front()));
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path)
+{
+    // The same file under another spelling (a link, "..") is the same document.
+    const std::string canonical = AfxCanonicalPath(path);
+    for (const auto& t : m_templates) {
+        for (CDocument* doc : t->GetDocuments()) {
+            if (canonical.empty() || doc->GetPathName().empty() || AfxCanonicalPath(doc->GetPathName()) != canonical)
+                continue;
+            // Already open: bring its first window forward.
+            for (CView* view : doc->GetViews())
+                if (CFrameWnd* frame = view->GetParentFrame()) {
+                    frame->ActivateFrame();
+                    break;
+                }
+            return doc;
+        }
+    }
+    CDocTemplate* chosen = nullptr;
+    for (const auto& t : m_templates)
+        if (t->MatchesExtension(path)) {
+            chosen = t.get();
+            break;
+        }
+    if (chosen == nullptr && !m_templates.empty())
+        chosen = m_templates.front().get();
+    if (chosen == nullptr)
+        return nullptr;
+    return chosen->OpenDocumentFile(path);
+}
+
+BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
+{
+    CDocTemplate* tmpl = pDoc ? pDoc->GetDocTemplate() : nullptr;
+    const std::string ext = tmpl ? tmpl->GetDocString(CDocTemplate::filterExt) : std::string();
+    const std::string filter = tmpl ? tmpl->GetDocString(CDocTemplate::filterName) : std::string();
+    QFileDialog dialog(mainWidget(), "Save As");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    if (!filter.empty())
+        filters << QString::fromStdString(filter);
+    filters << "All Files (*)";
+    dialog.setNameFilters(filters);
+    if (!ext.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(ext.substr(1)));
+    std::string proposed = pDoc ? pDoc->GetPathName() : std::string();
+    if (proposed.empty() && pDoc != nullptr) {
+        // The title of a new document, without blanks, with the template's extension.
+        QString title = QString::fromStdString(pDoc->GetTitle()).remove(' ');
+        proposed = (title + QString::fromStdString(ext)).toStdString();
+    }
+    dialog.selectFile(pDoc != nullptr && !pDoc->GetPathName().empty() ? AfxPathToQString(proposed)
+                                                                       : QString::fromStdString(proposed));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return FALSE;
+    path = AfxPathFromQString(dialog.selectedFiles().front());
+    return TRUE;
+}
+
+void CWinApp::OnOpenRecentFile(UINT id)
+{
+    const int index = int(id - ID_FILE_MRU_FILE1);
+    const std::string path = m_pRecentFileList->Entries()[std::size_t(index)];
+    if (OpenDocumentFile(path) == nullptr) {
+        // The message has been shown; an entry that cannot be opened leaves the list.
+        const auto& entries = m_pRecentFileList->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i] == path) {
+                m_pRecentFileList->Remove(int(i));
+                break;
+            }
+    }
+}
+
+QPrinter& CWinApp::GetPrinter()
+{
+    if (m_pPrinter == nullptr)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog dialog(TRUE, &GetPrinter(), mainWidget());
+    dialog.DoModal();
+}
+
+void CWinApp::OnAppExit()
+{
+    // Closing the main window asks to save each modified document first.
+    if (QWidget* w = mainWidget())
+        w->close();
+}
+
+void CWinApp::DestroyMainWindow()
+{
+    CFrameWnd* frame = m_pMainWnd;
+    m_pMainWnd = nullptr;
+    delete frame;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (const auto& t : m_templates)
+        if (!t->SaveAllModified())
+            return FALSE;
+    return TRUE;
+}
+
+void CWinApp::CloseAllDocuments()
+{
+    for (const auto& t : m_templates)
+        t->CloseAllDocuments();
+}
+
+int CWinApp::ExitInstance()
+{
+    if (m_pRecentFileList != nullptr)
+        m_pRecentFileList->WriteList();
+    return 0;
+}
+
+int CWinApp::Run()
+{
+    const int code = QApplication::exec();
+    const int exitCode = ExitInstance();
+    DestroyMainWindow();
+    return code != 0 ? code : exitCode;
+}
+
+int AfxWinMain(CWinApp& app)
+{
+    CLazyIconStyle::Install();
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        app.DestroyMainWindow();
+        return 1;
+    }
+    return app.Run();
+}

@@ -1,0 +1,87 @@
+#pragma once
+#include "framework/core/CmdTarget.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCommandLineInfo;
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+class CRecentFileList;
+class QMenu;
+class QPrinter;
+
+// The application: its templates, the file commands, the recent-file list and start-up.
+class CWinApp : public CCmdTarget {
+public:
+    // Without a name, the application takes string 57344 as its name.
+    explicit CWinApp(const char* pszAppName = nullptr);
+    ~CWinApp() override;
+
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual int ExitInstance();
+    // Runs the message loop until the main window closes, then ExitInstance.
+    int Run();
+
+    CFrameWnd* m_pMainWnd = nullptr;
+    int m_nCmdShow = 1;
+
+    const std::string& GetAppName() const;
+    const std::string& GetRegistryKey() const { return m_strRegistryKey; }
+    void SetRegistryKey(const std::string& key);
+    void LoadStdProfileSettings(unsigned nMaxMRU = 4);
+
+    // Registers a template; the application owns it from here on.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
+
+    // Reads the command line: the process's arguments, or those given to SetArguments.
+    void ParseCommandLine(CCommandLineInfo& info);
+    void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); m_bArguments = true; }
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+
+    // Opens a file in the window kind of its extension (the first template when none
+    // matches); a file already open activates its window.
+    virtual CDocument* OpenDocumentFile(const std::string& path);
+    // Asks for a file name to save pDoc under; its own template gives the extension.
+    virtual BOOL DoPromptFileName(std::string& path, CDocument* pDoc);
+
+    void AddToRecentFileList(const std::string& path);
+    CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
+    void UpdateRecentFileMenu(QMenu* menu) const;
+
+    BOOL SaveAllModified();
+    void CloseAllDocuments();
+    QPrinter& GetPrinter();
+
+    // Deletes the main frame and with it every window; the documents are closed first.
+    void DestroyMainWindow();
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+
+protected:
+    const CommandMap* GetCommandMap() const override;
+    BOOL OnCommandRange(UINT id, CCmdUI* pCmdUI) override;
+    void OnOpenRecentFile(UINT id);
+
+private:
+    mutable std::string m_strAppName;
+    std::vector<std::string> m_arguments;
+    bool m_bArguments = false;
+    std::string m_strRegistryKey;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<QPrinter> m_pPrinter;
+};
+
+// The application object, the last one made.
+CWinApp* AfxGetApp();
+std::string AfxGetAppName();
+
+// Start-up, the message loop and exit of the application.
+int AfxWinMain(CWinApp& app);

@@ -1,0 +1,37 @@
+#pragma once
+#include "framework/core/Types.h"
+
+#include <string>
+
+class CDialog;
+
+// The state of one exchange between a dialog's members and its controls. A failed
+// validation (Fail) puts the focus back on the control last exchanged, with an edit
+// box's whole text selected, and ends the exchange.
+class CDataExchange {
+public:
+    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
+
+    // Notes the control being exchanged; edit boxes get their text selected on failure.
+    void PrepareCtrl(UINT nIDC);
+    void PrepareEditCtrl(UINT nIDC);
+    [[noreturn]] void Fail();
+
+    BOOL m_bSaveAndValidate;
+    CDialog* m_pDlgWnd;
+
+private:
+    UINT m_idLastControl = 0;
+    bool m_bEditLastControl = false;
+};
+
+// Thrown by Fail and caught by CDialog::UpdateData.
+struct CUserException {};
+
+// An int shown in decimal. Reading accepts blanks around an optional sign and decimal
+// digits that fit in 32 bits; anything else is refused with a message.
+void DDX_Text(CDataExchange* pDX, UINT nIDC, int& value);
+// Refuses, with a message, a value outside minVal..maxVal when reading.
+void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+// Parses text as DDX_Text does; false when it is not a decimal integer.
+bool AfxParseDecimalInt(const std::string& text, int& value);

@@ -1,0 +1,246 @@
+#include "framework/documents/Document.h"
+
+#include "framework/files/Archive.h"
+#include "framework/files/ArchiveException.h"
+#include "framework/documents/DocTemplate.h"
+#include "framework/files/FileIO.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/prompts/MessageBox.h"
+#include "framework/files/NativePath.h"
+#include "framework/files/SafeFileWriter.h"
+#include "framework/windows/View.h"
+#include "framework/application/WinApp.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+CDocument::~CDocument()
+{
+    for (CView* view : m_views)
+        view->m_pDocument = nullptr;
+    if (m_pDocTemplate != nullptr)
+        m_pDocTemplate->RemoveDocument(this);
+}
+
+const CCmdTarget::CommandMap* CDocument::GetCommandMap() const
+{
+    static const CommandMap map{CCmdTarget::GetCommandMap(),
+                                {Command(ID_FILE_CLOSE, &CDocument::OnFileClose),
+                                 Command(ID_FILE_SAVE, &CDocument::OnFileSave),
+                                 Command(ID_FILE_SAVE_AS, &CDocument::OnFileSaveAs)}};
+    return &map;
+}
+
+void CDocument::SetTitle(const std::string& title)
+{
+    m_strTitle = title;
+    UpdateFrameCounts();
+    // The views are named for the document.
+    for (CView* view : m_views)
+        view->NotifyNameChanged();
+}
+
+void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)
+{
+    m_strPathName = AfxAbsolutePath(path);
+    SetTitle(AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString());
+    if (bAddToMRU)
+        if (CWinApp* app = AfxGetApp())
+            app->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::AddView(CView* pView)
+{
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+    OnChangedViewList();
+}
+
+void CDocument::RemoveView(CView* pView)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), pView), m_views.end());
+    pView->m_pDocument = nullptr;
+    OnChangedViewList();
+}
+
+void CDocument::OnChangedViewList()
+{
+    if (m_views.empty() && !m_bClosing) {
+        OnCloseDocument();
+        return;
+    }
+    UpdateFrameCounts();
+}
+
+void CDocument::UpdateFrameCounts()
+{
+    // The frames show "title" for one window, "title:1", "title:2" ... for several.
+    std::vector<CFrameWnd*> frames;
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            if (std::find(frames.begin(), frames.end(), frame) == frames.end())
+                frames.push_back(frame);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        frames[i]->SetWindowNumber(frames.size() > 1 ? int(i + 1) : 0);
+    for (CFrameWnd* frame : frames)
+        frame->OnUpdateFrameTitle(TRUE);
+}
+
+void CDocument::UpdateAllViews(CView* pSender, std::intptr_t lHint, CObject* pHint)
+{
+    const std::vector<CView*> views = m_views;  // a view may open or close windows
+    for (CView* view : views)
+        if (view != pSender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            view->OnUpdate(pSender, lHint, pHint);
+}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
+{
+    // The messages name the file without its folder.
+    auto name = [&path] { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); };
+    QFile file;
+    std::string reason;
+    CFileIdentity identity;
+    // The archive buffers the reading itself.
+    if (!AfxOpenRegularFileForReading(path, file, reason, &identity, true)) {
+        error = "Cannot open " + name() + ": " + reason + ".";
+        return FALSE;
+    }
+    DeleteContents();
+    try {
+        CArchive ar(&file, CArchive::load);
+        Serialize(ar);
+    } catch (const CArchiveException& e) {
+        DeleteContents();
+        if (e.m_cause == CArchiveException::readError)
+            error = "Cannot read " + name() + ": " + file.errorString().toStdString() + ".";
+        else
+            error = "The file " + name() + " is not in the expected format: it ends too soon.";
+        return FALSE;
+    }
+    m_fileIdentity = identity;
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(const std::string& path)
+{
+    std::string error;
+    if (!ReadFromFile(path, error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info)
+{
+    return AfxWriteFileSafely(path, [this](QIODevice& file) {
+        try {
+            CArchive ar(&file, CArchive::store);
+            Serialize(ar);
+            ar.Close();
+            return true;
+        } catch (const CArchiveException&) {
+            return false;
+        }
+    }, reason, info) ? TRUE : FALSE;
+}
+
+BOOL CDocument::OnSaveDocument(const std::string& path)
+{
+    const std::string full = AfxAbsolutePath(path);
+    // Messages name the whole path: the folder may be what is wrong.
+    const std::string shown = AfxPathToQString(full).toStdString();
+    if (m_fileIdentity.exists && full == m_strPathName) {
+        const CFileIdentity now = CFileIdentity::Of(m_strPathName);
+        if (now.exists && now != m_fileIdentity
+            && AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
+                             MB_YESNO | MB_ICONQUESTION)
+                != IDYES)
+            return FALSE;
+    }
+    std::string reason;
+    CSafeWriteInfo info;
+    if (!WriteToFile(path, reason, &info)) {
+        std::string outcome = info.existed ? "The file on disk was not changed." : "Nothing was saved.";
+        if (info.oldContentSetAside)
+            outcome = "The file may be incomplete; its old content is kept in "
+                + AfxPathToQString(info.backupPath).toStdString() + ".";
+        AfxMessageBox("Cannot save " + shown + ": " + reason + ". " + outcome, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    m_fileIdentity = info.written;
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument()
+{
+    m_bClosing = true;
+    // Closing the frames destroys the views; the document then goes with the last one.
+    std::vector<CFrameWnd*> frames;
+    for (CView* view : m_views)
+        if (CFrameWnd* frame = view->GetParentFrame())
+            if (std::find(frames.begin(), frames.end(), frame) == frames.end())
+                frames.push_back(frame);
+    for (CFrameWnd* frame : frames)
+        frame->DestroyWindow();
+    DeleteContents();
+    delete this;
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    const std::string name = m_strPathName.empty()
+        ? m_strTitle
+        : AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString();
+    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDCANCEL: return FALSE;
+    case IDYES: return DoFileSave();
+    default: return TRUE;
+    }
+}
+
+BOOL CDocument::DoFileSave()
+{
+    return DoSave(m_strPathName);
+}
+
+BOOL CDocument::DoSave(const std::string& path, BOOL bReplace)
+{
+    std::string target = path;
+    if (target.empty()) {
+        CWinApp* app = AfxGetApp();
+        if (app == nullptr || !app->DoPromptFileName(target, this))
+            return FALSE;
+    }
+    if (!OnSaveDocument(target))
+        return FALSE;
+    if (bReplace)
+        SetPathName(target);
+    return TRUE;
+}
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CDocument::OnFileSave() { DoFileSave(); }
+
+void CDocument::OnFileSaveAs() { DoSave(std::string()); }

@@ -1,0 +1,80 @@
+#pragma once
+#include "framework/core/CmdTarget.h"
+#include "framework/files/FileIdentity.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CArchive;
+struct CSafeWriteInfo;
+class CDocTemplate;
+class CFrameWnd;
+class CView;
+
+// A document: its title, path, modified flag and views; opened and saved through
+// Serialize. It is deleted when its last view goes.
+class CDocument : public CCmdTarget {
+public:
+    CDocument() = default;
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    const std::string& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const std::string& title);
+    const std::string& GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
+    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
+
+    virtual BOOL IsModified() { return m_bModified ? TRUE : FALSE; }
+    virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified != FALSE; }
+
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    const std::vector<CView*>& GetViews() const { return m_views; }
+    // Calls OnUpdate on every view but the sender.
+    void UpdateAllViews(CView* pSender, std::intptr_t lHint = 0, CObject* pHint = nullptr);
+
+    virtual BOOL OnNewDocument();
+    virtual BOOL OnOpenDocument(const std::string& path);
+    // Loads the document from path through Serialize, without showing anything. On
+    // failure the contents are deleted and error holds the message that opening shows.
+    BOOL ReadFromFile(const std::string& path, std::string& error);
+    // Stores the document at path through Serialize and the safe writer, without asking
+    // or showing anything. On failure reason says why (and info what became of the file).
+    BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr);
+    // Writes the document to path. When path is the document's own file and that file
+    // changed on disk since it was read or written, asks first; No saves nothing.
+    virtual BOOL OnSaveDocument(const std::string& path);
+    virtual void OnCloseDocument();
+    virtual void DeleteContents() {}
+    virtual void Serialize(CArchive& ar) = 0;
+
+    // Asks whether to save a modified document; FALSE when the user cancels or the save fails.
+    virtual BOOL SaveModified();
+    // Saves under path, or asks for a name when path is empty.
+    BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
+    BOOL DoFileSave();
+
+    void OnFileClose();
+    void OnFileSave();
+    void OnFileSaveAs();
+
+protected:
+    const CommandMap* GetCommandMap() const override;
+    virtual void OnChangedViewList();
+    // Updates the captions of the document's frames.
+    void UpdateFrameCounts();
+
+private:
+    friend class CDocTemplate;
+    std::string m_strTitle;
+    std::string m_strPathName;
+    CDocTemplate* m_pDocTemplate = nullptr;
+    // The file at the path as this document last read or wrote it.
+    CFileIdentity m_fileIdentity;
+    std::vector<CView*> m_views;
+    bool m_bModified = false;
+    bool m_bClosing = false;
+};

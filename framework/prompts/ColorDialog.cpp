@@ -1,0 +1,25 @@
+#include "framework/prompts/ColorDialog.h"
+
+#include "framework/windows/FrameWnd.h"
+#include "framework/application/WinApp.h"
+
+#include <QApplication>
+#include <QColorDialog>
+
+CColorDialog::CColorDialog(COLORREF clrInit, UINT, CWnd* pParentWnd) : m_color(clrInit), m_pParentWnd(pParentWnd) {}
+
+INT_PTR CColorDialog::DoModal()
+{
+    QWidget* owner = m_pParentWnd != nullptr ? m_pParentWnd->GetWidget() : QApplication::activeModalWidget();
+    if (owner == nullptr)
+        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
+            owner = app->m_pMainWnd->GetWidget();
+    QColorDialog dialog(QColor(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)), owner);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    dialog.setWindowTitle("Color");
+    if (dialog.exec() != QDialog::Accepted)
+        return IDCANCEL;
+    const QColor chosen = dialog.selectedColor();
+    m_color = RGB(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue()));
+    return IDOK;
+}

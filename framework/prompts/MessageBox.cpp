@@ -1,0 +1,61 @@
+#include "framework/prompts/MessageBox.h"
+
+#include "framework/windows/FrameWnd.h"
+#include "framework/prompts/MessageBoxWidget.h"
+#include "framework/core/ResourceSet.h"
+#include "framework/application/WinApp.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+int AfxShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption, UINT nType)
+{
+    CMessageBoxWidget box(parent);
+    box.setWindowTitle(QString::fromStdString(caption.empty() ? AfxGetAppName() : caption));
+    box.setText(QString::fromStdString(text));
+    box.setTextFormat(Qt::PlainText);
+    if ((nType & 0xF0) == MB_ICONEXCLAMATION)
+        box.setIcon(QMessageBox::Warning);
+    else if ((nType & 0xF0) == MB_ICONQUESTION)
+        box.setIcon(QMessageBox::Question);
+    switch (nType & 0x0F) {
+    case MB_YESNOCANCEL:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+        break;
+    }
+    box.exec();
+    const auto* clicked = box.clickedButton();
+    switch (box.standardButton(const_cast<QAbstractButton*>(clicked))) {
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    case QMessageBox::Cancel: return IDCANCEL;
+    default: return (nType & 0x0F) == MB_OKCANCEL && clicked == nullptr ? IDCANCEL : IDOK;
+    }
+}
+
+int AfxMessageBox(const std::string& text, UINT nType)
+{
+    // Over an open modal dialog the box belongs to the dialog, else to the main window.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        CWinApp* app = AfxGetApp();
+        owner = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
+    }
+    return AfxShowMessageBox(owner, text, {}, nType);
+}
+
+int AfxMessageBox(UINT nIDPrompt, UINT nType) { return AfxMessageBox(AfxLoadString(nIDPrompt), nType); }

@@ -1,0 +1,24 @@
+#pragma once
+#include "framework/core/Types.h"
+
+class QPrinter;
+class QWidget;
+
+// The printer dialog, shown modally on a printer. For a printout it offers the printer,
+// the copies and the pages, and its button prints. Made for setup only (File > Print
+// Setup) it chooses the printer and, through its properties, the paper and the
+// orientation: its buttons are OK and Cancel, and OK keeps the choices in the printer
+// for the printouts that follow.
+class CPrintDialog {
+public:
+    CPrintDialog(BOOL bPrintSetupOnly, QPrinter* pPrinter, QWidget* pParent);
+
+    // IDOK when the dialog was accepted (the printer then holds its choices), IDCANCEL
+    // when it was cancelled (the printer is as it was).
+    INT_PTR DoModal();
+
+private:
+    BOOL m_bPrintSetupOnly;
+    QPrinter* m_pPrinter;
+    QWidget* m_pParent;
+};

@@ -1,0 +1,9 @@
+#include "framework/windows/ClientDC.h"
+
+#include "framework/windows/View.h"
+
+CClientDC::~CClientDC()
+{
+    if (m_pView != nullptr)
+        m_pView->AddTransientDrawing(*this);
+}

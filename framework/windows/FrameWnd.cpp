@@ -1,0 +1,34 @@
+#include "framework/windows/FrameWnd.h"
+
+#include "framework/windows/View.h"
+#include "framework/application/WinApp.h"
+
+#include <QWidget>
+
+CDocument* CFrameWnd::GetActiveDocument() const
+{
+    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+{
+    if (m_pViewActive != nullptr)
+        m_pViewActive->OnInitialUpdate();
+    OnUpdateFrameTitle(TRUE);
+    if (bMakeVisible)
+        ActivateFrame();
+}
+
+void CFrameWnd::OnDropFiles(const std::vector<std::string>& paths)
+{
+    if (QWidget* window = GetWidget() != nullptr ? GetWidget()->window() : nullptr) {
+        window->raise();
+        window->activateWindow();
+    }
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr)
+        return;
+    // A file that cannot be opened has said so; the next one is still opened.
+    for (const std::string& path : paths)
+        app->OpenDocumentFile(path);
+}

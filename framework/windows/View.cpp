@@ -1,0 +1,203 @@
+#include "framework/windows/View.h"
+
+#include "framework/documents/Document.h"
+#include "framework/prompts/MessageBox.h"
+#include "framework/drawing/PainterDC.h"
+#include "framework/prompts/PrintDialog.h"
+#include "framework/drawing/PrintInfo.h"
+#include "framework/accessibility/ViewAccessible.h"
+#include "framework/windows/ViewWidget.h"
+#include "framework/application/WinApp.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+CView::~CView()
+{
+    if (m_pDocument != nullptr)
+        m_pDocument->RemoveView(this);
+}
+
+void CView::Create(QWidget* parent)
+{
+    CViewAccessible::InstallFactory();
+    auto* widget = new CViewWidget(this, parent);
+    Attach(widget, true);
+}
+
+namespace {
+QWidget* surfaceOf(QWidget* widget)
+{
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    return area != nullptr ? area->viewport() : widget;
+}
+} // namespace
+
+CRect CView::GetClientRect() const
+{
+    const QWidget* surface = surfaceOf(GetWidget());
+    return surface != nullptr ? CRect(0, 0, surface->width(), surface->height())
+                              : CRect(0, 0, m_offscreenClient.cx, m_offscreenClient.cy);
+}
+
+void CView::PaintClientArea(QPainter& painter, const CRect& area)
+{
+    painter.fillRect(QRect(area.left, area.top, area.Width(), area.Height()), Qt::white);
+    const CPoint scroll = GetScrollPosition();
+    painter.translate(-scroll.x, -scroll.y);
+    // Only the area is drawn: the view skips what lies outside it, and a widget's
+    // painter is clipped to it already.
+    CPainterDC dc(&painter);
+    CRect box = area;
+    box.OffsetRect(scroll.x, scroll.y);
+    dc.SetClipBox(box);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+    DrawTransient(dc);
+}
+
+void CView::Invalidate(BOOL)
+{
+    m_transient.clear();
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->update();
+}
+
+void CView::InvalidateRect(const CRect* pRect, BOOL bErase)
+{
+    if (pRect == nullptr) {
+        Invalidate(bErase);
+        return;
+    }
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->update(pRect->left, pRect->top, pRect->Width(), pRect->Height());
+}
+
+void CView::UpdateWindow()
+{
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->repaint();
+}
+
+bool CView::IsAccessibilityActive() { return CViewAccessible::IsListening(); }
+
+void CView::NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many)
+{
+    CViewAccessible::NotifyEntriesChanged(this, oldCount, changed, many);
+}
+
+void CView::NotifyNameChanged() { CViewAccessible::NotifyNameChanged(this); }
+
+void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
+
+void CView::OnUpdate(CView*, std::intptr_t, CObject*) { Invalidate(TRUE); }
+
+BOOL CView::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
+{
+    if (CWnd::OnCmdMsg(id, pCmdUI))
+        return TRUE;
+    return m_pDocument != nullptr && m_pDocument->OnCmdMsg(id, pCmdUI);
+}
+
+void CView::AddTransientDrawing(const CRecordingDC& drawing)
+{
+    m_transient.insert(m_transient.end(), drawing.Calls().begin(), drawing.Calls().end());
+    if (QWidget* surface = surfaceOf(GetWidget()))
+        surface->update();
+}
+
+void CView::DrawTransient(CDC& dc) const { CRecordingDC::Replay(m_transient, dc); }
+
+// The application's printer, so that Print Setup's choices apply to every printout.
+QPrinter& CView::printerOf()
+{
+    static QPrinter fallback(QPrinter::HighResolution);
+    CWinApp* app = AfxGetApp();
+    return app != nullptr ? app->GetPrinter() : fallback;
+}
+
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    if (pInfo->m_bPreview || pInfo->m_bDirect)
+        return TRUE;
+    CPrintDialog dialog(FALSE, pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
+}
+
+BOOL CView::PrintPage(QPrinter& printer, CPrintInfo& info)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return FALSE;
+    // The page is the screen's picture scaled as a whole: one screen pixel becomes as
+    // many printer dots as the two resolutions differ by, and the font keeps its size
+    // in screen pixels, so texts scale with lines and boxes. A window larger than the
+    // printable area is scaled down to fit it, so that every text stays on the page.
+    const CRect client = GetClientRect();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
+    double scale = printer.logicalDpiX() / screenDpi;
+    if (client.Width() > 0 && client.Height() > 0)
+        scale = std::min({scale, double(printer.width()) / client.Width(), double(printer.height()) / client.Height()});
+    painter.scale(scale, scale);
+    // Nothing is drawn beyond the printable area, into the paper's margins.
+    painter.setClipRect(QRectF(0, 0, printer.width() / scale, printer.height() / scale));
+    QFont font = GetWidget() != nullptr ? GetWidget()->font() : QGuiApplication::font();
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    painter.setFont(font);
+    {
+        // The surface restores the painter's state as it goes, so it ends before the painter.
+        CPainterDC dc(&painter, true);
+        OnBeginPrinting(&dc, &info);
+        OnDraw(&dc);
+        OnEndPrinting(&dc, &info);
+    }
+    return painter.end() ? TRUE : FALSE;
+}
+
+void CView::OnFilePrint() { print(false); }
+
+void CView::OnFilePrintDirect() { print(true); }
+
+void CView::print(bool direct)
+{
+    CPrintInfo info;
+    info.m_bDirect = direct ? TRUE : FALSE;
+    info.m_pPrinter = &printerOf();
+    // The print job is named after the document.
+    if (m_pDocument != nullptr)
+        info.m_pPrinter->setDocName(QString::fromStdString(m_pDocument->GetTitle()));
+    if (!OnPreparePrinting(&info))
+        return;
+    if (!PrintPage(*info.m_pPrinter, info)) {
+        const QString file = info.m_pPrinter->outputFileName();
+        AfxMessageBox(file.isEmpty() ? std::string("Cannot print: the printer did not take the page.")
+                                     : "Cannot print to " + std::string(QFile::encodeName(file).constData())
+                                           + ": the file cannot be written.");
+    }
+}
+
+void CView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.m_bPreview = TRUE;
+    info.m_pPrinter = &printerOf();
+    if (!OnPreparePrinting(&info))
+        return;
+    QPrintPreviewDialog preview(info.m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [this, &info](QPrinter* p) { PrintPage(*p, info); });
+    preview.exec();
+}

@@ -1,0 +1,106 @@
+#pragma once
+#include "framework/drawing/RecordingDC.h"
+#include "framework/core/Size.h"
+#include "framework/windows/Wnd.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CDC;
+class CDocument;
+struct CPrintInfo;
+class QWidget;
+class QPainter;
+class QPrinter;
+
+// A view of a document inside a child frame. Its widget scrolls (see CScrollView),
+// paints through OnDraw and delivers mouse messages.
+class CView : public CWnd {
+public:
+    CView() = default;
+    ~CView() override;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate(CView* pSender, std::intptr_t lHint, CObject* pHint);
+    virtual void OnDraw(CDC* pDC) = 0;
+    // Prepares a surface for the view: the scroll view shifts it by the scroll position.
+    virtual void OnPrepareDC(CDC* /*pDC*/) {}
+
+    // Printing: the same OnDraw draws the page.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // Draws one printed page; public for the print preview. FALSE when the printer did
+    // not take it (an output file that cannot be written).
+    BOOL PrintPage(QPrinter& printer, CPrintInfo& info);
+
+    // Commands go to the view, then to its document.
+    BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
+
+    // The client area is the part of the widget that shows the drawing; a view made
+    // without a widget (to draw offscreen) has the client size it was given.
+    CRect GetClientRect() const override;
+    void SetOffscreenClientSize(CSize size) { m_offscreenClient = size; }
+    // Paints the part area of the client area as the screen shows it: white, then
+    // OnDraw shifted by the scroll position and clipped to area, then the transient drawing.
+    void PaintClientArea(QPainter& painter, const CRect& area);
+    void Invalidate(BOOL bErase = TRUE) override;
+    void InvalidateRect(const CRect* pRect, BOOL bErase = TRUE) override;
+    void UpdateWindow() override;
+
+    // Makes the view's widget inside parent.
+    virtual void Create(QWidget* parent);
+
+    // Drawing made outside OnDraw (CClientDC): shown over the view until it is next
+    // invalidated.
+    void AddTransientDrawing(const CRecordingDC& drawing);
+    void DrawTransient(CDC& dc) const;
+    void ClearTransient() { m_transient.clear(); }
+
+    // The scroll position, (0, 0) for a view that does not scroll.
+    virtual CPoint GetScrollPosition() const { return {}; }
+
+    // The tooltip for a point of the client area, and the part of the client area
+    // over which that text holds; no text, no tooltip.
+    virtual std::string GetToolTipText(CPoint /*point*/, CRect& /*area*/) const { return {}; }
+
+    // What assistive technology reads of the view: its name and kind, and one entry per
+    // item it shows, each with a name, a value and its rectangle in drawing coordinates.
+    enum class AccessibleKind { List, Chart };
+    virtual std::string GetAccessibleName() const { return {}; }
+    virtual AccessibleKind GetAccessibleKind() const { return AccessibleKind::List; }
+    virtual std::int64_t GetAccessibleEntryCount() const { return 0; }
+    virtual std::string GetAccessibleEntryName(std::int64_t /*i*/) const { return {}; }
+    virtual std::string GetAccessibleEntryValue(std::int64_t /*i*/) const { return {}; }
+    virtual CRect GetAccessibleEntryRect(std::int64_t /*i*/) const { return {}; }
+    // The entry at a point in drawing coordinates, -1 for none.
+    virtual std::int64_t GetAccessibleEntryAt(CPoint /*p*/) const { return -1; }
+    // Whether assistive technology listens; while it does not, changes need not be told.
+    static bool IsAccessibilityActive();
+    // Tells assistive technology how the entries changed: the values of those in
+    // changed, and the count from oldCount to what it is now; many: too many to list,
+    // which is more than kMaxEntryEvents changes in all.
+    static constexpr std::size_t kMaxEntryEvents = 64;
+    void NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many);
+    // Tells assistive technology that the view's name changed (its document's title did).
+    void NotifyNameChanged();
+
+protected:
+    void PostNcDestroy() override { delete this; }
+
+private:
+    void print(bool direct);
+    static QPrinter& printerOf();
+
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+    std::vector<CRecordingDC::Call> m_transient;
+    CSize m_offscreenClient;
+};

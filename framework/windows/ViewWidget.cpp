@@ -1,0 +1,108 @@
+#include "framework/windows/ViewWidget.h"
+
+#include "framework/windows/View.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
+
+CViewWidget::CViewWidget(CView* view, QWidget* parent) : QAbstractScrollArea(parent), m_pView(view)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CViewWidget::SetTotalSize(QSize size)
+{
+    m_total = size;
+    updateScrollBars();
+}
+
+QPoint CViewWidget::ScrollPosition() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+void CViewWidget::ScrollTo(QPoint position)
+{
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
+}
+
+void CViewWidget::updateScrollBars()
+{
+    // The page is the window less the bars that the extent needs, whatever bars show now:
+    // a bar left over from a smaller size would otherwise keep itself needed.
+    const QSize room = maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    bool across = m_total.width() > room.width();
+    bool down = m_total.height() > room.height();
+    across = across || (down && m_total.width() > room.width() - bar);
+    down = down || (across && m_total.height() > room.height() - bar);
+    const QSize page(room.width() - (down ? bar : 0), room.height() - (across ? bar : 0));
+    horizontalScrollBar()->setRange(0, std::max(0, m_total.width() - page.width()));
+    horizontalScrollBar()->setPageStep(std::max(1, page.width()));
+    horizontalScrollBar()->setSingleStep(std::max(1, page.width() / 10));
+    verticalScrollBar()->setRange(0, std::max(0, m_total.height() - page.height()));
+    verticalScrollBar()->setPageStep(std::max(1, page.height()));
+    verticalScrollBar()->setSingleStep(std::max(1, page.height() / 10));
+}
+
+bool CViewWidget::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    CRect area;
+    const std::string text = m_pView->GetToolTipText(CPoint(help->pos().x(), help->pos().y()), area);
+    if (text.empty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // The tooltip goes when the pointer leaves the area where its text holds.
+    const QRect shown =
+        area.IsRectEmpty() ? QRect() : QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
+    QToolTip::showText(help->globalPos(), QString::fromStdString(text), viewport(), shown);
+    return true;
+}
+
+void CViewWidget::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    PaintContents(painter, event->rect());
+}
+
+void CViewWidget::PaintContents(QPainter& painter, const QRect& area)
+{
+    m_pView->PaintClientArea(painter, CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height()));
+}
+
+void CViewWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+    m_pView->ClearTransient();
+    viewport()->update();
+}
+
+void CViewWidget::scrollContentsBy(int, int) { viewport()->update(); }
+
+void CViewWidget::mousePressEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
+void CViewWidget::mouseReleaseEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
+void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double click is also a second press, as the view's gestures expect.
+    QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(), event->modifiers());
+    m_pView->DispatchMouseEvent(press);
+    m_pView->DispatchMouseEvent(*event);
+}
+
+QSize CViewWidget::sizeHint() const { return {400, 300}; }

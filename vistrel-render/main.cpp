@@ -1,0 +1,200 @@
+// vistrel-render: draws one view of a Vistrel document file to PNG, SVG or PDF, as the
+// program's window shows it at the given client size, without a display; reads and
+// writes the series as CSV text, and writes document files.
+
+#include "document/CsvFile.h"
+#include "document/VistrelDoc.h"
+#include "framework/documents/MultiDocTemplate.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/application/ViewRenderer.h"
+#include "framework/core/ResourceSet.h"
+#include "resources/ResourceIds.h"
+#include "resources/VistrelResources.h"
+#include "views/charts/BarChartView.h"
+#include "views/charts/ColumnChartView.h"
+#include "views/charts/LinesMarkersView.h"
+#include "views/data/VistrelView.h"
+
+#include <QGuiApplication>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kMaxSide = 10000;
+
+// The four kinds of window, in the program's order of templates: the first is also
+// the view of a file whose extension names none of them.
+struct ViewKind {
+    const char* name;
+    UINT resourceId;
+    const CRuntimeClass* (*viewClass)();
+};
+
+const ViewKind kViews[] = {
+    {"data", IDR_DATAVIEW, [] { return RuntimeClassOf<CVistrelView>(); }},
+    {"lines", IDR_LINESMARKERS, [] { return RuntimeClassOf<CLinesMarkersView>(); }},
+    {"columns", IDR_COLUMNCHART, [] { return RuntimeClassOf<CColumnChartView>(); }},
+    {"bars", IDR_BARCHART, [] { return RuntimeClassOf<CBarChartView>(); }},
+};
+
+// The kind whose template's extension the path bears, tested as File Open tests it.
+const ViewKind* kindOfExtension(const std::string& path)
+{
+    for (const ViewKind& v : kViews)
+        if (CMultiDocTemplate(v.resourceId, RuntimeClassOf<CVistrelDoc>(), nullptr, v.viewClass())
+                .MatchesExtension(path))
+            return &v;
+    return nullptr;
+}
+
+std::string viewNames()
+{
+    std::string names;
+    for (const ViewKind& v : kViews)
+        names += (names.empty() ? "" : ", ") + std::string(v.name);
+    return names;
+}
+
+const CRuntimeClass* viewClassOf(const QString& name)
+{
+    for (const ViewKind& v : kViews)
+        if (name == QLatin1String(v.name))
+            return v.viewClass();
+    return nullptr;
+}
+
+bool parseSize(const QString& text, CSize& size)
+{
+    static const QRegularExpression form("^([0-9]{1,5})x([0-9]{1,5})$");
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    size = CSize(m.captured(1).toInt(), m.captured(2).toInt());
+    return size.cx >= 1 && size.cy >= 1 && size.cx <= kMaxSide && size.cy <= kMaxSide;
+}
+
+int fail(const std::string& message, int code)
+{
+    std::fprintf(stderr, "vistrel-render: %s\n", message.c_str());
+    return code;
+}
+
+// Whether both paths name one file (the same device and inode, through any link).
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // No display is needed or used: the drawing is the screen's, made offscreen, and
+    // without widgets, so the application is a plain GUI one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::signal(SIGXFSZ, SIG_IGN);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("vistrel-render");
+    AfxSetResourceSet(&VistrelResources());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Draws one view of a Vistrel document to a PNG, SVG or PDF file, exactly as the\n"
+        "program's window shows it at the given client size; or writes the series as CSV\n"
+        "text or as a document file. What is written follows the extension of OUT.\n"
+        "\n"
+        "FILE is a document file (.dv, .lm, .cc, .bc: one format) or a text file of values\n"
+        "(.csv, .txt): one value per line, or values separated by commas, semicolons, tabs\n"
+        "or blanks; an optional header line of text; or a two-column X,Y table whose X\n"
+        "column counts 1, 2, 3, ... Each value is a whole number within 32 bits.\n"
+        "\n"
+        "Examples:\n"
+        "  vistrel-render five.bc -o five.png            a bar chart: .bc opens as bars\n"
+        "  vistrel-render values.csv --view columns -o chart.svg\n"
+        "  vistrel-render values.csv -o values.bc        the values as a document file\n"
+        "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines");
+    parser.addHelpOption();
+    parser.addPositionalArgument("FILE", "The document file or text file of values to read.");
+    const QCommandLineOption viewOption("view",
+                                        "The view to draw: " + QString::fromStdString(viewNames())
+                                            + ". Without it, the view that File Open gives FILE by its "
+                                              "extension: .lm lines, .cc columns, .bc bars, others data.",
+                                        "VIEW");
+    const QCommandLineOption sizeOption("size", "The client size in pixels, WIDTHxHEIGHT (default 600x400).",
+                                        "WxH", "600x400");
+    const QCommandLineOption outOption(QStringList{"o", "output"},
+                                       "The file to write: OUT.png, OUT.svg or OUT.pdf (a picture), OUT.csv "
+                                       "(the series as \"X,Y\" lines) or OUT.dv, .lm, .cc, .bc (a document file). "
+                                       "It must not be FILE itself.",
+                                       "OUT");
+    parser.addOption(viewOption);
+    parser.addOption(sizeOption);
+    parser.addOption(outOption);
+    // Each byte of an argument becomes one character and back, so a file name that is not
+    // UTF-8 keeps its bytes.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLatin1(argv[i]);
+    auto bytes = [](const QString& text) { return text.toLatin1().toStdString(); };
+    if (!parser.parse(arguments))
+        return fail(bytes(parser.errorText()) + " (see --help)", 2);
+    if (parser.isSet("help")) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 1)
+        return fail(files.isEmpty() ? "no document file given (see --help)" : "give one document file only", 2);
+    const std::string in = bytes(files.front());
+    const ViewKind* kind = kindOfExtension(in);
+    const CRuntimeClass* viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
+                                                              : (kind != nullptr ? kind : &kViews[0])->viewClass();
+    if (viewClass == nullptr)
+        return fail("unknown view \"" + bytes(parser.value(viewOption)) + "\": choose " + viewNames() + ".", 2);
+    CSize size;
+    if (!parseSize(parser.value(sizeOption), size))
+        return fail("bad size \"" + bytes(parser.value(sizeOption)) + "\": give WIDTHxHEIGHT, each from 1 to "
+                        + std::to_string(kMaxSide) + ", for example 600x400.",
+                    2);
+    if (!parser.isSet(outOption))
+        return fail("no output file given: -o OUT.png, .svg, .pdf, .csv, .dv, .lm, .cc or .bc", 2);
+    const std::string out = bytes(parser.value(outOption));
+    const bool csvOut = CCsvFile::IsCsvPath(out);
+    const bool documentOut = kindOfExtension(out) != nullptr;
+    if (!csvOut && !documentOut && !CViewRenderer::IsSupportedPath(out))
+        return fail("cannot tell the format of " + out + ": name it .png, .svg, .pdf, .csv, .dv, .lm, .cc or .bc.", 2);
+    if (sameFile(in, out))
+        return fail(out + " is the input file itself: choose another output file.", 1);
+
+    // A document loads as File Open loads it, with the same messages; a text file of
+    // values through the CSV reader.
+    auto* doc = new CVistrelDoc;
+    std::string error;
+    const bool read = CCsvFile::IsCsvPath(in) ? CCsvFile::Read(in, doc->m_series, error)
+                                              : doc->ReadFromFile(in, error) != FALSE;
+    if (!read) {
+        delete doc;
+        return fail(error, 1);
+    }
+    if (csvOut || documentOut) {
+        std::string reason;
+        const bool written = csvOut ? CCsvFile::Write(out, doc->m_series, reason) : doc->WriteToFile(out, reason) != FALSE;
+        delete doc;
+        return written ? 0 : fail("Cannot write " + out + ": " + reason + ".", 1);
+    }
+    // The renderer's view now holds the document, which goes with it.
+    const CViewRenderer renderer(doc, viewClass, size);
+    if (!renderer.SaveAs(out, error))
+        return fail(error, 1);
+    return 0;
+}
