@@ -1,21 +1,15 @@
 #pragma once
 #include "framework/application/WinApp.h"
-
-class CDocTemplate;
+#include "views/WindowKinds.h"
 
 // The application: four templates on the one document class, the main frame and the
 // command line.
-class CVistrelApp : public CWinApp {
+class CVistrelApp : public CWinApp, public CWindowKinds {
 public:
     CVistrelApp();
     static CVistrelApp* Get();
 
     BOOL InitInstance() override;
-
-    CDocTemplate* m_pDataViewTemplate = nullptr;
-    CDocTemplate* m_pLinesMarkersTemplate = nullptr;
-    CDocTemplate* m_pColumnChartTemplate = nullptr;
-    CDocTemplate* m_pBarChartTemplate = nullptr;
 
     void OnAppAbout();
 

@@ -1,12 +1,13 @@
 #include "views/SeriesView.h"
 
-#include "app/VistrelApp.h"
 #include "document/VistrelDoc.h"
+#include "framework/application/WinApp.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "views/EntryText.h"
+#include "views/WindowKinds.h"
 
 #include <algorithm>
 #include <utility>
@@ -159,10 +160,21 @@ std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
 
 CPoint CSeriesView::ToDrawing(CPoint client) const { return client + GetScrollPosition(); }
 
-void CSeriesView::OnNewDataView() { openInNewWindow(CVistrelApp::Get()->m_pDataViewTemplate); }
-void CSeriesView::OnNewLinesMarkersView() { openInNewWindow(CVistrelApp::Get()->m_pLinesMarkersTemplate); }
-void CSeriesView::OnNewColumnsView() { openInNewWindow(CVistrelApp::Get()->m_pColumnChartTemplate); }
-void CSeriesView::OnNewBarsView() { openInNewWindow(CVistrelApp::Get()->m_pBarChartTemplate); }
+namespace {
+// The application's templates of the window kinds, or none.
+const CWindowKinds* windowKinds() { return dynamic_cast<const CWindowKinds*>(AfxGetApp()); }
+
+CDocTemplate* templateOf(CDocTemplate* CWindowKinds::*kind)
+{
+    const CWindowKinds* kinds = windowKinds();
+    return kinds != nullptr ? kinds->*kind : nullptr;
+}
+} // namespace
+
+void CSeriesView::OnNewDataView() { openInNewWindow(templateOf(&CWindowKinds::m_pDataViewTemplate)); }
+void CSeriesView::OnNewLinesMarkersView() { openInNewWindow(templateOf(&CWindowKinds::m_pLinesMarkersTemplate)); }
+void CSeriesView::OnNewColumnsView() { openInNewWindow(templateOf(&CWindowKinds::m_pColumnChartTemplate)); }
+void CSeriesView::OnNewBarsView() { openInNewWindow(templateOf(&CWindowKinds::m_pBarChartTemplate)); }
 
 void CSeriesView::openInNewWindow(CDocTemplate* pTemplate)
 {

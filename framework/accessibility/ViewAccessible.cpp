@@ -1,6 +1,7 @@
 #include "framework/accessibility/ViewAccessible.h"
 
 #include "framework/accessibility/EntryAccessible.h"
+#include "framework/windows/AccessibilityBridge.h"
 #include "framework/windows/View.h"
 #include "framework/windows/ViewWidget.h"
 
@@ -31,6 +32,22 @@ void CViewAccessible::InstallFactory()
         return true;
     }();
     (void)installed;
+}
+
+CAccessibilityBridge& CViewAccessible::Bridge()
+{
+    struct Bridge final : CAccessibilityBridge {
+        void PrepareView() override { InstallFactory(); }
+        bool IsListening() const override { return CViewAccessible::IsListening(); }
+        void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
+                                  bool many) override
+        {
+            CViewAccessible::NotifyEntriesChanged(view, oldCount, changed, many);
+        }
+        void NotifyNameChanged(CView* view) override { CViewAccessible::NotifyNameChanged(view); }
+    };
+    static Bridge bridge;
+    return bridge;
 }
 
 CViewAccessible::Observer CViewAccessible::InstallObserver(Observer observer)

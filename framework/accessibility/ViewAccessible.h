@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+class CAccessibilityBridge;
 class CView;
 class CViewWidget;
 
@@ -18,6 +19,8 @@ public:
 
     // Makes the interface of every view's widget; installed once, with the first view.
     static void InstallFactory();
+    // The views' way to this class, for AfxSetAccessibilityBridge.
+    static CAccessibilityBridge& Bridge();
     // Tells assistive technology how the entries of a view changed: the values of the
     // entries in changed, and the count from oldCount to the view's count now. With
     // many changes (more than CView::kMaxEntryEvents), one reset of the whole view.

@@ -1,6 +1,8 @@
 #include "framework/application/WinApp.h"
 
+#include "framework/accessibility/ViewAccessible.h"
 #include "framework/files/CommandLineInfo.h"
+#include "framework/windows/AccessibilityBridge.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/documents/Document.h"
 #include "framework/windows/FrameWnd.h"
@@ -33,13 +35,12 @@ QWidget* mainWidget()
 
 CWinApp* AfxGetApp() { return g_app; }
 
-std::string AfxGetAppName() { return g_app != nullptr ? g_app->GetAppName() : std::string(); }
-
 CWinApp::CWinApp(const char* pszAppName)
 {
     if (pszAppName != nullptr)
         m_strAppName = pszAppName;
     g_app = this;
+    AfxSetAccessibilityBridge(&CViewAccessible::Bridge());
 }
 
 CWinApp::~CWinApp()
@@ -48,6 +49,7 @@ CWinApp::~CWinApp()
     DestroyMainWindow();
     if (g_app == this)
         g_app = nullptr;
+    Withdraw();
 }
 
 const std::string& CWinApp::GetAppName() const

@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/CmdTarget.h"
+#include "framework/windows/AppHost.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,7 @@ class QMenu;
 class QPrinter;
 
 // The application: its templates, the file commands, the recent-file list and start-up.
-class CWinApp : public CCmdTarget {
+class CWinApp : public CAppHost {
 public:
     // Without a name, the application takes string 57344 as its name.
     explicit CWinApp(const char* pszAppName = nullptr);
@@ -25,10 +25,9 @@ public:
     // Runs the message loop until the main window closes, then ExitInstance.
     int Run();
 
-    CFrameWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = 1;
 
-    const std::string& GetAppName() const;
+    const std::string& GetAppName() const override;
     const std::string& GetRegistryKey() const { return m_strRegistryKey; }
     void SetRegistryKey(const std::string& key);
     void LoadStdProfileSettings(unsigned nMaxMRU = 4);
@@ -44,17 +43,17 @@ public:
 
     // Opens a file in the window kind of its extension (the first template when none
     // matches); a file already open activates its window.
-    virtual CDocument* OpenDocumentFile(const std::string& path);
+    CDocument* OpenDocumentFile(const std::string& path) override;
     // Asks for a file name to save pDoc under; its own template gives the extension.
-    virtual BOOL DoPromptFileName(std::string& path, CDocument* pDoc);
+    BOOL DoPromptFileName(std::string& path, CDocument* pDoc) override;
 
-    void AddToRecentFileList(const std::string& path);
+    void AddToRecentFileList(const std::string& path) override;
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
-    void UpdateRecentFileMenu(QMenu* menu) const;
+    void UpdateRecentFileMenu(QMenu* menu) const override;
 
-    BOOL SaveAllModified();
-    void CloseAllDocuments();
-    QPrinter& GetPrinter();
+    BOOL SaveAllModified() override;
+    void CloseAllDocuments() override;
+    QPrinter& GetPrinter() override;
 
     // Deletes the main frame and with it every window; the documents are closed first.
     void DestroyMainWindow();
@@ -81,7 +80,6 @@ private:
 
 // The application object, the last one made.
 CWinApp* AfxGetApp();
-std::string AfxGetAppName();
 
 // Start-up, the message loop and exit of the application.
 int AfxWinMain(CWinApp& app);

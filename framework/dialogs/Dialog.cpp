@@ -3,10 +3,9 @@
 #include "framework/dialogs/DataExchange.h"
 #include "framework/core/DialogTemplate.h"
 #include "framework/dialogs/DialogWidget.h"
-#include "framework/windows/FrameWnd.h"
+#include "framework/windows/AppHost.h"
 #include "framework/platform/IconResource.h"
 #include "framework/core/ResourceSet.h"
-#include "framework/application/WinApp.h"
 #include "framework/core/WindowStyles.h"
 
 #include <QApplication>
@@ -59,8 +58,7 @@ QWidget* ownerWidget(CWnd* pParentWnd)
     // A dialog opened from another modal window belongs to that window.
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    CWinApp* app = AfxGetApp();
-    return app != nullptr && app->m_pMainWnd != nullptr ? app->m_pMainWnd->GetWidget() : nullptr;
+    return AfxGetMainWidget();
 }
 
 // A static text keeps its lines: where a line is wider than the control in the font at

@@ -1,12 +1,12 @@
 #include "framework/documents/DocTemplate.h"
 
-#include "framework/core/CreateContext.h"
+#include "framework/windows/CreateContext.h"
 #include "framework/documents/Document.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/windows/View.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 #include "framework/core/WindowStyles.h"
 
 #include <QFileInfo>
@@ -70,7 +70,7 @@ CFrameWnd* CDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd*)
     context.m_pCurrentDoc = pDoc;
     context.m_pNewViewClass = m_pViewClass;
     context.m_pNewDocTemplate = this;
-    CWinApp* app = AfxGetApp();
+    CAppHost* app = AfxGetAppHost();
     if (!frame->LoadFrame(m_nIDResource, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, app ? app->m_pMainWnd : nullptr,
                           &context)) {
         frame->DestroyWindow();

@@ -10,7 +10,7 @@
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/windows/View.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 
 #include <QFile>
 
@@ -47,7 +47,7 @@ void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)
     m_strPathName = AfxAbsolutePath(path);
     SetTitle(AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString());
     if (bAddToMRU)
-        if (CWinApp* app = AfxGetApp())
+        if (CAppHost* app = AfxGetAppHost())
             app->AddToRecentFileList(m_strPathName);
 }
 
@@ -223,7 +223,7 @@ BOOL CDocument::DoSave(const std::string& path, BOOL bReplace)
 {
     std::string target = path;
     if (target.empty()) {
-        CWinApp* app = AfxGetApp();
+        CAppHost* app = AfxGetAppHost();
         if (app == nullptr || !app->DoPromptFileName(target, this))
             return FALSE;
     }
@@ -232,6 +232,14 @@ BOOL CDocument::DoSave(const std::string& path, BOOL bReplace)
     if (bReplace)
         SetPathName(target);
     return TRUE;
+}
+
+void CDocument::OpenNewWindow(CFrameWnd* pOther)
+{
+    if (m_pDocTemplate == nullptr)
+        return;
+    if (CFrameWnd* frame = m_pDocTemplate->CreateNewFrame(this, pOther))
+        m_pDocTemplate->InitialUpdateFrame(frame, this);
 }
 
 void CDocument::OnFileClose()

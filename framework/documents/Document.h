@@ -1,5 +1,5 @@
 #pragma once
-#include "framework/core/CmdTarget.h"
+#include "framework/windows/ViewDocument.h"
 #include "framework/files/FileIdentity.h"
 
 #include <cstdint>
@@ -14,14 +14,15 @@ class CView;
 
 // A document: its title, path, modified flag and views; opened and saved through
 // Serialize. It is deleted when its last view goes.
-class CDocument : public CCmdTarget {
+class CDocument : public CViewDocument {
 public:
     CDocument() = default;
     ~CDocument() override;
     CDocument(const CDocument&) = delete;
     CDocument& operator=(const CDocument&) = delete;
 
-    const std::string& GetTitle() const { return m_strTitle; }
+    CDocument* GetDocumentObject() override { return this; }
+    const std::string& GetTitle() const override { return m_strTitle; }
     virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
@@ -30,9 +31,9 @@ public:
     virtual BOOL IsModified() { return m_bModified ? TRUE : FALSE; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified != FALSE; }
 
-    void AddView(CView* pView);
-    void RemoveView(CView* pView);
-    const std::vector<CView*>& GetViews() const { return m_views; }
+    void AddView(CView* pView) override;
+    void RemoveView(CView* pView) override;
+    const std::vector<CView*>& GetViews() const override { return m_views; }
     // Calls OnUpdate on every view but the sender.
     void UpdateAllViews(CView* pSender, std::intptr_t lHint = 0, CObject* pHint = nullptr);
 
@@ -52,10 +53,12 @@ public:
     virtual void Serialize(CArchive& ar) = 0;
 
     // Asks whether to save a modified document; FALSE when the user cancels or the save fails.
-    virtual BOOL SaveModified();
+    BOOL SaveModified() override;
     // Saves under path, or asks for a name when path is empty.
     BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
     BOOL DoFileSave();
+    // Opens another window on the document through its template, of the kind of pOther.
+    void OpenNewWindow(CFrameWnd* pOther) override;
 
     void OnFileClose();
     void OnFileSave();

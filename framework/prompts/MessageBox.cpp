@@ -1,9 +1,8 @@
 #include "framework/prompts/MessageBox.h"
 
-#include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBoxWidget.h"
 #include "framework/core/ResourceSet.h"
-#include "framework/application/WinApp.h"
+#include "framework/prompts/PromptDefaults.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,7 +10,7 @@
 int AfxShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption, UINT nType)
 {
     CMessageBoxWidget box(parent);
-    box.setWindowTitle(QString::fromStdString(caption.empty() ? AfxGetAppName() : caption));
+    box.setWindowTitle(QString::fromStdString(caption.empty() ? AfxPromptCaption() : caption));
     box.setText(QString::fromStdString(text));
     box.setTextFormat(Qt::PlainText);
     if ((nType & 0xF0) == MB_ICONEXCLAMATION)
@@ -51,10 +50,8 @@ int AfxMessageBox(const std::string& text, UINT nType)
 {
     // Over an open modal dialog the box belongs to the dialog, else to the main window.
     QWidget* owner = QApplication::activeModalWidget();
-    if (owner == nullptr) {
-        CWinApp* app = AfxGetApp();
-        owner = app && app->m_pMainWnd ? app->m_pMainWnd->GetWidget() : nullptr;
-    }
+    if (owner == nullptr)
+        owner = AfxPromptOwner();
     return AfxShowMessageBox(owner, text, {}, nType);
 }
 

@@ -6,7 +6,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/platform/MenuBuilder.h"
 #include "framework/core/ResourceSet.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -63,7 +63,7 @@ void CFrameMenus::Show(UINT id)
 
 void CFrameMenus::update(QMenu* menu)
 {
-    if (CWinApp* app = AfxGetApp())
+    if (CAppHost* app = AfxGetAppHost())
         app->UpdateRecentFileMenu(menu);
     for (QAction* action : menu->actions()) {
         const UINT id = CMenuBuilder::CommandId(action);

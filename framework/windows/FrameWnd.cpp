@@ -1,13 +1,18 @@
 #include "framework/windows/FrameWnd.h"
 
 #include "framework/windows/View.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 
 #include <QWidget>
 
 CDocument* CFrameWnd::GetActiveDocument() const
 {
     return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
+}
+
+CViewDocument* CFrameWnd::GetActiveViewDocument() const
+{
+    return m_pViewActive != nullptr ? m_pViewActive->GetViewDocument() : nullptr;
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
@@ -25,7 +30,7 @@ void CFrameWnd::OnDropFiles(const std::vector<std::string>& paths)
         window->raise();
         window->activateWindow();
     }
-    CWinApp* app = AfxGetApp();
+    CAppHost* app = AfxGetAppHost();
     if (app == nullptr)
         return;
     // A file that cannot be opened has said so; the next one is still opened.

@@ -3,6 +3,7 @@
 #include "framework/core/WindowStyles.h"
 
 class CDocument;
+class CViewDocument;
 class CView;
 struct CCreateContext;
 
@@ -17,6 +18,8 @@ public:
     virtual CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pView) { m_pViewActive = pView; }
     CDocument* GetActiveDocument() const;
+    // The active view's document as the windows see it.
+    CViewDocument* GetActiveViewDocument() const;
     UINT GetResourceID() const { return m_nIDResource; }
 
     // Shows the frame and initialises its view from the document.

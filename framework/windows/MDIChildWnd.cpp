@@ -2,14 +2,13 @@
 
 #include "framework/windows/ChildFrameWidget.h"
 #include "framework/windows/ChildSystemMenu.h"
-#include "framework/core/CreateContext.h"
+#include "framework/windows/CreateContext.h"
 #include "framework/platform/IconResource.h"
-#include "framework/documents/Document.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/windows/View.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,7 +50,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT nIDResource, std::uint32_t style, CWnd* pParen
     m_nIDResource = nIDResource;
     m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
     if (m_pMDIFrame == nullptr)
-        if (CWinApp* app = AfxGetApp())
+        if (CAppHost* app = AfxGetAppHost())
             m_pMDIFrame = dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd);
     if (m_pMDIFrame == nullptr)
         return FALSE;
@@ -110,7 +109,7 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL)
 {
-    CDocument* doc = GetActiveDocument();
+    CViewDocument* doc = GetActiveViewDocument();
     if (doc == nullptr)
         return;
     std::string title = doc->GetTitle();
@@ -123,7 +122,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL)
 
 void CMDIChildWnd::OnClose()
 {
-    CDocument* doc = GetActiveDocument();
+    CViewDocument* doc = GetActiveViewDocument();
     if (doc != nullptr) {
         // Only the last window of a document asks to save it.
         const auto& views = doc->GetViews();
@@ -145,7 +144,7 @@ void CMDIChildWnd::DestroyWindow()
     // widgets go when the event loop next runs.
     if (CView* view = GetActiveView()) {
         SetActiveView(nullptr);
-        if (CDocument* doc = view->GetDocument())
+        if (CViewDocument* doc = view->GetViewDocument())
             doc->RemoveView(view);
     }
     if (widget != nullptr)

@@ -1,8 +1,6 @@
 #include "framework/windows/MDIFrameWnd.h"
 
 #include "framework/windows/ControlBar.h"
-#include "framework/documents/DocTemplate.h"
-#include "framework/documents/Document.h"
 #include "framework/platform/EventWatcher.h"
 #include "framework/windows/FrameMenus.h"
 #include "framework/core/FrameworkIds.h"
@@ -15,7 +13,7 @@
 #include "framework/windows/StatusBar.h"
 #include "framework/windows/View.h"
 #include "framework/windows/Workspace.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -253,7 +251,7 @@ BOOL CMDIFrameWnd::OnCmdMsg(UINT id, CCmdUI* pCmdUI)
             return TRUE;
     if (CFrameWnd::OnCmdMsg(id, pCmdUI))
         return TRUE;
-    CWinApp* app = AfxGetApp();
+    CAppHost* app = AfxGetAppHost();
     return app != nullptr && app->OnCmdMsg(id, pCmdUI);
 }
 
@@ -403,12 +401,8 @@ void CMDIFrameWnd::MDIIconArrange()
 void CMDIFrameWnd::OnWindowNew()
 {
     CMDIChildWnd* child = MDIGetActive();
-    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
-    CDocTemplate* tmpl = doc ? doc->GetDocTemplate() : nullptr;
-    if (tmpl == nullptr)
-        return;
-    if (CFrameWnd* frame = tmpl->CreateNewFrame(doc, child))
-        tmpl->InitialUpdateFrame(frame, doc);
+    if (CViewDocument* doc = child ? child->GetActiveViewDocument() : nullptr)
+        doc->OpenNewWindow(child);
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)
@@ -416,7 +410,7 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)
     if (GetWidget() == nullptr)
         return;
     CMDIChildWnd* child = MDIGetActive();
-    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    CViewDocument* doc = child ? child->GetActiveViewDocument() : nullptr;
     std::string title = m_strTitle;
     if (doc != nullptr && child->GetWidget()->isMaximized()) {
         // The maximised child has no title bar of its own: its caption joins this one,
@@ -446,7 +440,7 @@ BOOL CMDIFrameWnd::OnClose()
 {
     if (m_bClosing)
         return TRUE;
-    CWinApp* app = AfxGetApp();
+    CAppHost* app = AfxGetAppHost();
     if (app != nullptr && !app->SaveAllModified())
         return FALSE;
     m_bClosing = true;

@@ -1,13 +1,12 @@
 #include "framework/windows/View.h"
 
-#include "framework/documents/Document.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/drawing/PainterDC.h"
 #include "framework/prompts/PrintDialog.h"
 #include "framework/drawing/PrintInfo.h"
-#include "framework/accessibility/ViewAccessible.h"
+#include "framework/windows/AccessibilityBridge.h"
 #include "framework/windows/ViewWidget.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -28,7 +27,8 @@ CView::~CView()
 
 void CView::Create(QWidget* parent)
 {
-    CViewAccessible::InstallFactory();
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
+        bridge->PrepareView();
     auto* widget = new CViewWidget(this, parent);
     Attach(widget, true);
 }
@@ -87,14 +87,23 @@ void CView::UpdateWindow()
         surface->repaint();
 }
 
-bool CView::IsAccessibilityActive() { return CViewAccessible::IsListening(); }
+bool CView::IsAccessibilityActive()
+{
+    const CAccessibilityBridge* bridge = AfxGetAccessibilityBridge();
+    return bridge != nullptr && bridge->IsListening();
+}
 
 void CView::NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many)
 {
-    CViewAccessible::NotifyEntriesChanged(this, oldCount, changed, many);
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
+        bridge->NotifyEntriesChanged(this, oldCount, changed, many);
 }
 
-void CView::NotifyNameChanged() { CViewAccessible::NotifyNameChanged(this); }
+void CView::NotifyNameChanged()
+{
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
+        bridge->NotifyNameChanged(this);
+}
 
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
@@ -120,7 +129,7 @@ void CView::DrawTransient(CDC& dc) const { CRecordingDC::Replay(m_transient, dc)
 QPrinter& CView::printerOf()
 {
     static QPrinter fallback(QPrinter::HighResolution);
-    CWinApp* app = AfxGetApp();
+    CAppHost* app = AfxGetAppHost();
     return app != nullptr ? app->GetPrinter() : fallback;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/drawing/RecordingDC.h"
 #include "framework/core/Size.h"
+#include "framework/windows/ViewDocument.h"
 #include "framework/windows/Wnd.h"
 
 #include <cstdint>
@@ -21,7 +22,9 @@ public:
     CView() = default;
     ~CView() override;
 
-    CDocument* GetDocument() const { return m_pDocument; }
+    CDocument* GetDocument() const { return m_pDocument != nullptr ? m_pDocument->GetDocumentObject() : nullptr; }
+    // The document as the windows see it.
+    CViewDocument* GetViewDocument() const { return m_pDocument; }
 
     virtual void OnInitialUpdate();
     virtual void OnUpdate(CView* pSender, std::intptr_t lHint, CObject* pHint);
@@ -100,7 +103,7 @@ private:
     static QPrinter& printerOf();
 
     friend class CDocument;
-    CDocument* m_pDocument = nullptr;
+    CViewDocument* m_pDocument = nullptr;
     std::vector<CRecordingDC::Call> m_transient;
     CSize m_offscreenClient;
 };

@@ -1,4 +1,4 @@
-#include "framework/prompts/ColorDialog.h"
+#include "framework/dialogs/ColorDialog.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "views/charts/BlockChartView.h"
 
-#include "framework/prompts/ColorDialog.h"
+#include "framework/dialogs/ColorDialog.h"
 #include "framework/drawing/DC.h"
 #include "resources/ResourceIds.h"
 

@@ -1,6 +1,6 @@
 #include "views/charts/LinesMarkersView.h"
 
-#include "framework/prompts/ColorDialog.h"
+#include "framework/dialogs/ColorDialog.h"
 #include "framework/drawing/DC.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/core/RuntimeClass.h"

@@ -1,7 +1,7 @@
-#include "framework/prompts/ColorDialog.h"
+#include "framework/dialogs/ColorDialog.h"
 
-#include "framework/windows/FrameWnd.h"
-#include "framework/application/WinApp.h"
+#include "framework/windows/AppHost.h"
+#include "framework/windows/Wnd.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -12,8 +12,7 @@ INT_PTR CColorDialog::DoModal()
 {
     QWidget* owner = m_pParentWnd != nullptr ? m_pParentWnd->GetWidget() : QApplication::activeModalWidget();
     if (owner == nullptr)
-        if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
-            owner = app->m_pMainWnd->GetWidget();
+        owner = AfxGetMainWidget();
     QColorDialog dialog(QColor(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setWindowTitle("Color");

@@ -1,12 +1,12 @@
 #pragma once
 
 struct CRuntimeClass;
-class CDocument;
+class CViewDocument;
 class CDocTemplate;
 
 // What a new frame is made for: its document, the class of its view and its template.
 struct CCreateContext {
-    CDocument* m_pCurrentDoc = nullptr;
+    CViewDocument* m_pCurrentDoc = nullptr;
     const CRuntimeClass* m_pNewViewClass = nullptr;
     CDocTemplate* m_pNewDocTemplate = nullptr;
 };

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+class CView;
+
+// How views reach assistive technology. The accessibility room implements it and the
+// application installs it; without a bridge no one listens and views tell nothing.
+class CAccessibilityBridge {
+public:
+    // Called before a view's widget is made, so that its interface can be found.
+    virtual void PrepareView() = 0;
+    // Whether events about entries are wanted.
+    virtual bool IsListening() const = 0;
+    virtual void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
+                                      bool many) = 0;
+    virtual void NotifyNameChanged(CView* view) = 0;
+
+protected:
+    ~CAccessibilityBridge() = default;
+};
+
+void AfxSetAccessibilityBridge(CAccessibilityBridge* bridge);
+CAccessibilityBridge* AfxGetAccessibilityBridge();

@@ -1,0 +1,24 @@
+#pragma once
+#include "framework/core/CmdTarget.h"
+
+#include <string>
+#include <vector>
+
+class CDocument;
+class CFrameWnd;
+class CView;
+
+// What views and frames ask of a view's document, which implements it (CDocument):
+// its title and views, the save prompt, taking a view and letting it go, another window on it.
+class CViewDocument : public CCmdTarget {
+public:
+    virtual CDocument* GetDocumentObject() = 0;
+    virtual const std::string& GetTitle() const = 0;
+    virtual const std::vector<CView*>& GetViews() const = 0;
+    virtual void AddView(CView* pView) = 0;
+    virtual void RemoveView(CView* pView) = 0;
+    // Asks whether to save a modified document; FALSE when the user cancels or the save fails.
+    virtual BOOL SaveModified() = 0;
+    // Opens another window on the document, of the kind of pOther (Window New).
+    virtual void OpenNewWindow(CFrameWnd* pOther) = 0;
+};
