@@ -301,8 +301,15 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
     // The current window stays current while a dialog or a menu has the focus.
     QMdiSubWindow* current = m_pMdiArea->currentSubWindow();
     auto* child = dynamic_cast<CMDIChildWnd*>(CWnd::FromWidget(current));
-    if (child != nullptr && std::find(m_children.begin(), m_children.end(), child) != m_children.end())
+    const auto open = [this](CMDIChildWnd* c) {
+        return c != nullptr && std::find(m_children.begin(), m_children.end(), c) != m_children.end();
+    };
+    if (open(child))
         return child;
+    // While the application is inactive the area names no window: the one that was
+    // active last still is, for the caption, the menus and the commands.
+    if (open(m_pLastActive) && m_pLastActive->GetWidget() != nullptr && m_pLastActive->GetWidget()->isVisible())
+        return m_pLastActive;
     return nullptr;
 }
 
@@ -331,6 +338,8 @@ void CMDIFrameWnd::RemoveChild(CMDIChildWnd* pChild)
     // The hidden window stays in the area until it is deleted, so that it goes with the
     // main window if that goes first.
     m_children.erase(std::remove(m_children.begin(), m_children.end(), pChild), m_children.end());
+    if (m_pLastActive == pChild)
+        m_pLastActive = nullptr;
     if (!m_children.empty() && MDIGetActive() == nullptr)
         MDIActivate(m_children.back());
     OnChildActivated();
@@ -348,6 +357,7 @@ void CMDIFrameWnd::OnChildActivated()
     if (m_bClosing)
         return;
     CMDIChildWnd* child = MDIGetActive();
+    m_pLastActive = child;
     m_pMenus->Show(child != nullptr ? child->GetResourceID() : m_nIDResource);
     OnUpdateFrameTitle(TRUE);
     RequestIdleUpdate();

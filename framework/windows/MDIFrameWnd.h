@@ -116,6 +116,8 @@ private:
     std::unique_ptr<CFrameMenus> m_pMenus;
     std::unique_ptr<CWorkspace> m_pWorkspace;
     std::vector<CMDIChildWnd*> m_children;
+    // The child that was active last, which stays active while the application is not.
+    CMDIChildWnd* m_pLastActive = nullptr;
     std::vector<CControlBar*> m_controlBars;
     std::uint32_t m_dwDockingSides = 0;
     bool m_bIdlePending = false;

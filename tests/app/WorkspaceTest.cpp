@@ -111,6 +111,39 @@ TEST(Workspace, MaximisedChildShowsItsCaptionOnceInTheMainCaption)
     EXPECT_EQ(main->GetWindowText(), "Vistrel - cap.dv:1");
 }
 
+// While another window has the focus, the area names no active window; the caption,
+// the menus and the commands keep the child that was active.
+TEST(Workspace, CaptionKeepsTheActiveDocumentWhileAnotherWindowHasTheFocus)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    openWindows(app, 2);
+    CMDIFrameWnd* main = app.MainFrame();
+    CMDIChildWnd* first = main->GetChildFrames().front();
+    main->MDIActivate(first);
+    AppFixture::ProcessEvents();
+    ASSERT_EQ(main->GetWindowText(), "Vistrel - Data View 1:1");
+
+    // What the area hears when another program takes the focus.
+    QEvent deactivate(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivate);
+    QEvent windowDeactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(main->GetMdiArea(), &windowDeactivate);
+    AppFixture::ProcessEvents();
+    ASSERT_EQ(main->GetMdiArea()->activeSubWindow(), nullptr);
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - Data View 1:1");
+    EXPECT_EQ(main->MDIGetActive(), first);
+    EXPECT_EQ(main->GetShownMenuId(), IDR_DATAVIEW);
+
+    // Closing that window meanwhile leaves the other one.
+    first->DestroyWindow();
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(main->GetWindowText(), "Vistrel - Data View 1");
+    main->GetChildFrames().front()->DestroyWindow();
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(main->GetWindowText(), "Vistrel");
+}
+
 struct WorkspaceCase {
     const char* name;
     QSize mainSize;
