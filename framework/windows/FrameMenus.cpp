@@ -9,10 +9,14 @@
 #include "framework/windows/AppHost.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+
+#include <memory>
+#include <optional>
 
 CFrameMenus::CFrameMenus(CMDIFrameWnd* frame) : m_pFrame(frame), m_windowList(frame) {}
 
@@ -87,12 +91,28 @@ void CFrameMenus::TrackPrompts(QMenu* menu)
         return;
     QObject::connect(menu, &QMenu::hovered, menu,
                      [this](QAction* a) { m_pFrame->OnMenuSelect(CMenuBuilder::CommandId(a)); });
-    // Disabled items never become the menu's active item, yet show their prompts too.
-    menu->installEventFilter(new CEventWatcher(menu, [this, menu](QObject*, QEvent* event) {
+    // Disabled items never become the menu's active item, yet show their prompts too. A
+    // menu that opens under the pointer gets a move where the pointer rests: that is no
+    // move, and the item highlighted (the first, when opened from the keyboard) keeps
+    // its prompt, as it keeps its highlight. Once shown, the highlighted item's prompt
+    // is shown again, over whatever the pointer's leaving a covered button said.
+    auto restingAt = std::make_shared<std::optional<QPoint>>();
+    menu->installEventFilter(new CEventWatcher(menu, [this, menu, restingAt](QObject*, QEvent* event) {
+        if (event->type() == QEvent::Show) {
+            *restingAt = QCursor::pos();
+            QTimer::singleShot(0, menu, [this, menu] {
+                if (menu->isVisible() && menu->activeAction() != nullptr)
+                    m_pFrame->OnMenuSelect(CMenuBuilder::CommandId(menu->activeAction()));
+            });
+            return;
+        }
         if (event->type() != QEvent::MouseMove)
             return;
-        const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
-        if (QAction* a = menu->actionAt(p); a != nullptr && !a->isSeparator())
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (*restingAt == move->globalPosition().toPoint())
+            return;
+        restingAt->reset();
+        if (QAction* a = menu->actionAt(move->position().toPoint()); a != nullptr && !a->isSeparator())
             m_pFrame->OnMenuSelect(CMenuBuilder::CommandId(a));
     }));
     QObject::connect(menu, &QMenu::aboutToHide, menu, [this, menu] {

@@ -6,6 +6,7 @@
 #include "framework/core/ResourceSet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QPixmap>
@@ -142,7 +143,8 @@ bool CToolBar::onButtonEvent(UINT id, const QEvent& event)
             m_pDockSite->SetMessageText(m_pDockSite->GetMessageString(id));
         return false;
     case QEvent::Leave:
-        if ((m_dwStyle & CBRS_FLYBY) != 0 && m_pDockSite != nullptr)
+        // A menu opening over the button takes the pointer: its items' prompts hold.
+        if ((m_dwStyle & CBRS_FLYBY) != 0 && m_pDockSite != nullptr && QApplication::activePopupWidget() == nullptr)
             m_pDockSite->SetMessageText(AFX_IDS_IDLEMESSAGE);
         return false;
     default:

@@ -11,7 +11,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <string>
@@ -155,4 +158,64 @@ TEST_F(StatusBar, ChildWindowSystemMenuShowsItsPrompts)
     };
     for (const auto& [id, prompt] : cases)
         EXPECT_EQ(promptOver(menu, id), prompt) << id;
+}
+
+// Alt + a menu's letter opens it with its first item highlighted, and the status bar
+// shows that item's prompt whatever the pointer rests on: a toolbar button that the
+// open menu covers (and that the pointer therefore leaves), or an item of the menu that
+// opens under it, which is no move of the pointer.
+TEST_F(StatusBar, AltAndAMenusLetterShowsTheHighlightedFirstItemsPrompt)
+{
+    struct Case {
+        const char* name;
+        QKeyCombination keys;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {"File", Qt::ALT | Qt::Key_F, "Create a new document"},
+        {"View", Qt::ALT | Qt::Key_V, "Show or hide the toolbar"},
+        {"Window", Qt::ALT | Qt::Key_W, "Open active document to Data view"},
+        {"Help", Qt::ALT | Qt::Key_H, "Display program information, version number and copyright"},
+    };
+    QWidget* window = frame->GetWidget();
+    window->activateWindow();
+    const auto open = [window](const Case& c) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : window, c.keys.key(), c.keys.keyboardModifiers());
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    // Escape closes the menu and then leaves the menu bar.
+    const auto close = [window](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Escape);
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClick(focus, Qt::Key_Escape);
+        // The offscreen platform gives the activation back to no window by itself.
+        window->activateWindow();
+        AppFixture::ProcessEvents();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Where the menu's last item shows.
+        QMenu* menu = open(c);
+        ASSERT_NE(menu, nullptr);
+        const QPoint lastItem = menu->mapToGlobal(menu->actionGeometry(menu->actions().back()).center());
+        close(menu);
+        for (bool overButton : {false, true}) {
+            QWidget* under = overButton ? button(ID_FILE_NEW) : window;
+            ASSERT_NE(under, nullptr);
+            QTest::mouseMove(under, overButton ? QPoint(5, 5) : under->mapFromGlobal(lastItem));
+            menu = open(c);
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(menu->activeAction(), menu->actions().front());
+            // What the pointer does as the menu opens over it.
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(under, &leave);
+            QMouseEvent still(QEvent::MouseMove, menu->mapFromGlobal(QCursor::pos()), QCursor::pos(), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(menu, &still);
+            AppFixture::ProcessEvents();
+            EXPECT_EQ(message(), c.prompt) << (overButton ? "over a button" : "over the menu's last item");
+            close(menu);
+        }
+    }
 }
