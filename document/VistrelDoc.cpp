@@ -20,6 +20,16 @@ const CRuntimeClass* CVistrelDoc::GetRuntimeClass() const { return RuntimeClassO
 
 BOOL CVistrelDoc::OnNewDocument() { return CDocument::OnNewDocument() ? TRUE : FALSE; }
 
+BOOL CVistrelDoc::ReadFromFile(const std::string& path, std::string& error)
+{
+    // A copy of the array shares its values: keeping it costs nothing.
+    const CArray<std::int32_t> before = m_series;
+    if (CDocument::ReadFromFile(path, error))
+        return TRUE;
+    m_series = before;
+    return FALSE;
+}
+
 // The file is the count N followed by N values, each a little-endian signed 32-bit
 // integer, with nothing before or after. A count of 0 or less is an empty series;
 // storage grows with the values read, never from the count, so a damaged count ends

@@ -15,6 +15,8 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     BOOL OnNewDocument() override;
+    // Reads the file; on failure the series stays as it was.
+    BOOL ReadFromFile(const std::string& path, std::string& error) override;
     // Stores the count and the values, or loads them; see the file format below.
     void Serialize(CArchive& ar) override;
 

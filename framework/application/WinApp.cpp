@@ -3,6 +3,7 @@
 #include "framework/accessibility/ViewAccessible.h"
 #include "framework/files/CommandLineInfo.h"
 #include "framework/windows/AccessibilityBridge.h"
+#include "framework/documents/DocFileWatcher.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/documents/Document.h"
 #include "framework/windows/FrameWnd.h"
@@ -294,7 +295,10 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
+    // Questions about files changed on disk wait for this loop, not a modal one.
+    CDocFileWatcher::SetIdleLoopLevel(1);
     const int code = QApplication::exec();
+    CDocFileWatcher::SetIdleLoopLevel(0);
     const int exitCode = ExitInstance();
     DestroyMainWindow();
     return code != 0 ? code : exitCode;

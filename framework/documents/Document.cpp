@@ -2,6 +2,7 @@
 
 #include "framework/files/Archive.h"
 #include "framework/files/ArchiveException.h"
+#include "framework/documents/DocFileWatcher.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/files/FileIO.h"
 #include "framework/windows/FrameWnd.h"
@@ -18,6 +19,7 @@
 
 CDocument::~CDocument()
 {
+    CDocFileWatcher::Forget(this);
     for (CView* view : m_views)
         view->m_pDocument = nullptr;
     if (m_pDocTemplate != nullptr)
@@ -46,6 +48,8 @@ void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)
 {
     m_strPathName = AfxAbsolutePath(path);
     SetTitle(AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString());
+    // Changes that other programs make to the file reach the document from now on.
+    CDocFileWatcher::Watch(this);
     if (bAddToMRU)
         if (CAppHost* app = AfxGetAppHost())
             app->AddToRecentFileList(m_strPathName);
@@ -132,6 +136,15 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
     return TRUE;
 }
 
+BOOL CDocument::ReloadFromFile(std::string& error)
+{
+    if (!ReadFromFile(m_strPathName, error))
+        return FALSE;
+    SetModifiedFlag(FALSE);
+    UpdateAllViews(nullptr);
+    return TRUE;
+}
+
 BOOL CDocument::OnOpenDocument(const std::string& path)
 {
     std::string error;
@@ -182,6 +195,9 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
     }
     m_fileIdentity = info.written;
     SetModifiedFlag(FALSE);
+    // The watch goes onto the file as written (a save by rename makes a new one).
+    if (full == m_strPathName)
+        CDocFileWatcher::Watch(this);
     return TRUE;
 }
 

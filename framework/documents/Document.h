@@ -40,8 +40,14 @@ public:
     virtual BOOL OnNewDocument();
     virtual BOOL OnOpenDocument(const std::string& path);
     // Loads the document from path through Serialize, without showing anything. On
-    // failure the contents are deleted and error holds the message that opening shows.
-    BOOL ReadFromFile(const std::string& path, std::string& error);
+    // failure the contents are deleted and error holds the message that opening shows;
+    // a document whose reading can fail part-way keeps its contents by overriding this.
+    virtual BOOL ReadFromFile(const std::string& path, std::string& error);
+    // Reads the document's own file again, as another program left it: on success the
+    // document is unmodified and every view is updated; on failure error says why.
+    BOOL ReloadFromFile(std::string& error);
+    // The file at the path as this document last read or wrote it.
+    const CFileIdentity& GetFileIdentity() const { return m_fileIdentity; }
     // Stores the document at path through Serialize and the safe writer, without asking
     // or showing anything. On failure reason says why (and info what became of the file).
     BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr);

@@ -1,0 +1,261 @@
+// A document whose file another program changes: unmodified, it reloads and every window
+// shows the file; modified, the program asks once whether to reload; a removed file leaves
+// it open and modified; the program's own saves change nothing. The writers are real
+// second processes (cp, mv, rm, truncate) working on real files.
+#include "document/VistrelDoc.h"
+#include "framework/documents/DocFileWatcher.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/View.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
+#include "views/SeriesView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a)
+{
+    std::vector<std::int32_t> v;
+    for (std::int64_t i = 0; i < a.GetSize(); ++i)
+        v.push_back(a[i]);
+    return v;
+}
+
+// Runs a shell command as a second process, with the files' folder as its working folder.
+void shell(const std::string& folder, const std::string& command)
+{
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(folder));
+    p.start("sh", {"-c", QString::fromStdString(command)});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_EQ(p.exitCode(), 0) << command << ": " << p.readAllStandardError().toStdString();
+}
+
+// Lets events run until done() holds or ms pass; whether it held.
+bool waitFor(const std::function<bool()>& done, int ms = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        usleep(2000);
+    }
+    return true;
+}
+
+// Lets the watcher see and settle whatever happened.
+void settle() { waitFor([] { return false; }, 3 * CDocFileWatcher::kSettleMs + 100); }
+
+// doc.dv (3, 0, 7) open in a data view and a bar chart.
+class FileWatchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = app.Path("");
+        path = app.Path("doc.dv");
+        WriteBytes(path, DocumentBytes({3, 0, 7}));
+        WriteBytes(app.Path("new.dv"), DocumentBytes({5, 6}));
+        doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+        ASSERT_NE(doc, nullptr);
+        app.MainFrame()->ExecuteCommand(ID_NEW_BARS_VIEW);
+        ASSERT_EQ(doc->GetViews().size(), 2u);
+        settle();
+    }
+
+    // Whether the document and each of its views hold these values.
+    bool everyWindowShows(const std::vector<std::int32_t>& values) const
+    {
+        if (valuesOf(doc->m_series) != values)
+            return false;
+        for (CView* view : doc->GetViews())
+            if (valuesOf(dynamic_cast<CSeriesView*>(view)->m_values) != values)
+                return false;
+        return true;
+    }
+
+    void edit()
+    {
+        doc->m_series.SetAt(0, 42);
+        doc->SetModifiedFlag(TRUE);
+    }
+
+    AppFixture app;
+    std::string folder;
+    std::string path;
+    CVistrelDoc* doc = nullptr;
+};
+
+struct Writer {
+    const char* name;
+    const char* command;
+};
+
+class UnmodifiedDocumentReloads : public FileWatchTest, public ::testing::WithParamInterface<Writer> {};
+
+TEST_P(UnmodifiedDocumentReloads, EveryWindowShowsTheNewFileAndTheDocumentStaysUnmodified)
+{
+    MessageBoxRecorder boxes;
+    shell(folder, GetParam().command);
+    ASSERT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); })) << valuesOf(doc->m_series).size();
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(boxes.Texts().empty());
+    // The watch is on the new file: a second change of any kind is seen as well.
+    WriteBytes(app.Path("third.dv"), DocumentBytes({1, 2, 3, 4}));
+    shell(folder, "cp third.dv t.tmp && mv t.tmp doc.dv");
+    ASSERT_TRUE(waitFor([&] { return everyWindowShows({1, 2, 3, 4}); }));
+    shell(folder, "cp new.dv doc.dv");
+    ASSERT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); }));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+const Writer kWriters[] = {
+    {"RewrittenInPlace", "cp new.dv doc.dv"},
+    {"ReplacedByRename", "cp new.dv t.tmp && mv t.tmp doc.dv"},
+    {"RemovedAndWrittenAgain", "rm doc.dv && cp new.dv doc.dv"},
+    {"TruncatedThenAppendedTo", "truncate -s 0 doc.dv && cat new.dv >> doc.dv"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Writers, UnmodifiedDocumentReloads, ::testing::ValuesIn(kWriters),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
+{
+    edit();
+    MessageBoxRecorder boxes(QMessageBox::No);
+    shell(folder, "cp new.dv t.tmp && mv t.tmp doc.dv");
+    ASSERT_TRUE(waitFor([&] { return !boxes.Texts().empty(); }));
+    EXPECT_EQ(boxes.Texts()[0].toStdString(), CDocFileWatcher::ReloadQuestion(path));
+    EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk. Reload it and lose your changes?");
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_TRUE(doc->IsModified());
+    // The application active again, or the folder touched again: no second question.
+    shell(folder, "touch other.txt");
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    // The check before Save still stands.
+    EXPECT_FALSE(doc->DoFileSave());
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(boxes.Texts()[1].toStdString(), path + " has been changed on disk since it was opened. Save anyway?");
+    EXPECT_EQ(ReadBytes(path), DocumentBytes({5, 6}));
+    // A further change is a new question.
+    shell(folder, "cp doc.dv t.tmp && printf '' >> t.tmp && mv t.tmp doc.dv");
+    ASSERT_TRUE(waitFor([&] { return boxes.Texts().size() == 3; }));
+    EXPECT_EQ(boxes.Texts()[2].toStdString(), CDocFileWatcher::ReloadQuestion(path));
+}
+
+TEST_F(FileWatchTest, YesReloadsAndDropsTheChanges)
+{
+    edit();
+    MessageBoxRecorder boxes(QMessageBox::Yes);
+    shell(folder, "cp new.dv doc.dv");
+    ASSERT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); }));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_FALSE(doc->IsModified());
+    // The file is the document's again: saving asks nothing.
+    edit();
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(ReadBytes(path), DocumentBytes({42, 6}));
+}
+
+TEST_F(FileWatchTest, ARemovedFileLeavesTheDocumentOpenAndModified)
+{
+    MessageBoxRecorder boxes(QMessageBox::No);
+    shell(folder, "rm doc.dv");
+    ASSERT_TRUE(waitFor([&] { return doc->IsModified() != FALSE; }));
+    EXPECT_TRUE(everyWindowShows({3, 0, 7}));
+    EXPECT_TRUE(boxes.Texts().empty());
+    // Another file under the name later is a change to a modified document: asked.
+    shell(folder, "cp new.dv doc.dv");
+    ASSERT_TRUE(waitFor([&] { return !boxes.Texts().empty(); }));
+    EXPECT_EQ(boxes.Texts()[0].toStdString(), CDocFileWatcher::ReloadQuestion(path));
+    EXPECT_TRUE(everyWindowShows({3, 0, 7}));
+}
+
+// The values changed in memory only: a reload would put the file's back.
+class OwnSaves : public FileWatchTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OwnSaves, TriggerNoReloadWhetherRenamedOrRewrittenInPlace)
+{
+    if (GetParam()) {
+        ASSERT_EQ(::link(path.c_str(), app.Path("second-name.dv").c_str()), 0);
+    }
+    MessageBoxRecorder boxes;
+    for (int round = 0; round < 3; ++round) {
+        edit();
+        doc->m_series.SetAt(1, round);
+        ASSERT_TRUE(doc->DoFileSave());
+        doc->m_series.SetAt(2, 99);  // not in the file
+        settle();
+        EXPECT_EQ(doc->m_series[2], 99) << "reloaded after its own save, round " << round;
+        EXPECT_FALSE(doc->IsModified());
+    }
+    EXPECT_TRUE(boxes.Texts().empty());
+    // Save As to another name watches the new file.
+    ASSERT_TRUE(doc->DoSave(app.Path("other.dv")));
+    shell(folder, "cp new.dv other.dv");
+    EXPECT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OwnSaves, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "InPlace" : "ByRename"; });
+
+TEST_F(FileWatchTest, AFileThatStaysUnreadableIsReportedOnceAndTheDocumentKeepsItsValues)
+{
+    MessageBoxRecorder boxes;
+    // A count of 5 and one value: it ends too soon.
+    WriteBytes(app.Path("bad.dv"), DocumentBytes({1, 2}).substr(0, 8).replace(0, 1, "\x05"));
+    shell(folder, "cp bad.dv doc.dv");
+    ASSERT_TRUE(waitFor([&] { return !boxes.Texts().empty(); }));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].toStdString().find("doc.dv"), std::string::npos) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(everyWindowShows({3, 0, 7}));
+    EXPECT_TRUE(doc->IsModified());
+    settle();
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+}
+
+TEST_F(FileWatchTest, AFileBeingWrittenIsReadOnceItIsWhole)
+{
+    MessageBoxRecorder boxes;
+    // Half a file, then the rest a little later, as a slow writer leaves it.
+    WriteBytes(app.Path("big.dv"), DocumentBytes({8, 8, 8, 8}));
+    shell(folder, "head -c 10 big.dv > doc.dv");
+    settle();
+    shell(folder, "cp big.dv doc.dv");
+    ASSERT_TRUE(waitFor([&] { return everyWindowShows({8, 8, 8, 8}); }));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST(FileWatchNames, ANameThatIsNotUtf8IsWatchedToo)
+{
+    AppFixture app;
+    const std::string path = app.Path("caf\xe9.dv");
+    WriteBytes(path, DocumentBytes({1}));
+    auto* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(doc, nullptr);
+    WriteBytes(path + ".tmp", DocumentBytes({2, 3}));
+    ASSERT_EQ(::rename((path + ".tmp").c_str(), path.c_str()), 0);
+    EXPECT_TRUE(waitFor([&] { return doc->m_series.GetSize() == 2; }, 3 * CDocFileWatcher::kPollMs));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+} // namespace
