@@ -14,6 +14,7 @@
 #include "views/charts/ColumnChartView.h"
 #include "views/charts/LinesMarkersView.h"
 #include "views/data/VistrelView.h"
+#include "vistrel-render/KnownFont.h"
 
 #include <QGuiApplication>
 #include <QCommandLineParser>
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
     // without widgets, so the application is a plain GUI one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::signal(SIGXFSZ, SIG_IGN);
+    UseKnownFont();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("vistrel-render");
     AfxSetResourceSet(&VistrelResources());
