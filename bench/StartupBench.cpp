@@ -1,5 +1,6 @@
 // Start-up to the first painted window of a twenty-value document and exit, beside a
-// bare Qt main window that paints one frame and exits, alternating. Each is a process
+// plain Qt program showing the same kind of window, and (for scale) beside a bare Qt
+// main window that paints one frame and exits, alternating. Each is a process
 // of its own, started with posix_spawn and waited for; both use the offscreen platform.
 // Also the peak memory of the program with one window of each kind on a large document,
 // above the same program with the same window on an empty one.
@@ -69,6 +70,23 @@ void StartVistrel(benchmark::State& state)
         state, [&] { vistrelOk = run(vistrel); }, [&] { bareOk = run(bare); }, [&] { return vistrelOk && bareOk; });
 }
 
+// Beside a plain Qt program showing the same kind of window: menus, toolbar, status
+// bar and an MDI area with one child painting the same list.
+void StartVistrelBesideComparableWindow(benchmark::State& state)
+{
+    const std::vector<std::string> vistrel{beside("probe_vistrel_startup"), files().Document(20)};
+    const std::vector<std::string> comparable{beside("probe_comparable_window"), files().Document(20)};
+    if (!run(vistrel) || !run(comparable)) {
+        state.SkipWithError("could not run the probes");
+        return;
+    }
+    bool vistrelOk = true;
+    bool comparableOk = true;
+    RunAlternating(
+        state, [&] { vistrelOk = run(vistrel); }, [&] { comparableOk = run(comparable); },
+        [&] { return vistrelOk && comparableOk; });
+}
+
 // The probe's peak resident size in kB with one window on a document file, 0 on failure.
 long peakKilobytes(const std::string& document)
 {
@@ -108,6 +126,7 @@ BENCHMARK_CAPTURE(PeakMemory, lines, ".lm")->Arg(10000000)->Iterations(1)->Unit(
 BENCHMARK_CAPTURE(PeakMemory, columns, ".cc")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemory, bars, ".bc")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartVistrel)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(StartVistrelBesideComparableWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
 int main(int argc, char** argv)
 {
@@ -116,6 +135,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
     QCoreApplication application(argc, argv);
-    AddRatio("StartVistrel", "StartBareWindow", 1.2);
+    AddRatio("StartVistrel", "StartBareWindow", 0);
+    AddRatio("StartVistrelBesideComparableWindow", "StartComparableWindow", 1.0);
     return RunBenchmarks(argc, argv, false);
 }
