@@ -116,8 +116,10 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     const CPoint p = ToDrawing(point);
+    // Read through the const array: a reading that could write would move the boxes'
+    // version on, and the next paint would store every box again.
     for (std::int64_t i = 0; i < m_values.GetSize(); ++i)
-        if (HitsEntry(m_entryRects[i], p))
+        if (HitsEntry(std::as_const(m_entryRects)[i], p))
             editEntry(i);
     WriteBack();
     Invalidate(TRUE);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,6 +99,18 @@ TEST_F(DataViewHit, BeforeTheFirstPaintNoBoxIsHit)
     view->EntryRects().SetSize(view->m_values.GetSize());
     EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
     EXPECT_TRUE(doc->IsModified());
+}
+
+// A click reads the boxes of the last paint and writes none of them, so that the next
+// paint of the same window finds them in place and need not store them again.
+TEST_F(DataViewHit, AClickLeavesTheBoxesOfThePaintUntouched)
+{
+    paint(300, 500);
+    const std::uint64_t painted = std::as_const(*view).EntryRects().GetVersion();
+    EXPECT_EQ(click({10, 10}, Qt::ControlModifier), "");
+    EXPECT_EQ(std::as_const(*view).EntryRects().GetVersion(), painted);
+    paint(300, 500);
+    EXPECT_EQ(std::as_const(*view).EntryRects().GetVersion(), painted);
 }
 
 TEST_F(DataViewHit, AnEmptyDocumentIsOnlyRepainted)
