@@ -179,8 +179,7 @@ void ViewGesture(benchmark::State& state, Gesture g)
     CViewRenderer data(doc, RuntimeClassOf<CVistrelView>(), CSize(800, 600));
     auto* view = static_cast<CLinesMarkersView*>(lines.GetView());
     lines.RenderImage();
-    const CArray<CRect> painted = view->EntryRects();
-    const CRect r = painted[0];
+    const CRect r = view->Entries().Rect(0);
     const CPoint click{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     Answers answers;
     view->SetGesturePrompts(&answers);
@@ -190,7 +189,7 @@ void ViewGesture(benchmark::State& state, Gesture g)
         doc->m_series.RemoveAll();
         doc->m_series.Append(initial.data(), n);
         doc->UpdateAllViews(nullptr);
-        view->EntryRects() = painted;
+        lines.RenderImage();  // the rectangles of a paint again, whatever the last gesture did
         state.ResumeTiming();
         switch (g) {
         case Gesture::Increment: view->OnLButtonDown(MK_CONTROL, click); break;

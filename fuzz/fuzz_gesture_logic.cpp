@@ -82,8 +82,9 @@ private:
 // that the gesture refuses.
 bool anyHitAt(const CChartView& view, const FuzzValues& values, CPoint p, bool (*refused)(std::int32_t))
 {
+    const std::vector<CRect> rects = view.Entries().AllRects();
     for (std::size_t i = 0; i < values.size(); ++i)
-        if (refused(values[i]) && HitsEntry(view.GetHitRule(), view.EntryRects()[std::int64_t(i)], p))
+        if (refused(values[i]) && HitsEntry(view.GetHitRule(), rects[i], p))
             return true;
     return false;
 }
@@ -147,14 +148,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: {
             click.left = in.ConsumeBool();
             click.flags = FuzzClickFlags(in);
-            const CPoint p = FuzzClickPoint(in, *view, view->EntryRects());
+            const CPoint p = FuzzClickPoint(in, *view, view->Entries());
             const bool ctrl = (click.flags & MK_CONTROL) != 0, shift = (click.flags & MK_SHIFT) != 0;
             std::vector<std::string> expected;
             if (ctrl && click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v >= 100; }))
                 expected.emplace_back(CChartView::kAboveMaximum);
             if (ctrl && !click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v <= 0; }))
                 expected.emplace_back(CChartView::kBelowMinimum);
-            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->EntryRects()[0], p))
+            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->Entries().AllRects()[0], p))
                 expected.emplace_back(CChartView::kLastEntry);
             prompts.messages.clear();
             prompts.asked = 0;
@@ -177,8 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         for (CSeriesView* v : views) {
-            if (v->EntryRects().GetSize() != v->m_values.GetSize())
-                InvariantBroken("a view's rectangle table does not match its series");
+            if (v->Entries().Painted() > v->m_values.GetSize())
+                InvariantBroken("a view's entries keep rectangles for positions its series lacks");
             if (!(v->m_values == doc->m_series))
                 InvariantBroken("a view does not hold the document's series");
         }

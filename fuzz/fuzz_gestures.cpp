@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 click.left = dataView || in.ConsumeBool();
                 click.flags = FuzzClickFlags(in);
-                const CPoint p = FuzzClickPoint(in, *view, view->EntryRects());
+                const CPoint p = FuzzClickPoint(in, *view, view->Entries());
                 if (click.left)
                     view->OnLButtonDown(click.flags, p);
                 else
@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             }
-            if (view->EntryRects().GetSize() != view->m_values.GetSize())
-                InvariantBroken("the rectangle table does not match the series");
+            if (view->Entries().Painted() > view->m_values.GetSize())
+                InvariantBroken("the entries keep rectangles for positions the series lacks");
             const Values after(view->m_values.begin(), view->m_values.end());
             if (!(doc->m_series == view->m_values))
                 InvariantBroken("the document does not hold what the view shows");

@@ -8,9 +8,6 @@
 
 // How the views name their entries to the user, in tooltips and to assistive technology.
 
-// A tooltip names at most this many entries; the rest are counted.
-inline constexpr std::size_t kEntriesNamed = 5;
-
 // "X = 3" for entry 2 (entries count from 0, X from 1).
 std::string EntryName(std::int64_t i);
 // The value of entry i as text: "7".

@@ -6,7 +6,6 @@
 #include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBox.h"
 #include "resources/ResourceIds.h"
-#include "views/EntryText.h"
 #include "views/WindowKinds.h"
 
 #include <algorithm>
@@ -61,10 +60,10 @@ void CSeriesView::CopySeries()
     // The copy shares the document's elements until one of them is changed.
     if (doc != nullptr) {
         m_values = doc->m_series;
-        m_entryRects.SetSize(doc->m_series.GetSize(), 1);
     } else {
         m_values.RemoveAll();
     }
+    Entries().Resized();
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many);
 }
@@ -93,69 +92,6 @@ std::string CSeriesView::GetAccessibleName() const
 {
     const CVistrelDoc* doc = GetDocument();
     return KindOfView() + " of " + (doc != nullptr ? doc->GetTitle() : std::string());
-}
-
-std::string CSeriesView::GetAccessibleEntryName(std::int64_t i) const { return EntryName(i); }
-
-std::string CSeriesView::GetAccessibleEntryValue(std::int64_t i) const
-{
-    return i >= 0 && i < m_values.GetSize() ? EntryValue(m_values, i) : std::string();
-}
-
-CRect CSeriesView::GetAccessibleEntryRect(std::int64_t i) const
-{
-    const CArray<CRect>& rects = EntryRects();
-    if (i < 0 || i >= rects.GetSize())
-        return {};
-    CRect r = rects[i];
-    r.NormalizeRect();
-    return r;
-}
-
-template <class Visit>
-void CSeriesView::forEachHit(CPoint p, Visit visit) const
-{
-    const CArray<CRect>& rects = EntryRects();
-    const std::int64_t n = std::min(m_values.GetSize(), rects.GetSize());
-    for (std::int64_t i = 0; i < n; ++i)
-        if (HitsEntry(rects[i], p) && !visit(i))
-            return;
-}
-
-std::int64_t CSeriesView::GetAccessibleEntryAt(CPoint p) const
-{
-    std::int64_t first = -1;
-    forEachHit(p, [&first](std::int64_t i) {
-        first = i;
-        return false;
-    });
-    return first;
-}
-
-std::string CSeriesView::GetToolTipText(CPoint point, CRect& area) const
-{
-    const CPoint p = ToDrawing(point);
-    // The text holds where the pointer stays within every rectangle hit and within the
-    // window; leaving that area may change what is hit.
-    const CRect client = GetClientRect();
-    CRect common(p.x - point.x, p.y - point.y, p.x - point.x + client.right, p.y - point.y + client.bottom);
-    std::vector<std::int64_t> named;
-    std::int64_t count = 0;
-    forEachHit(p, [&](std::int64_t i) {
-        CRect r = std::as_const(m_entryRects)[i];
-        r.NormalizeRect();
-        common = CRect(std::max(common.left, r.left), std::max(common.top, r.top),
-                       std::min(common.right, r.right), std::min(common.bottom, r.bottom));
-        if (named.size() < kEntriesNamed)
-            named.push_back(i);
-        ++count;
-        return true;
-    });
-    if (count == 0)
-        return {};
-    area = common;
-    area.OffsetRect(point.x - p.x, point.y - p.y);
-    return EntriesText(m_values, named, count);
 }
 
 CPoint CSeriesView::ToDrawing(CPoint client) const { return client + GetScrollPosition(); }

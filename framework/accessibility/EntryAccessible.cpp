@@ -1,7 +1,7 @@
 #include "framework/accessibility/EntryAccessible.h"
 
-#include "framework/windows/View.h"
 #include "framework/accessibility/ViewAccessible.h"
+#include "framework/windows/EntryModel.h"
 
 #include <QAbstractScrollArea>
 #include <QWidget>
@@ -17,14 +17,14 @@ QAccessibleInterface* CEntryAccessible::parent() const { return m_pView; }
 
 QString CEntryAccessible::text(QAccessible::Text t) const
 {
-    const CView* view = m_pView->View();
-    if (view == nullptr || !isValid())
+    const CEntryModel* entries = m_pView->Entries();
+    if (entries == nullptr || !isValid())
         return {};
     switch (t) {
     case QAccessible::Name:
-        return QString::fromStdString(view->GetAccessibleEntryName(m_index));
+        return QString::fromStdString(entries->Name(m_index));
     case QAccessible::Value:
-        return QString::fromStdString(view->GetAccessibleEntryValue(m_index));
+        return QString::fromStdString(entries->Value(m_index));
     default:
         return {};
     }

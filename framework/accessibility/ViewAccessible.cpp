@@ -83,10 +83,16 @@ QAccessible::Role CViewAccessible::role() const
                                                                                          : QAccessible::List;
 }
 
-int CViewAccessible::childCount() const
+const CEntryModel* CViewAccessible::Entries() const
 {
     const CView* view = View();
-    return view != nullptr ? clampToInt(std::max<std::int64_t>(0, view->GetAccessibleEntryCount())) : 0;
+    return view != nullptr ? view->GetEntries() : nullptr;
+}
+
+int CViewAccessible::childCount() const
+{
+    const CEntryModel* entries = Entries();
+    return entries != nullptr ? clampToInt(std::max<std::int64_t>(0, entries->Count())) : 0;
 }
 
 QAccessibleInterface* CViewAccessible::child(int index) const
@@ -109,25 +115,25 @@ int CViewAccessible::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* CViewAccessible::childAt(int x, int y) const
 {
-    const CView* view = View();
+    const CEntryModel* entries = Entries();
     const auto* area = static_cast<const CViewWidget*>(widget());
-    if (view == nullptr)
+    if (entries == nullptr)
         return nullptr;
     const QPoint local = area->viewport()->mapFromGlobal(QPoint(x, y));
     if (!area->viewport()->rect().contains(local))
         return nullptr;
     const QPoint drawing = local + area->ScrollPosition();
-    const std::int64_t i = view->GetAccessibleEntryAt(CPoint(drawing.x(), drawing.y()));
+    const std::int64_t i = entries->EntryAt(CPoint(drawing.x(), drawing.y()));
     return i >= 0 && i <= INT_MAX ? child(int(i)) : nullptr;
 }
 
 QRect CViewAccessible::EntryRect(std::int64_t i) const
 {
-    const CView* view = View();
-    if (view == nullptr)
+    const CEntryModel* entries = Entries();
+    if (entries == nullptr)
         return {};
     const auto* area = static_cast<const CViewWidget*>(widget());
-    const CRect r = view->GetAccessibleEntryRect(i);
+    const CRect r = entries->Rect(i);
     // Drawing coordinates, less the scroll position, from the corner of the drawing area
     // on the screen; rectangles far outside it are cut to what a QRect can hold.
     const QPoint origin = area->viewport()->mapToGlobal(QPoint(0, 0)) - area->ScrollPosition();
@@ -168,7 +174,8 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
     auto* self = dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(widget));
     if (self == nullptr)
         return;
-    const std::int64_t newCount = std::max<std::int64_t>(0, view->GetAccessibleEntryCount());
+    const CEntryModel* entries = view->GetEntries();
+    const std::int64_t newCount = entries != nullptr ? std::max<std::int64_t>(0, entries->Count()) : 0;
     const std::int64_t counted =
         std::int64_t(changed.size()) + (newCount > oldCount ? newCount - oldCount : oldCount - newCount);
     if (many || counted > std::int64_t(CView::kMaxEntryEvents) || std::max(oldCount, newCount) > INT_MAX) {

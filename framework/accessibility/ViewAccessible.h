@@ -6,6 +6,7 @@
 #include <vector>
 
 class CAccessibilityBridge;
+class CEntryModel;
 class CView;
 class CViewWidget;
 
@@ -39,6 +40,8 @@ public:
 
     // The view whose widget this is, or null once it has gone.
     CView* View() const;
+    // What the view shows of its entries, or null.
+    const CEntryModel* Entries() const;
     // Entry i's rectangle on the screen.
     QRect EntryRect(std::int64_t i) const;
 

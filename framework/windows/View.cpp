@@ -87,6 +87,22 @@ void CView::UpdateWindow()
         surface->repaint();
 }
 
+std::string CView::GetToolTipText(CPoint point, CRect& area) const
+{
+    const CEntryModel* entries = GetEntries();
+    if (entries == nullptr)
+        return {};
+    // The text holds where the pointer stays within every rectangle hit and within the
+    // window; leaving that area may change what is hit.
+    const CPoint scroll = GetScrollPosition();
+    const CRect client = GetClientRect();
+    const CRect window(scroll.x, scroll.y, scroll.x + client.right, scroll.y + client.bottom);
+    const std::string text = entries->ToolTip(point + scroll, window, area);
+    if (!text.empty())
+        area.OffsetRect(-scroll.x, -scroll.y);
+    return text;
+}
+
 bool CView::IsAccessibilityActive()
 {
     const CAccessibilityBridge* bridge = AfxGetAccessibilityBridge();

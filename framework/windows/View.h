@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/drawing/RecordingDC.h"
+#include "framework/windows/EntryModel.h"
 #include "framework/core/Size.h"
 #include "framework/windows/ViewDocument.h"
 #include "framework/windows/Wnd.h"
@@ -70,21 +71,18 @@ public:
     // The scroll position, (0, 0) for a view that does not scroll.
     virtual CPoint GetScrollPosition() const { return {}; }
 
-    // The tooltip for a point of the client area, and the part of the client area
-    // over which that text holds; no text, no tooltip.
-    virtual std::string GetToolTipText(CPoint /*point*/, CRect& /*area*/) const { return {}; }
+    // What the view shows of its entries, which its tooltips, assistive technology and
+    // hit tests read; nullptr for a view without entries.
+    virtual const CEntryModel* GetEntries() const { return nullptr; }
 
-    // What assistive technology reads of the view: its name and kind, and one entry per
-    // item it shows, each with a name, a value and its rectangle in drawing coordinates.
+    // The tooltip for a point of the client area, and the part of the client area
+    // over which that text holds; no text, no tooltip. It names the entries there.
+    virtual std::string GetToolTipText(CPoint point, CRect& area) const;
+
+    // What assistive technology reads of the view besides its entries: its name and kind.
     enum class AccessibleKind { List, Chart };
     virtual std::string GetAccessibleName() const { return {}; }
     virtual AccessibleKind GetAccessibleKind() const { return AccessibleKind::List; }
-    virtual std::int64_t GetAccessibleEntryCount() const { return 0; }
-    virtual std::string GetAccessibleEntryName(std::int64_t /*i*/) const { return {}; }
-    virtual std::string GetAccessibleEntryValue(std::int64_t /*i*/) const { return {}; }
-    virtual CRect GetAccessibleEntryRect(std::int64_t /*i*/) const { return {}; }
-    // The entry at a point in drawing coordinates, -1 for none.
-    virtual std::int64_t GetAccessibleEntryAt(CPoint /*p*/) const { return -1; }
     // Whether assistive technology listens; while it does not, changes need not be told.
     static bool IsAccessibilityActive();
     // Tells assistive technology how the entries changed: the values of those in

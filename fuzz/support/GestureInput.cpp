@@ -108,12 +108,13 @@ int FuzzClientLength(FuzzedDataProvider& in, int most)
     return int(in.ConsumeIntegral<std::uint16_t>() % (std::max(most, 1000) + 1));
 }
 
-CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CRect>& rects)
+CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CEntryModel& entries)
 {
     const int how = in.ConsumeIntegralInRange(0, 3);
-    if (how <= 1 && rects.GetSize() > 0) {
-        // On or at the edge of a stored rectangle.
-        const CRect& r = rects[in.ConsumeIntegralInRange<std::int64_t>(0, rects.GetSize() - 1)];
+    if (how <= 1 && entries.Count() > 0) {
+        // On or at the edge of an entry's rectangle as laid out.
+        CRect r;
+        entries.Rects(in.ConsumeIntegralInRange<std::int64_t>(0, entries.Count() - 1), 1, &r);
         const std::int64_t w = std::int64_t(r.right) - r.left, h = std::int64_t(r.bottom) - r.top;
         if (how == 0)
             return {clamp32(r.left + w / 2), clamp32(r.top + h / 2)};

@@ -2,6 +2,7 @@
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
 #include "framework/core/Types.h"
+#include "framework/windows/EntryModel.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,7 +30,7 @@ FuzzValues FuzzSeries(FuzzedDataProvider& in, std::size_t most);
 int FuzzClientLength(FuzzedDataProvider& in, int most = 4000);
 // A click on or at the edge of a stored rectangle, anywhere in or around the client
 // area, or anywhere at all.
-CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CArray<CRect>& rects);
+CPoint FuzzClickPoint(FuzzedDataProvider& in, const CView& view, const CEntryModel& entries);
 
 // The flags of a click: Ctrl, Shift, both or neither, now and then other buttons held.
 UINT FuzzClickFlags(FuzzedDataProvider& in);

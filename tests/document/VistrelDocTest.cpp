@@ -2,6 +2,7 @@
 #include "framework/files/Archive.h"
 #include "framework/files/ArchiveException.h"
 #include "views/SeriesView.h"
+#include "views/data/DataListEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ namespace {
 // A view that counts its updates and can write its copy back, like an editing view.
 class CountingView : public CSeriesView {
 public:
+    CountingView() : CSeriesView(m_entries), m_entries(m_values) {}
     void OnDraw(CDC*) override {}
     void OnUpdate(CView*, std::intptr_t, CObject*) override
     {
@@ -28,6 +30,7 @@ public:
     }
     void Edit() { WriteBack(); }
     int updates = 0;
+    CDataListEntries m_entries;
 };
 
 std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
@@ -132,7 +135,7 @@ TEST(VistrelDocTest, WriteBackMarksModifiedAndUpdatesEveryOtherViewOfThatDocumen
     sender->Edit();
     EXPECT_EQ(doc->m_series[0], 77);
     EXPECT_EQ(sibling->m_values[0], 77);
-    EXPECT_EQ(sibling->EntryRects().GetSize(), 20);
+    EXPECT_EQ(sibling->Entries().Count(), 20);
 }
 
 TEST(VistrelDocTest, ManyValuesSurviveSaveAndOpenAndADamagedCountIsRefused)

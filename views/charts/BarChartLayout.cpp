@@ -2,8 +2,6 @@
 
 #include "views/charts/ChartScale.h"
 
-#include <algorithm>
-#include <cstdlib>
 
 BarChartLayout BarChartLayout::Compute(const CRect& client, const CArray<std::int32_t>& values)
 {
@@ -32,17 +30,4 @@ BarChartLayout BarChartLayout::Compute(const CRect& client, const CArray<std::in
         }
 
     return l;
-}
-
-void BarChartLayout::StoreBars(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* bars) const
-{
-    if (rowSpacing != 0 || !e.FitScaled(valueUnit, std::max(std::abs(x0), std::abs(y0)))) {
-        for (std::int64_t i = 0; i < n; ++i)
-            bars[i] = Bar(i, values[i]);
-        return;
-    }
-    const std::int32_t top = y0 - 6, bottom = y0 + 6;
-    const auto unit = std::int32_t(valueUnit);
-    for (std::int64_t i = 0; i < n; ++i)
-        bars[i] = CRect(x0, top, x0 + values[i] * unit, bottom);
 }

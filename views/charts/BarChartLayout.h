@@ -2,8 +2,8 @@
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
 #include "framework/core/Saturate.h"
+#include "views/charts/ChartEntryLayout.h"
 #include "views/charts/ChartTick.h"
-#include "views/charts/ValueExtremes.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,15 +24,9 @@ struct BarChartLayout {
     std::vector<ChartTick> entryTicks;
     std::vector<ChartTick> valueTicks;
 
+    // Where the bars go, for the paint and for the entries' rectangles.
+    ChartEntryLayout Entries() const { return {ChartEntryLayout::Shape::Bar, x0, y0, rowSpacing, valueUnit}; }
     // The bar of entry i (from 0) with value v, as laid out: a negative value gives
     // right < left.
-    CRect Bar(std::int64_t i, std::int32_t v) const
-    {
-        const std::int64_t yc = std::int64_t(y0) - (i + 1) * rowSpacing;
-        const std::int64_t right = std::int64_t(x0) + std::int64_t(v) * valueUnit;
-        return {x0, Saturate32(yc - 6), Saturate32(right), Saturate32(yc + 6)};
-    }
-    // Bar(i, values[i]) into bars[i] for every entry; e: the values' extremes. On one
-    // row, without positions to hold, a plain pass that the compiler vectorises.
-    void StoreBars(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* bars) const;
+    CRect Bar(std::int64_t i, std::int32_t v) const { return Entries().Bar(i, v); }
 };

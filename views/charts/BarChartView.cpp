@@ -15,9 +15,6 @@ void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
     DrawTicks(pDC, layout.entryTicks);
     DrawTicks(pDC, layout.valueTicks);
 
-    DrawBlocks(pDC, {layout.x0, layout.y0, layout.rowSpacing, layout.valueUnit}, layout.rowSpacing == 0,
-               [&layout](std::int64_t i, std::int32_t v) { return layout.Bar(i, v); },
-               [layout](const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* rects) {
-                   layout.StoreBars(values, n, e, rects);
-               });
+    const ChartEntryLayout bars = layout.Entries();
+    DrawBlocks(pDC, bars, [&bars](std::int64_t i, std::int32_t v) { return bars.Bar(i, v); });
 }

@@ -7,9 +7,8 @@
 class CBarChartView : public CBlockChartView {
 public:
     static constexpr const char* kClassName = "CBarChartView";
-    CBarChartView() : CBlockChartView(RGB(134, 134, 240)) {}
+    CBarChartView() : CBlockChartView(RGB(134, 134, 240), HitRule::Normalised) {}
     const CRuntimeClass* GetRuntimeClass() const override;
-    HitRule GetHitRule() const override { return HitRule::Normalised; }
 
 protected:
     std::string KindOfView() const override { return "Bar chart"; }

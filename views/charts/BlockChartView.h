@@ -55,23 +55,21 @@ public:
     void OnUpdatePatternSolid(CCmdUI* pCmdUI);
 
 protected:
-    explicit CBlockChartView(COLORREF customColour) : m_customColour(customColour) {}
+    CBlockChartView(COLORREF customColour, HitRule rule) : CChartView(rule), m_customColour(customColour) {}
     const CommandMap* GetCommandMap() const override;
 
-    // Keeps the block of each entry as its rectangle (KeepEntryRects) and draws the
+    // Keeps the block of each entry as its rectangle (KeepEntries) and draws the
     // blocks in entry order, with a pen and a brush made for this paint; the surface's
     // own pen and brush are selected again before they are released. Blocks that would
     // change no pixel are left out of the drawing, never out of the rectangles.
-    // oneBand: every entry's block lies in one band across the axis (the spacing is 0),
-    // so that of two blocks on one side of the axis the shorter lies within the longer.
-    // blockOf(i, value) is the block of an entry; storeAll(values, n, extremes, rects)
-    // stores every entry's block as blockOf would, and is kept beyond this paint.
-    template <class BlockOf, class StoreAll>
-    void DrawBlocks(CDC* pDC, const RectsLayout& layout, bool oneBand, BlockOf blockOf, StoreAll storeAll)
+    // With a spacing of 0 every entry's block lies in one band across the axis, so that
+    // of two blocks on one side of the axis the shorter lies within the longer.
+    // blockOf(i, value) is the block of an entry, as layout places it.
+    template <class BlockOf>
+    void DrawBlocks(CDC* pDC, const ChartEntryLayout& layout, BlockOf blockOf)
     {
-        KeepEntryRects(layout, [storeAll](const std::int32_t* values, std::int64_t n, CRect* rects) {
-            storeAll(values, n, ValueExtremes::Of(values, 0, n), rects);
-        });
+        KeepEntries(layout);
+        const bool oneBand = layout.spacing == 0;
         const BlockTools tools(*this, pDC);
         BlockReducer blocks(pDC, tools.oneColour);
         const std::int32_t* values = std::as_const(m_values).GetData();

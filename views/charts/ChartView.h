@@ -1,11 +1,9 @@
 #pragma once
 #include "views/SeriesView.h"
-#include "views/charts/EntryHit.h"
+#include "views/charts/ChartEntries.h"
 #include "views/charts/GestureScan.h"
 
-#include <array>
 #include <cstdint>
-#include <functional>
 
 class CGesturePrompts;
 
@@ -36,9 +34,9 @@ public:
     // GetMaxValue rounded up to even, 1 when that is 0; 64 bits wide.
     std::int64_t GetScaleMaximum() const;
 
-    // How this view tests a click against a stored rectangle: the gestures, tooltips
+    // How this view tests a click against an entry's rectangle: the gestures, tooltips
     // and accessible entries all hit through it.
-    virtual HitRule GetHitRule() const { return HitRule::AsStored; }
+    HitRule GetHitRule() const { return m_entries.Rule(); }
 
     // Where the gestures ask for a value and show their messages; nullptr for the
     // real dialog and message boxes. The prompts must outlive their use.
@@ -48,7 +46,10 @@ public:
     static bool IsTooSmall(const CRect& client) { return client.right <= 200 || client.bottom <= 200; }
 
 protected:
-    // Draws the chart for a client rectangle big enough and keeps every entry's rectangle.
+    explicit CChartView(HitRule rule) : CSeriesView(m_entries), m_entries(m_values, rule) {}
+
+    // Draws the chart for a client rectangle big enough and keeps where it put the
+    // entries (KeepEntries).
     virtual void DrawChart(CDC* pDC, const CRect& client) = 0;
 
     // Whether a shape with this box (in any orientation) can paint a pixel of the
@@ -62,43 +63,17 @@ protected:
         return box.left < clip.right && clip.left < box.right && box.top < clip.bottom && clip.top < box.bottom;
     }
 
-    // What the stored rectangles follow besides the values: the layout's origin (x, y),
-    // the spacing of the entries and the pixels a value.
-    using RectsLayout = std::array<std::int64_t, 4>;
-    static constexpr std::size_t kEntrySpacing = 2;
-    // Writes the rectangle of each of the n entries with the given values into rects, as
-    // one paint laid them out.
-    using StoreRects = std::function<void(const std::int32_t* values, std::int64_t n, CRect* rects)>;
-    // Makes the entries' rectangles those of this paint: its layout, stored by store, and
-    // the values painted, which the view keeps (sharing them with its copy until that
-    // changes). They are written when first asked for (a tooltip, a screen reader, a
-    // gesture that moves them), so that no paint writes them; a click that only changes
-    // values tests them unwritten where the entries lie in one band.
-    void KeepEntryRects(const RectsLayout& layout, StoreRects store);
-    void PrepareEntryRects() const override;
-
-    bool HitsEntry(const CRect& stored, CPoint p) const final { return ::HitsEntry(GetHitRule(), stored, p); }
+    // Makes the entries' rectangles those of this paint: its layout, and the values
+    // painted, which the view keeps (sharing them with its copy until that changes).
+    void KeepEntries(const ChartEntryLayout& layout) { m_entries.KeepPaint(layout, m_values); }
 
 private:
     CGesturePrompts& prompts() const;
     void addAfterHits(CPoint p);
     void invalidateAndWriteBack();
-    // Which entries a click at p hits, tested against the rectangles of the last full
-    // paint, without writing them where the entries lie in one band.
+    // Which positions a click at p hits, by the rectangles of the last full paint.
     HitsOfPaint hitsOfPaint(CPoint p) const;
 
     CGesturePrompts* m_pPrompts = nullptr;
-    // The values of the last full paint, the versions of the copy and of the rectangles
-    // then, and the layout.
-    CArray<std::int32_t> m_paintedValues;
-    std::uint64_t m_rectsOfValues = 0;
-    mutable std::uint64_t m_rectsVersion = 0;
-    RectsLayout m_rectsLayout{};
-    bool m_bRectsKept = false;
-    // Whether the rectangles are still to be written from m_paintedValues: the first
-    // m_rectsPainted of them; the copy may have shrunk since the paint, and the positions
-    // it grew by are empty.
-    mutable bool m_bRectsPending = false;
-    std::int64_t m_rectsPainted = 0;
-    StoreRects m_storeRects;
+    CChartEntries m_entries;
 };

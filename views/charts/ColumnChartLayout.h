@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
-#include "views/charts/ValueExtremes.h"
+#include "views/charts/ChartEntryLayout.h"
 #include "views/charts/XYAxesLayout.h"
 
 #include <cstdint>
@@ -16,14 +16,12 @@ struct ColumnChartLayout {
     XYAxesLayout axes;
     std::int64_t scaleMaximum = 1;
 
+    // Where the columns go, for the paint and for the entries' rectangles.
+    ChartEntryLayout Entries() const
+    {
+        return {ChartEntryLayout::Shape::Column, axes.x0, axes.y0, axes.step, axes.unit};
+    }
     // The column of entry i (from 0) with value v, as laid out: a negative value gives
     // bottom < top.
-    CRect Column(std::int64_t i, std::int32_t v) const
-    {
-        const std::int64_t xc = axes.EntryX(i);
-        return {Saturate32(xc - 10), Saturate32(axes.ValueY(v)), Saturate32(xc + 10), axes.y0};
-    }
-    // Column(i, values[i]) into columns[i] for every entry; e: the values' extremes. In
-    // one place, without positions to hold, a plain pass that the compiler vectorises.
-    void StoreColumns(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* columns) const;
+    CRect Column(std::int64_t i, std::int32_t v) const { return Entries().Column(i, v); }
 };

@@ -7,7 +7,7 @@
 class CColumnChartView : public CBlockChartView {
 public:
     static constexpr const char* kClassName = "CColumnChartView";
-    CColumnChartView() : CBlockChartView(RGB(5, 187, 117)) {}
+    CColumnChartView() : CBlockChartView(RGB(5, 187, 117), HitRule::AsStored) {}
     const CRuntimeClass* GetRuntimeClass() const override;
 
 protected:

@@ -87,44 +87,92 @@ void DecrementHits(CArray<std::int32_t>& values, const HitsOfPaint& hits, CGestu
     stepHits(values, hits, false, prompts);
 }
 
+namespace {
+
+// The insertion scan with hitAt(i) telling whether position i (below the count) is hit.
+template <class HitAt>
+std::int64_t insertAfter(CArray<std::int32_t>& values, HitAt&& hitAt, std::int32_t value)
+{
+    // Only the n positions there are can be hit; the positions that the insertions add
+    // have no rectangle, which nothing hits. So the scan inserts once for each of the n
+    // that is hit, and position i of the result holds the inserted value exactly when
+    // position i - 1 is hit; every other position takes the next old value, in order.
+    const std::int64_t n = values.GetSize();
+    std::int64_t first = 0;
+    while (first < n && !hitAt(first))
+        ++first;
+    if (first == n)
+        return 0;
+    // The result goes into new storage in one forward pass: growing the array in place
+    // would copy the old values and clear the new ones before the pass that spreads
+    // them. Up to the first hit, nothing changes.
+    const std::int32_t* old = std::as_const(values).GetData();
+    std::vector<std::int32_t> out;
+    out.reserve(std::size_t(2 * n));
+    out.insert(out.end(), old, old + first + 1);
+    std::int64_t next = first + 1;
+    for (std::int64_t i = first; i + 1 < n; ++i) {
+        // Position i + 1 of the result, from the test of position i.
+        out.push_back(hitAt(i) ? value : old[next++]);
+    }
+    if (hitAt(n - 1))
+        out.push_back(value);
+    // Past position n nothing is hit: the old values that remain follow in order.
+    out.insert(out.end(), old + next, old + n);
+    const std::int64_t inserted = std::int64_t(out.size()) - n;
+    values.Assign(std::move(out));
+    return inserted;
+}
+
+// The deletion scan with hitAt(w) telling whether position w is hit.
+template <class HitAt>
+void deleteHits(CArray<std::int32_t>& values, HitAt&& hitAt, CGesturePrompts& prompts)
+{
+    std::int64_t size = values.GetSize();
+    if (size == 1) {
+        if (hitAt(0))
+            prompts.ShowMessage(GestureText::kLastEntry);
+        return;
+    }
+    // From two entries on, every hit position is removed: the scan reaches position w
+    // only while w is below the count, so at w = 0 nothing has been removed yet and from
+    // w = 1 on at least two entries remain. The survivors move down in place; `from` is
+    // the old position of the entry now at `w`.
+    std::int32_t* v = values.GetData();
+    std::int64_t w = 0, from = 0;
+    while (w < size) {
+        if (hitAt(w)) {
+            --size;
+            ++from;
+            if (w == size)
+                break;
+            // The entry that moved down into w stays, untested.
+        }
+        v[w++] = v[from++];
+    }
+    values.SetSize(size, 1);
+}
+
+} // namespace
+
 std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
                              std::int32_t value)
 {
     assert(rects.GetSize() == values.GetSize());
     return withHitTest(rule, p, [&](auto hits) -> std::int64_t {
-        // Only the n positions that a paint wrote can be hit; the positions that the
-        // insertions add hold empty rectangles, which nothing hits. So the scan inserts
-        // once for each of the n that is hit, and position i of the result holds the
-        // inserted value exactly when position i - 1 is hit; every other position takes
-        // the next old value, in order.
-        const std::int64_t n = values.GetSize();
         const CRect* stored = std::as_const(rects).GetData();
-        std::int64_t first = 0;
-        while (first < n && !hits(stored[first]))
-            ++first;
-        if (first == n)
-            return 0;
-        // The result goes into new storage in one forward pass: growing the array in
-        // place would copy the old values and clear the new ones before the pass that
-        // spreads them. Up to the first hit, nothing changes.
-        const std::int32_t* old = std::as_const(values).GetData();
-        std::vector<std::int32_t> out;
-        out.reserve(std::size_t(2 * n));
-        out.insert(out.end(), old, old + first + 1);
-        std::int64_t next = first + 1;
-        for (std::int64_t i = first; i + 1 < n; ++i) {
-            // Position i + 1 of the result, from the test of position i.
-            out.push_back(hits(stored[i]) ? value : old[next++]);
-        }
-        if (hits(stored[n - 1]))
-            out.push_back(value);
-        // Past position n nothing is hit: the old values that remain follow in order.
-        out.insert(out.end(), old + next, old + n);
-        const std::int64_t inserted = std::int64_t(out.size()) - n;
-        values.Assign(std::move(out));
-        rects.SetSize(n + inserted, 1);
+        const std::int64_t n = values.GetSize();
+        const std::int64_t inserted = insertAfter(values, [&](std::int64_t i) { return hits(stored[i]); }, value);
+        if (inserted > 0)
+            rects.SetSize(n + inserted, 1);
         return inserted;
     });
+}
+
+std::int64_t InsertAfterHits(CArray<std::int32_t>& values, const std::vector<std::uint8_t>& hit, std::int32_t value)
+{
+    assert(std::int64_t(hit.size()) == values.GetSize());
+    return insertAfter(values, [&hit](std::int64_t i) { return hit[std::size_t(i)] != 0; }, value);
 }
 
 void DeleteHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
@@ -132,30 +180,14 @@ void DeleteHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule
 {
     assert(rects.GetSize() == values.GetSize());
     withHitTest(rule, p, [&](auto hits) {
-        std::int64_t size = values.GetSize();
-        if (size == 1) {
-            if (hits(rects[0]))
-                prompts.ShowMessage(GestureText::kLastEntry);
-            return;
-        }
-        // From two entries on, every hit position is removed: the scan reaches
-        // position w only while w is below the count, so at w = 0 nothing has been
-        // removed yet and from w = 1 on at least two entries remain. The survivors move
-        // down in place; `from` is the old position of the entry now at `w`.
-        std::int32_t* v = values.GetData();
         const CRect* stored = std::as_const(rects).GetData();
-        std::int64_t w = 0, from = 0;
-        while (w < size) {
-            if (hits(stored[w])) {
-                --size;
-                ++from;
-                if (w == size)
-                    break;
-                // The entry that moved down into w stays, untested.
-            }
-            v[w++] = v[from++];
-        }
-        values.SetSize(size, 1);
-        rects.SetSize(size, 1);
+        deleteHits(values, [&](std::int64_t w) { return hits(stored[w]); }, prompts);
+        rects.SetSize(values.GetSize(), 1);
     });
+}
+
+void DeleteHits(CArray<std::int32_t>& values, const std::vector<std::uint8_t>& hit, CGesturePrompts& prompts)
+{
+    assert(std::int64_t(hit.size()) == values.GetSize());
+    deleteHits(values, [&hit](std::int64_t w) { return hit[std::size_t(w)] != 0; }, prompts);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
-#include "views/charts/EntryHit.h"
+#include "framework/windows/EntryModel.h"
 #include "views/charts/GesturePrompts.h"
 
 #include <cstdint>
@@ -44,9 +44,14 @@ void DecrementHits(CArray<std::int32_t>& values, const HitsOfPaint& hits, CGestu
 // never hit. Returns the number of values inserted.
 std::int64_t InsertAfterHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
                              std::int32_t value);
+// As above, with one flag (0 or 1) per position of values telling whether it is hit;
+// the caller's entries follow the values' count.
+std::int64_t InsertAfterHits(CArray<std::int32_t>& values, const std::vector<std::uint8_t>& hit, std::int32_t value);
 
 // Removes every hit entry, as a scan that removes entry i and goes on at i + 1 would:
 // the entry that moved down into position i is kept untested, and each removal drops
 // the last rectangle, not the one at i. The only entry is never removed: it is refused.
 void DeleteHits(CArray<std::int32_t>& values, CArray<CRect>& rects, HitRule rule, CPoint p,
                 CGesturePrompts& prompts);
+// As above, with one flag per position telling whether it is hit.
+void DeleteHits(CArray<std::int32_t>& values, const std::vector<std::uint8_t>& hit, CGesturePrompts& prompts);

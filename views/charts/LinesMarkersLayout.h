@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
-#include "views/charts/ValueExtremes.h"
+#include "views/charts/ChartEntryLayout.h"
 #include "views/charts/XYAxesLayout.h"
 
 #include <cstdint>
@@ -24,15 +24,14 @@ struct LinesMarkersLayout {
     {
         return {Saturate32(axes.EntryX(i)), Saturate32(axes.ValueY(v))};
     }
+    // Where the markers go, for the paint and for the entries' rectangles.
+    ChartEntryLayout Entries() const
+    {
+        return {ChartEntryLayout::Shape::Marker, axes.x0, axes.y0, axes.step, axes.unit};
+    }
     // The marker box of entry i: 4 pixels each way from its point as computed, before
     // the point is held to the 32-bit range.
-    CRect Marker(std::int64_t i, std::int32_t v) const
-    {
-        const std::int64_t x = axes.EntryX(i), y = axes.ValueY(v);
-        return {Saturate32(x - 4), Saturate32(y - 4), Saturate32(x + 4), Saturate32(y + 4)};
-    }
-    // Marker(i, values[i]) into boxes[i] for every entry; e: the values' extremes. In one
-    // column, without positions to hold, a plain pass that the compiler vectorises.
+    CRect Marker(std::int64_t i, std::int32_t v) const { return Entries().Marker(i, v); }
     // In one column (step 0), the values from lowest to highest whose marker boxes may
     // meet the clip box (an empty one is the whole surface), as the first and the last of
     // them; none when the first exceeds the last. A value outside puts its marker wholly
@@ -40,5 +39,4 @@ struct LinesMarkersLayout {
     // for them all.
     std::pair<std::int64_t, std::int64_t> ValuesThatMayShow(const CRect& clip, std::int32_t lowest,
                                                             std::int32_t highest) const;
-    void StoreMarkers(const std::int32_t* values, std::int64_t n, const ValueExtremes& e, CRect* boxes) const;
 };

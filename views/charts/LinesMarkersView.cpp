@@ -72,10 +72,7 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     // so a box drawn once already needs no second drawing.
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
-    const RectsLayout rectsLayout{layout.axes.x0, layout.axes.y0, layout.axes.step, layout.axes.unit};
-    KeepEntryRects(rectsLayout, [layout](const std::int32_t* painted, std::int64_t count, CRect* boxes) {
-        layout.StoreMarkers(painted, count, ValueExtremes::Of(painted, 0, count), boxes);
-    });
+    KeepEntries(layout.Entries());
     DrawnBoxes drawn(client.top - 8, client.Height() + 16);
     const CRect clip = pDC->GetClipBox();
     // In one column a marker's box follows from its value alone, and only the values of a

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kZeroThickness = "Line cannot be of zero thickness!";
     enum LineStyle : std::int32_t { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
 
+    CLinesMarkersView() : CChartView(HitRule::AsStored) {}
     const CRuntimeClass* GetRuntimeClass() const override;
 
     std::int32_t m_lineStyle = Solid;

@@ -67,14 +67,14 @@ void CVistrelView::OnDraw(CDC* pDC)
 
     CPen nullPen(PS_NULL, 1, RGB(0, 0, 0));
     CPen* oldPen = pDC->SelectObject(&nullPen);
-    // Every box is stored; only the rows in the area that can be drawn on (the part of
-    // the window being painted, the printer's page, the picture) are drawn, which gives
-    // the same pixels as drawing them all.
+    // Every row is laid out for the entries; only the rows in the area that can be drawn
+    // on (the part of the window being painted, the printer's page, the picture) are
+    // drawn, which gives the same pixels as drawing them all.
     std::int64_t first = 0, last = n;
     const CRect clip = pDC->GetClipBox();
     if (!clip.IsRectEmpty())
         layout.RowsWithin(clip.top, clip.bottom, n, first, last);
-    storeBoxes(client);
+    m_entries.KeepPaint(client);
     for (std::int64_t i = first; i < last; ++i) {
         pDC->Rectangle(layout.RowBox(i));
         const CPoint x = layout.XLabel(i);
@@ -89,21 +89,6 @@ void CVistrelView::OnDraw(CDC* pDC)
     pDC->TextOut(count.x, count.y, "Num of pairs:" + std::to_string(n));
 }
 
-void CVistrelView::storeBoxes(const CRect& client)
-{
-    // The boxes depend on the client rectangle and the row alone, so a repaint of a
-    // long list (scrolling, uncovering) need not write them all again.
-    if (m_entryRects.GetVersion() == m_boxesVersion && client == m_boxesClient)
-        return;
-    const DataViewLayout layout(client);
-    CRect* boxes = m_entryRects.GetData();
-    const std::int64_t n = m_entryRects.GetSize();
-    for (std::int64_t i = 0; i < n; ++i)
-        boxes[i] = layout.RowBox(i);
-    m_boxesVersion = m_entryRects.GetVersion();
-    m_boxesClient = client;
-}
-
 void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if ((nFlags & MK_CONTROL) == 0) {
@@ -115,12 +100,15 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
         Default();
         return;
     }
-    const CPoint p = ToDrawing(point);
-    // Read through the const array: a reading that could write would move the boxes'
-    // version on, and the next paint would store every box again.
-    for (std::int64_t i = 0; i < m_values.GetSize(); ++i)
-        if (HitsEntry(std::as_const(m_entryRects)[i], p))
-            editEntry(i);
+    // Each row hit, in entry order. The boxes stay by position while the dialog edits
+    // the rows: a row added at the end has none until the next paint, and a deletion
+    // drops the last position's.
+    m_entries.ForEachHit(ToDrawing(point), [this](std::int64_t i, const CRect&) {
+        if (i >= m_values.GetSize())
+            return false;
+        editEntry(i);
+        return true;
+    });
     WriteBack();
     Invalidate(TRUE);
     Default();
@@ -149,7 +137,7 @@ void CVistrelView::editEntry(std::int64_t i)
             m_values.InsertAt(i + 1, dlg.m_value);
         else
             m_values.Add(dlg.m_value);
-        m_entryRects.SetSize(m_values.GetSize(), 1);
+        m_entries.Resized();
         break;
     case CModifyValueDlg::kDelete:
         if (m_values.GetSize() <= 1) {
@@ -157,7 +145,7 @@ void CVistrelView::editEntry(std::int64_t i)
             break;
         }
         m_values.RemoveAt(i);
-        m_entryRects.SetSize(m_values.GetSize(), 1);
+        m_entries.Resized();
         break;
     case CModifyValueDlg::kModify:
         m_values[i] = dlg.m_value;

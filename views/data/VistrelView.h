@@ -1,5 +1,6 @@
 #pragma once
 #include "views/SeriesView.h"
+#include "views/data/DataListEntries.h"
 
 // The data view: the series as a table of X/Y pairs with the count of pairs below.
 // Ctrl + left click on an X label selects that entry for the "Modification of Y-value"
@@ -7,6 +8,7 @@
 class CVistrelView : public CSeriesView {
 public:
     static constexpr const char* kClassName = "CVistrelView";
+    CVistrelView() : CSeriesView(m_entries), m_entries(m_values) {}
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void OnInitialUpdate() override;
@@ -26,10 +28,6 @@ private:
     void rebuildCopy();
     // Shows the selection of entry i and applies the dialog's answer to the copy.
     void editEntry(std::int64_t i);
-    // Stores every entry's box for the layout, unless the last paint stored them for
-    // the same layout and nothing has touched them since.
-    void storeBoxes(const CRect& client);
 
-    std::uint64_t m_boxesVersion = ~std::uint64_t(0);
-    CRect m_boxesClient;
+    CDataListEntries m_entries;
 };

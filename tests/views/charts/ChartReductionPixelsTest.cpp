@@ -199,7 +199,7 @@ TEST_P(ReducedChartPixels, AreThoseOfThePlainDrawing)
     if (reduced != plain)
         ADD_FAILURE() << differingPixels(reduced, plain) << " pixels differ";
     // The rectangles are every entry's, as laid out.
-    EXPECT_EQ(std::vector<CRect>(view->EntryRects().begin(), view->EntryRects().end()),
+    EXPECT_EQ(view->Entries().AllRects(),
               LaidOutRects(c.kind, client, view->m_values));
 }
 

@@ -72,7 +72,7 @@ public:
     }
     std::vector<CRect> StoredRects() const
     {
-        return std::vector<CRect>(view->EntryRects().begin(), view->EntryRects().end());
+        return view->Entries().AllRects();
     }
 
     AppFixture app;

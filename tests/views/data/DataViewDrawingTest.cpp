@@ -74,7 +74,7 @@ TEST_F(DataView, RowsStartAtOneHundredTwentyApartWithTheCountAtTheBottomLeft)
         EXPECT_EQ(boxes[std::size_t(i)].rect, CRect(140, y, 170, y + 20));
         EXPECT_EQ(boxes[std::size_t(i)].pen.style, PS_NULL);
         EXPECT_EQ(boxes[std::size_t(i)].brush.color, RGB(255, 255, 255));
-        EXPECT_EQ(view->EntryRects()[i], CRect(140, y, 170, y + 20));
+        EXPECT_EQ(view->Entries().AllRects()[std::size_t(i)], CRect(140, y, 170, y + 20));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(i + 1), {150, y}));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(doc->m_series[i]), {190, y}));
     }
@@ -140,29 +140,32 @@ TEST_F(DataView, ScrollExtentGrowsWithTheRows)
 TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
 {
     auto expectAllBoxes = [this](int M, const char* after) {
-        ASSERT_EQ(view->EntryRects().GetSize(), view->m_values.GetSize());
-        for (std::int64_t i = 0; i < view->EntryRects().GetSize(); ++i) {
+        const std::vector<CRect> boxes = view->Entries().AllRects();
+        ASSERT_EQ(std::int64_t(boxes.size()), view->m_values.GetSize());
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
             const int y = int(100 + 20 * i);
-            ASSERT_EQ(view->EntryRects()[i], CRect(M - 10, y, M + 20, y + 20)) << after << ", entry " << i;
+            ASSERT_EQ(boxes[i], CRect(M - 10, y, M + 20, y + 20)) << after << ", entry " << i;
         }
     };
     CRecordingDC dc;
     draw(dc, 300, 500);
     expectAllBoxes(150, "first paint");
 
-    view->EntryRects()[3] = CRect();
+    std::vector<CRect> boxes = view->Entries().AllRects();
+    boxes[3] = CRect();
+    view->Entries().Place(boxes);
     draw(dc, 300, 500);
     expectAllBoxes(150, "a box overwritten");
 
     // Shrunk and grown back without a paint between: the last box is new and empty.
-    view->EntryRects().SetSize(19, 1);
-    view->EntryRects().SetSize(20, 1);
+    boxes.resize(19);
+    view->Entries().Place(boxes);
     draw(dc, 300, 500);
     expectAllBoxes(150, "resized");
 
-    CArray<CRect> copy = view->EntryRects();
-    copy[0] = CRect(1, 2, 3, 4);
-    view->EntryRects() = copy;
+    boxes = view->Entries().AllRects();
+    boxes[0] = CRect(1, 2, 3, 4);
+    view->Entries().Place(boxes);
     draw(dc, 300, 500);
     expectAllBoxes(150, "assigned");
 

@@ -95,22 +95,21 @@ TEST_F(DataViewHit, BeforeTheFirstPaintNoBoxIsHit)
 {
     // Boxes that no paint has placed are empty and contain no point.
     SetClientSize(view, 300, 500);
-    view->EntryRects().SetSize(0);
-    view->EntryRects().SetSize(view->m_values.GetSize());
+    view->Entries().Place({});
     EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
     EXPECT_TRUE(doc->IsModified());
 }
 
-// A click reads the boxes of the last paint and writes none of them, so that the next
-// paint of the same window finds them in place and need not store them again.
+// A click reads the boxes of the last paint and writes nothing: the rows keep the boxes
+// of that paint, and the view's copy still shares the document's values.
 TEST_F(DataViewHit, AClickLeavesTheBoxesOfThePaintUntouched)
 {
     paint(300, 500);
-    const std::uint64_t painted = std::as_const(*view).EntryRects().GetVersion();
+    const std::vector<CRect> painted = view->Entries().AllRects();
     EXPECT_EQ(click({10, 10}, Qt::ControlModifier), "");
-    EXPECT_EQ(std::as_const(*view).EntryRects().GetVersion(), painted);
-    paint(300, 500);
-    EXPECT_EQ(std::as_const(*view).EntryRects().GetVersion(), painted);
+    EXPECT_EQ(view->Entries().AllRects(), painted);
+    EXPECT_EQ(view->Entries().Painted(), view->m_values.GetSize());
+    EXPECT_EQ(std::as_const(view->m_values).GetData(), std::as_const(doc->m_series).GetData());
 }
 
 TEST_F(DataViewHit, AnEmptyDocumentIsOnlyRepainted)

@@ -1,0 +1,20 @@
+#pragma once
+#include "views/SeriesEntries.h"
+
+#include <cstdint>
+
+// The entries of the data view: the box of each X label, which follows from its row and
+// the client rectangle of the last full paint alone, so that none is stored.
+class CDataListEntries : public CSeriesEntries {
+public:
+    explicit CDataListEntries(const CArray<std::int32_t>& values) : CSeriesEntries(values, HitRule::AsStored) {}
+
+    // What a full paint leaves: the client rectangle that it laid the rows out in.
+    void KeepPaint(const CRect& client);
+
+protected:
+    void PaintedRects(std::int64_t first, std::int64_t count, CRect* out) const override;
+
+private:
+    CRect m_client;
+};
