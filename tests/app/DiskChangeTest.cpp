@@ -70,14 +70,15 @@ const DiskChange kChanges[] = {
      [](const std::string& path, const std::string& folder) {
          const std::string victim = folder + "/victim.dv";
          WriteBytes(victim, DocumentBytes({6, 6}));
-         chown(victim.c_str(), 65534, 100);
+         // Another user's file where the tests run as root; otherwise it stays ours.
+         [[maybe_unused]] const int owned = chown(victim.c_str(), 65534, 100);
          unlink(path.c_str());
-         symlink(victim.c_str(), path.c_str());
+         EXPECT_EQ(symlink(victim.c_str(), path.c_str()), 0);
      }},
     {"TurnedIntoALinkToTheSameFile",
      [](const std::string& path, const std::string& folder) {
          rename(path.c_str(), (folder + "/real.dv").c_str());
-         symlink("real.dv", path.c_str());
+         EXPECT_EQ(symlink("real.dv", path.c_str()), 0);
      }},
 };
 

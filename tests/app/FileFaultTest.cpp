@@ -110,7 +110,7 @@ std::string nearlyFullDisk(const std::string& folder, const std::string& name)
     }
     struct stat st {};
     stat(filler.c_str(), &st);
-    truncate(filler.c_str(), std::max<off_t>(0, st.st_size - 8192));
+    EXPECT_EQ(truncate(filler.c_str(), std::max<off_t>(0, st.st_size - 8192)), 0);
     return disk + "/old.dv";
 }
 

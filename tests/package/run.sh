@@ -48,6 +48,21 @@ if ! lintian --fail-on error "$deb" > "$work/lintian.log" 2>&1; then
 fi
 grep -v 'root privileges' "$work/lintian.log" || true
 echo "package: lintian reports no errors"
+# Nor, among its notes too, any of these: the programs are hardened as Debian builds
+# them, each has its manual page, and the menu entry has search words.
+lintian --display-info "$deb" > "$work/lintian-info.log" 2>&1 || true
+if grep -E 'hardening-|no-manual-page|desktop-entry-lacks-keywords-entry' "$work/lintian-info.log"; then
+  fail "lintian finds the programs unhardened, a manual page missing or the menu entry without keywords"
+fi
+# The one override is the program's fortification, which the compiler checked in full:
+# the renderer, made of the same libraries, shows the fortified calls at run time.
+overridden=$(lintian --display-info --show-overrides "$deb" 2>/dev/null | grep '^O:' || true)
+[ "$overridden" = "O: vistrel: hardening-no-fortify-functions [usr/bin/vistrel]" ] \
+  || fail "lintian's overrides are: $overridden"
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/vistrel-render > "$work/render.bin"
+nm -D --undefined-only "$work/render.bin" > "$work/render.syms"
+grep -q '__[a-z]*_chk@' "$work/render.syms" || fail "vistrel-render calls no fortified function"
+echo "package: lintian finds the programs hardened, their manual pages and the menu entry's keywords"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 libqt6multimedia6 libqt6svg6; do
@@ -63,6 +78,9 @@ usr/share/doc/vistrel/copyright
 usr/share/icons/hicolor/16x16/apps/vistrel.png
 usr/share/icons/hicolor/32x32/apps/vistrel.png
 usr/share/icons/hicolor/48x48/apps/vistrel.png
+usr/share/lintian/overrides/vistrel
+usr/share/man/man1/vistrel-render.1.gz
+usr/share/man/man1/vistrel.1.gz
 usr/share/vistrel/tessarine.wav"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "the package holds:
