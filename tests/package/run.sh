@@ -81,7 +81,8 @@ usr/share/icons/hicolor/48x48/apps/vistrel.png
 usr/share/lintian/overrides/vistrel
 usr/share/man/man1/vistrel-render.1.gz
 usr/share/man/man1/vistrel.1.gz
-usr/share/vistrel/tessarine.wav"
+usr/share/vistrel/tessarine.wav
+usr/share/vistrel/vistrel-render-fonts.conf"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "the package holds:
 $files"
@@ -93,9 +94,12 @@ printf '\003\000\000\000\005\000\000\000\000\000\000\000\007\000\000\000' > "$wo
 # About box's hidden button under Xvfb, traced, opening PREFIX's module and wave file.
 check_prefix() {
   local prefix=$1
-  "$prefix/bin/vistrel-render" "$work/values.csv" --view bars -o "$work/bars.png" 2> "$work/render.log" \
+  strace -f -qq -e trace=%file -o "$work/render.trace" \
+    "$prefix/bin/vistrel-render" "$work/values.csv" --view bars -o "$work/bars.png" 2> "$work/render.log" \
     || { cat "$work/render.log"; fail "$prefix/bin/vistrel-render"; }
   [ "$(head -c 4 "$work/bars.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "no PNG from $prefix/bin/vistrel-render"
+  grep "$prefix/share/vistrel/vistrel-render-fonts.conf\"" "$work/render.trace" | grep -v ' = -1 ' | grep -q open \
+    || fail "$prefix/bin/vistrel-render did not read $prefix/share/vistrel/vistrel-render-fonts.conf"
 
   local rc=0
   QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" timeout 3 "$prefix/bin/vistrel" "$work/five.bc" \
