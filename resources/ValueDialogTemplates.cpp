@@ -11,14 +11,16 @@ constexpr std::uint32_t kEditBox = WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
 DialogTemplate ModifyValueDialogTemplate()
 {
     // OK and the edit box stay disabled until one of the three actions is chosen; the
-    // three radio buttons form one group.
+    // three radio buttons form one group, which Tab reaches as one stop (the chosen
+    // action, else Modify) and the arrow keys go through. The edit box has no label of
+    // its own on the dialog; assistive technology names it for what it holds.
     return {"Modification of Y-value",
             kModalPopup,
             0, 0, 174, 79, 8,
             {{IDOK, DlgItemKind::DefPushButton, "OK", 117, 7, 50, 14, WS_TABSTOP | WS_DISABLED},
              {IDCANCEL, DlgItemKind::PushButton, "Cancel", 117, 24, 50, 14, WS_TABSTOP},
-             {IDC_VALUE, DlgItemKind::Edit, "", 7, 7, 102, 18, kEditBox | WS_DISABLED},
-             {IDC_MODIFY, DlgItemKind::RadioButton, "Modify", 11, 28, 97, 14, 0},
+             {IDC_VALUE, DlgItemKind::Edit, "", 7, 7, 102, 18, kEditBox | WS_DISABLED, 0, "New Y-value"},
+             {IDC_MODIFY, DlgItemKind::RadioButton, "Modify", 11, 28, 97, 14, WS_GROUP | WS_TABSTOP},
              {IDC_DELETE, DlgItemKind::RadioButton, "Delete", 11, 41, 108, 15, 0},
              {IDC_ADD, DlgItemKind::RadioButton, "Add", 11, 56, 114, 11, 0}}};
 }

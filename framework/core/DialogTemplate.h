@@ -27,7 +27,9 @@ inline constexpr std::uint32_t SS_NOPREFIX = 0x0080;      // "&" in a static tex
 inline constexpr unsigned IDC_STATIC = 0xFFFF;
 
 // One control: position and size in dialog units. An icon control names its icon
-// resource in `icon`.
+// resource in `icon`. `name` is what assistive technology calls a control that no text
+// of the dialog labels (an edit box without a static text beside or above it); it is
+// never shown.
 struct DialogItemTemplate {
     unsigned id = IDC_STATIC;
     DlgItemKind kind = DlgItemKind::Static;
@@ -35,6 +37,7 @@ struct DialogItemTemplate {
     int x = 0, y = 0, cx = 0, cy = 0;
     std::uint32_t style = 0;
     unsigned icon = 0;
+    std::string name{};
 };
 
 // A dialog: its caption, styles, size in dialog units and controls in tab order. A

@@ -3,13 +3,13 @@
 #include "framework/dialogs/DataExchange.h"
 #include "framework/core/DialogTemplate.h"
 #include "framework/dialogs/DialogWidget.h"
+#include "framework/dialogs/RadioGroup.h"
 #include "framework/windows/AppHost.h"
 #include "framework/platform/IconResource.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/core/WindowStyles.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,7 +174,7 @@ void CDialog::createControls(const DialogTemplate& tmpl)
     dialog->setFixedSize(size.Width(), size.Height());
 
     // Radio buttons between one WS_GROUP control and the next are exclusive.
-    std::map<int, QButtonGroup*> radioGroups;
+    std::map<int, CRadioGroup*> radioGroups;
     std::vector<QWidget*> controls(tmpl.items.size(), nullptr);
     int group = 0;
     QWidget* previousInTabOrder = nullptr;
@@ -198,13 +198,10 @@ void CDialog::createControls(const DialogTemplate& tmpl)
         }
         case DlgItemKind::RadioButton: {
             auto* radio = new QRadioButton(text, dialog);
-            radio->setAutoExclusive(false);
-            QButtonGroup*& buttons = radioGroups[group];
-            if (buttons == nullptr) {
-                buttons = new QButtonGroup(dialog);
-                buttons->setExclusive(true);
-            }
-            buttons->addButton(radio);
+            CRadioGroup*& buttons = radioGroups[group];
+            if (buttons == nullptr)
+                buttons = new CRadioGroup(dialog);
+            buttons->Add(radio, (item.style & WS_TABSTOP) != 0);
             QObject::connect(radio, &QRadioButton::clicked, dialog, [this, id] { OnCommand(id, BN_CLICKED); });
             control = radio;
             break;
@@ -256,7 +253,9 @@ void CDialog::createControls(const DialogTemplate& tmpl)
         if (item.kind == DlgItemKind::Static)
             keepLines(static_cast<QLabel*>(control), r.Width());
         if (takesFocus) {
-            control->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+            // A radio group places its own tab stop.
+            if (item.kind != DlgItemKind::RadioButton)
+                control->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
             if (previousInTabOrder != nullptr)
                 QWidget::setTabOrder(previousInTabOrder, control);
             previousInTabOrder = control;
@@ -278,7 +277,8 @@ void CDialog::createControls(const DialogTemplate& tmpl)
 void CDialog::nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls)
 {
     // An edit box is named by the text that labels it: the nearest static text on its
-    // line to its left, else the nearest one above it; without one, by the caption.
+    // line to its left, else the nearest one above it; without one, by the name that
+    // its template gives it, else by the caption.
     const auto& items = tmpl.items;
     for (std::size_t e = 0; e < items.size(); ++e) {
         if (items[e].kind != DlgItemKind::Edit)
@@ -305,7 +305,9 @@ void CDialog::nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidge
             }
         }
         auto* label = best < items.size() ? qobject_cast<QLabel*>(controls[best]) : nullptr;
-        const QString name = label != nullptr ? label->text() : withoutPrefix(QString::fromStdString(tmpl.caption));
+        const QString name = label != nullptr        ? label->text()
+                             : !edit.name.empty() ? QString::fromStdString(edit.name)
+                                                  : withoutPrefix(QString::fromStdString(tmpl.caption));
         controls[e]->setAccessibleName(name);
         if (label != nullptr)
             label->setBuddy(controls[e]);

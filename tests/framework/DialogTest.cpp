@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr UINT kDialog = 500;
 constexpr UINT kCaptionless = 501;
+constexpr UINT kRadios = 502;
 constexpr UINT kEdit = 10, kFirst = 11, kSecond = 12, kThird = 13, kHidden = 14, kDisabled = 15, kOther = 16;
 
 CResourceSet makeResources()
@@ -45,6 +47,13 @@ CResourceSet makeResources()
             {kOther, DlgItemKind::GroupBox, "Group", 60, 25, 60, 45, 0},
             {IDC_STATIC, DlgItemKind::Static, "A && B", 130, 30, 60, 10, WS_GROUP},
         }};
+    // A group that is a tab stop, with a disabled button in it, before OK.
+    r.dialogs[kRadios] = DialogTemplate{
+        "Radios", WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, 100, 80, 8,
+        {{kFirst, DlgItemKind::RadioButton, "One", 5, 5, 50, 10, WS_GROUP | WS_TABSTOP},
+         {kSecond, DlgItemKind::RadioButton, "Two", 5, 17, 50, 10, WS_DISABLED},
+         {kThird, DlgItemKind::RadioButton, "Three", 5, 29, 50, 10, 0},
+         {IDOK, DlgItemKind::DefPushButton, "OK", 30, 60, 40, 14, WS_TABSTOP | WS_GROUP}}};
     r.dialogs[kCaptionless] = DialogTemplate{
         "", WS_POPUP | DS_MODALFRAME | DS_SETFONT, 0, 0, 100, 60, 8,
         {{IDOK, DlgItemKind::DefPushButton, "OK", 30, 40, 40, 14, WS_TABSTOP | WS_GROUP},
@@ -224,6 +233,49 @@ TEST_F(DialogTest, RadioButtonsOfOneGroupExcludeEachOther)
         QTest::mouseClick(two, Qt::LeftButton);
         EXPECT_FALSE(one->isChecked());
         EXPECT_TRUE(two->isChecked() && three->isChecked());
+        d.EndDialog(IDCANCEL);
+    };
+    dlg.Run();
+}
+
+// A group of radio buttons is one tab stop, the checked button or else the marked one;
+// the arrow keys go round the buttons that can take the focus, clicking each; other
+// keys leave them to the dialog.
+TEST_F(DialogTest, RadioGroupIsOneTabStopWithArrowsWithin)
+{
+    CTestDlg dlg(kRadios);
+    dlg.m_whileOpen = [](CTestDlg& d) {
+        QWidget* w = d.GetWidget();
+        auto radio = [&d](UINT id) { return static_cast<QRadioButton*>(d.Item(id)); };
+        auto press = [w](Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->focusWidget(), key, mods); };
+        EXPECT_EQ(w->focusWidget(), radio(kFirst));
+        EXPECT_FALSE(radio(kFirst)->isChecked());  // the focus alone checks nothing
+        press(Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget(), d.Item(IDOK));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget(), radio(kFirst));
+        press(Qt::Key_Down);  // past the disabled one
+        EXPECT_EQ(w->focusWidget(), radio(kThird));
+        EXPECT_TRUE(radio(kThird)->isChecked());
+        press(Qt::Key_Right);  // round to the first
+        EXPECT_EQ(w->focusWidget(), radio(kFirst));
+        EXPECT_EQ(d.m_firstClicks, 1);
+        press(Qt::Key_Up);
+        press(Qt::Key_Left);
+        EXPECT_EQ(w->focusWidget(), radio(kFirst));
+        EXPECT_EQ(d.m_firstClicks, 2);
+        // Checked last by the arrows, the third is now the group's tab stop.
+        press(Qt::Key_Up);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget(), radio(kThird));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w->focusWidget(), d.Item(IDOK));
+        for (UINT id : {kFirst, kSecond, kThird}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(radio(id));
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::RadioButton) << id;
+        }
         d.EndDialog(IDCANCEL);
     };
     dlg.Run();

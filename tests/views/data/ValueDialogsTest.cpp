@@ -75,6 +75,55 @@ TEST_F(ValueDialogs, ModifyOpensWithNothingChosenAndTheFocusOnCancel)
     EXPECT_EQ(dlg.m_action, CModifyValueDlg::kNone);
 }
 
+// From the focus on Cancel, Tab reaches the choices as one stop and the arrow keys choose
+// among them, with the same effects as clicks; Return ends with OK.
+TEST_F(ValueDialogs, ModifyIsReachedFromTheKeyboard)
+{
+    CModifyValueDlg dlg;
+    const INT_PTR result = run<CModifyValueDlg>(dlg, [](CModifyValueDlg& d) {
+        QWidget* w = d.GetWidget();
+        // Focus changes are told to the widgets (a push button becomes the default, a
+        // box selects its text) in the active window.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        auto press = [w](Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(w->focusWidget(), key, mods); };
+        auto radio = [&d](UINT id) { return static_cast<QRadioButton*>(item(d, id)); };
+        press(Qt::Key_Tab);
+        EXPECT_EQ(w->focusWidget(), item(d, IDC_MODIFY));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(w->focusWidget(), item(d, IDCANCEL));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        EXPECT_TRUE(radio(IDC_MODIFY)->isChecked());
+        EXPECT_EQ(d.m_action, CModifyValueDlg::kModify);
+        EXPECT_TRUE(item(d, IDC_VALUE)->isEnabled());
+        typeOver(edit(d, IDC_VALUE), "55");
+        radio(IDC_MODIFY)->setFocus();
+        press(Qt::Key_Down);
+        EXPECT_EQ(w->focusWidget(), item(d, IDC_DELETE));
+        EXPECT_EQ(d.m_action, CModifyValueDlg::kDelete);
+        EXPECT_FALSE(item(d, IDC_VALUE)->isEnabled());
+        EXPECT_EQ(edit(d, IDC_VALUE)->text().toStdString(), "0");
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);  // round to Modify
+        press(Qt::Key_Up);
+        EXPECT_TRUE(radio(IDC_ADD)->isChecked());
+        EXPECT_EQ(d.m_action, CModifyValueDlg::kAdd);
+        // Tab goes round OK, Cancel, the box and the chosen action.
+        for (UINT id : std::initializer_list<UINT>{IDOK, IDCANCEL, IDC_VALUE, IDC_ADD}) {
+            press(Qt::Key_Tab);
+            EXPECT_EQ(w->focusWidget(), item(d, id)) << id;
+        }
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(edit(d, IDC_VALUE)->selectedText().toStdString(), "0");
+        QTest::keyClicks(w->focusWidget(), "42");
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_action, CModifyValueDlg::kAdd);
+    EXPECT_EQ(dlg.m_value, 42);
+}
+
 TEST_F(ValueDialogs, EnterOnAFreshAddValueReturnsZero)
 {
     CAddValueDlg dlg;
@@ -204,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Refusals,
 } // namespace
 
 // Assistive technology reads each edit box by its label: the text beside it, or the
-// caption where the dialog has none.
+// name its template gives it where the dialog has none.
 TEST_F(ValueDialogs, EditBoxesAreNamedByTheirLabels)
 {
     CAddValueDlg add;
@@ -219,7 +268,7 @@ TEST_F(ValueDialogs, EditBoxesAreNamedByTheirLabels)
     run<CModifyValueDlg>(modify, [](CModifyValueDlg& d) {
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(item(d, IDC_VALUE));
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "Modification of Y-value");
+        EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "New Y-value");
         ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
     });
 }
