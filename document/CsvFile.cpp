@@ -1,6 +1,7 @@
 #include "document/CsvFile.h"
 
 #include "document/CsvParser.h"
+#include "framework/core/DigitGroups.h"
 #include "framework/files/FileIO.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
@@ -43,6 +44,19 @@ bool CCsvFile::IsCsvPath(const std::string& path)
 
 bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::string& error)
 {
+    std::int64_t lines = 0;
+    try {
+        return read(path, values, error, lines);
+    } catch (const std::bad_alloc&) {
+        // The text holds the values, but memory cannot.
+        values.RemoveAll();
+        error = nameOf(path) + ": not enough memory to open a file of " + AfxGroupDigits(lines) + " lines.";
+        return false;
+    }
+}
+
+bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::string& error, std::int64_t& textLines)
+{
     values.RemoveAll();
     QFile file;
     std::string reason;
@@ -74,6 +88,7 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
         held += more;
     }
     std::int64_t lines = 1, digits = 0;
+    char last = held > 0 ? buffer[std::size_t(held - 1)] : '\n';
     countBytes(buffer.get(), held, lines, digits);
     if (!whole) {
         for (;;) {
@@ -82,12 +97,14 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
                 return readError();
             if (n == 0)
                 break;
+            last = buffer[std::size_t(n - 1)];
             countBytes(buffer.get(), n, lines, digits);
         }
         if (!file.seek(0))
             return readError();
         held = 0;
     }
+    textLines = lines - (last == '\n');
     CCsvParser parser(values);
     values.Reserve(std::min(lines, digits));
     if (whole) {
@@ -128,7 +145,8 @@ bool CCsvFile::WriteTable(QIODevice& device, const CArray<std::int32_t>& values)
     return device.write(text.data(), qint64(text.size())) == qint64(text.size());
 }
 
-bool CCsvFile::Write(const std::string& path, const CArray<std::int32_t>& values, std::string& reason)
+bool CCsvFile::Write(const std::string& path, const CArray<std::int32_t>& values, std::string& reason,
+                     CSafeWriteInfo* info)
 {
-    return AfxWriteFileSafely(path, [&values](QIODevice& file) { return WriteTable(file, values); }, reason);
+    return AfxWriteFileSafely(path, [&values](QIODevice& file) { return WriteTable(file, values); }, reason, info);
 }

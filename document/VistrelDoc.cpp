@@ -2,6 +2,8 @@
 
 #include "framework/files/Archive.h"
 #include "framework/core/RuntimeClass.h"
+#include "framework/core/DigitGroups.h"
+#include "framework/files/MemoryException.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,18 +51,24 @@ void CVistrelDoc::Serialize(CArchive& ar)
     // damaged count cannot demand memory: it runs into the end of the data instead.
     // When nothing has arrived yet, one value is read and appended the usual way, so
     // that the end of the data leaves only values actually read.
-    for (std::int64_t left = count; left > 0;) {
-        const std::int64_t n = std::min<std::int64_t>(ar.BytesAvailable() / 4, left);
-        if (n == 0) {
-            std::int32_t value = 0;
-            ar >> value;
-            m_series.Add(value);
-            --left;
-            continue;
+    try {
+        for (std::int64_t left = count; left > 0;) {
+            const std::int64_t n = std::min<std::int64_t>(ar.BytesAvailable() / 4, left);
+            if (n == 0) {
+                std::int32_t value = 0;
+                ar >> value;
+                m_series.Add(value);
+                --left;
+                continue;
+            }
+            const std::int64_t start = m_series.GetSize();
+            m_series.SetSize(start + n);
+            ar.ReadExactly(m_series.GetData() + start, std::size_t(n));
+            left -= n;
         }
-        const std::int64_t start = m_series.GetSize();
-        m_series.SetSize(start + n);
-        ar.ReadExactly(m_series.GetData() + start, std::size_t(n));
-        left -= n;
+    } catch (const std::bad_alloc&) {
+        // The file holds the values, but memory cannot.
+        m_series.RemoveAll();
+        throw CMemoryException("a file of " + AfxGroupDigits(count) + " values");
     }
 }

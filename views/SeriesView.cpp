@@ -2,6 +2,7 @@
 
 #include "document/VistrelDoc.h"
 #include "framework/application/WinApp.h"
+#include "framework/core/DigitGroups.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBox.h"
@@ -47,6 +48,11 @@ void changedEntries(const CArray<std::int32_t>& before, const CArray<std::int32_
 }
 
 } // namespace
+
+std::string CSeriesView::NoMemoryToAddText(std::int64_t count)
+{
+    return "Not enough memory to add to the " + AfxGroupDigits(count) + " values: nothing was added.";
+}
 
 void CSeriesView::CopySeries()
 {

@@ -45,6 +45,9 @@ protected:
     // Copies the document's series; the entries follow its count (positions that remain
     // keep their rectangles, new ones have none).
     void CopySeries();
+    // What a gesture that adds entries says when memory cannot hold them, for a series
+    // of count values; the view then copies the document's series again.
+    static std::string NoMemoryToAddText(std::int64_t count);
     // Replaces the document's series by the copy, marks it modified and updates the
     // other views.
     void WriteBack();

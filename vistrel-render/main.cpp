@@ -7,6 +7,9 @@
 #include "framework/documents/MultiDocTemplate.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/application/ViewRenderer.h"
+#include "framework/core/DigitGroups.h"
+#include "framework/files/NativePath.h"
+#include "framework/files/SafeFileWriter.h"
 #include "framework/core/ResourceSet.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
@@ -178,6 +181,11 @@ int main(int argc, char* argv[])
     if (sameFile(in, out))
         return fail(out + " is the input file itself: choose another output file.", 1);
 
+    // A save of the input that did not finish left its old bytes beside it: said, as
+    // opening it in the program says it, and the file is read as it is.
+    if (const std::string note = AfxUnfinishedSaveNote(in); !note.empty())
+        std::fprintf(stderr, "vistrel-render: %s\n", note.c_str());
+
     // A document loads as File Open loads it, with the same messages; a text file of
     // values through the CSV reader.
     auto* doc = new CVistrelDoc;
@@ -188,15 +196,24 @@ int main(int argc, char* argv[])
         delete doc;
         return fail(error, 1);
     }
+    CSafeWriteInfo info;
     if (csvOut || documentOut) {
         std::string reason;
-        const bool written = csvOut ? CCsvFile::Write(out, doc->m_series, reason) : doc->WriteToFile(out, reason) != FALSE;
+        const bool written = csvOut ? CCsvFile::Write(out, doc->m_series, reason, &info)
+                                    : doc->WriteToFile(out, reason, &info) != FALSE;
         delete doc;
-        return written ? 0 : fail("Cannot write " + out + ": " + reason + ".", 1);
+        return written ? 0 : fail(AfxSafeWriteFailureMessage("write", out, reason, info), 1);
     }
-    // The renderer's view now holds the document, which goes with it.
-    const CViewRenderer renderer(doc, viewClass, size);
-    if (!renderer.SaveAs(out, error))
-        return fail(error, 1);
+    // A series that memory can hold but not draw fails as an open that memory cannot hold.
+    const std::string tooLarge =
+        AfxFileNameOf(in) + ": not enough memory to draw a file of " + AfxGroupDigits(doc->m_series.GetSize()) + " values.";
+    try {
+        // The renderer's view now holds the document, which goes with it.
+        const CViewRenderer renderer(doc, viewClass, size);
+        if (!renderer.SaveAs(out, error, &info))
+            return fail(info.outOfMemory ? tooLarge : error, 1);
+    } catch (const std::bad_alloc&) {
+        return fail(tooLarge, 1);
+    }
     return 0;
 }

@@ -124,7 +124,7 @@ QImage CViewRenderer::RenderImage() const
 
 bool CViewRenderer::IsSupportedPath(const std::string& path) { return formatOf(path) != Format::none; }
 
-BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error) const
+BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error, CSafeWriteInfo* pInfo) const
 {
     const Format format = formatOf(path);
     if (format == Format::none) {
@@ -137,6 +137,8 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error) const
     }
     // The picture replaces the target only once all of it is on disk.
     std::string reason;
+    CSafeWriteInfo local;
+    CSafeWriteInfo& info = pInfo != nullptr ? *pInfo : local;
     const bool written = AfxWriteFileSafely(path, [&](QIODevice& file) {
         bool ok = true;
         const QSize size(m_client.cx, m_client.cy);
@@ -176,9 +178,9 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error) const
         case Format::none: break;
         }
         return ok;
-    }, reason);
+    }, reason, &info);
     if (!written) {
-        error = "Cannot write " + path + ": " + reason + ".";
+        error = AfxSafeWriteFailureMessage("write", path, reason, info);
         return FALSE;
     }
     return TRUE;

@@ -5,6 +5,7 @@
 #include <string>
 
 struct CRuntimeClass;
+struct CSafeWriteInfo;
 class CDocument;
 class CView;
 class QImage;
@@ -33,8 +34,10 @@ public:
     // The file formats, chosen by the extension of the path: .png, .svg, .pdf.
     static bool IsSupportedPath(const std::string& path);
     // Writes the picture to path. The file appears only once it is complete; on
-    // failure nothing is left at path (an existing file stays as it was) and error says why.
-    BOOL SaveAs(const std::string& path, std::string& error) const;
+    // failure nothing is left at path (an existing file stays as it was), error says why
+    // and info, when given, what became of the file (outOfMemory: the drawing had not
+    // enough memory).
+    BOOL SaveAs(const std::string& path, std::string& error, CSafeWriteInfo* info = nullptr) const;
 
 private:
     CView* m_pView = nullptr;

@@ -31,6 +31,7 @@ inline constexpr UINT MB_YESNOCANCEL = 0x0003;
 inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;
+inline constexpr UINT MB_ICONINFORMATION = 0x0040;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 

@@ -5,6 +5,7 @@
 #include "framework/documents/DocFileWatcher.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/files/FileIO.h"
+#include "framework/files/MemoryException.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/prompts/MessageBox.h"
@@ -131,6 +132,12 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
         else
             error = "The file " + name() + " is not in the expected format: it ends too soon.";
         return FALSE;
+    } catch (const std::bad_alloc& e) {
+        // A count that the file holds but memory cannot: the open fails, nothing else.
+        DeleteContents();
+        const auto* memory = dynamic_cast<const CMemoryException*>(&e);
+        error = name() + ": not enough memory to open " + (memory != nullptr ? memory->m_strContent : "it") + ".";
+        return FALSE;
     }
     m_fileIdentity = identity;
     return TRUE;
@@ -147,6 +154,11 @@ BOOL CDocument::ReloadFromFile(std::string& error)
 
 BOOL CDocument::OnOpenDocument(const std::string& path)
 {
+    // A save of the file that was cut short left its old bytes beside it: the file opens
+    // as it is, and the user learns where the old bytes are.
+    const std::string note = AfxUnfinishedSaveNote(AfxAbsolutePath(path));
+    if (!note.empty())
+        AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
     std::string error;
     if (!ReadFromFile(path, error)) {
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
@@ -156,7 +168,8 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
     return TRUE;
 }
 
-BOOL CDocument::WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info)
+BOOL CDocument::WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info,
+                            const CSafeWriteOptions& options)
 {
     return AfxWriteFileSafely(path, [this](QIODevice& file) {
         try {
@@ -167,7 +180,7 @@ BOOL CDocument::WriteToFile(const std::string& path, std::string& reason, CSafeW
         } catch (const CArchiveException&) {
             return false;
         }
-    }, reason, info) ? TRUE : FALSE;
+    }, reason, info, options) ? TRUE : FALSE;
 }
 
 BOOL CDocument::OnSaveDocument(const std::string& path)
@@ -175,23 +188,25 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
     const std::string full = AfxAbsolutePath(path);
     // Messages name the whole path: the folder may be what is wrong.
     const std::string shown = AfxPathToQString(full).toStdString();
-    if (m_fileIdentity.exists && full == m_strPathName) {
-        const CFileIdentity now = CFileIdentity::Of(m_strPathName);
-        if (now.exists && now != m_fileIdentity
-            && AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
-                             MB_YESNO | MB_ICONQUESTION)
-                != IDYES)
-            return FALSE;
-    }
+    // The document's own file is written only while it is the file last read or written,
+    // or the one the user agreed to write over: the writer compares it under its lock,
+    // so that no question is asked while the file is locked.
+    CFileIdentity expected = m_fileIdentity;
+    CSafeWriteOptions options;
+    if (m_fileIdentity.exists && full == m_strPathName)
+        options.expected = &expected;
     std::string reason;
     CSafeWriteInfo info;
-    if (!WriteToFile(path, reason, &info)) {
-        std::string outcome = info.existed ? "The file on disk was not changed." : "Nothing was saved.";
-        if (info.oldContentSetAside)
-            outcome = "The file may be incomplete; its old content is kept in "
-                + AfxPathToQString(info.backupPath).toStdString() + ".";
-        AfxMessageBox("Cannot save " + shown + ": " + reason + ". " + outcome, MB_OK | MB_ICONEXCLAMATION);
-        return FALSE;
+    while (!WriteToFile(path, reason, &info, options)) {
+        if (!info.changedOnDisk) {
+            AfxMessageBox(AfxSafeWriteFailureMessage("save", shown, reason, info), MB_OK | MB_ICONEXCLAMATION);
+            return FALSE;
+        }
+        if (AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
+                          MB_YESNO | MB_ICONQUESTION)
+            != IDYES)
+            return FALSE;
+        expected = info.found;
     }
     m_fileIdentity = info.written;
     SetModifiedFlag(FALSE);

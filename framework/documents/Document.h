@@ -1,13 +1,13 @@
 #pragma once
 #include "framework/windows/ViewDocument.h"
 #include "framework/files/FileIdentity.h"
+#include "framework/files/SafeFileWriter.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class CArchive;
-struct CSafeWriteInfo;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
@@ -38,6 +38,8 @@ public:
     void UpdateAllViews(CView* pSender, std::intptr_t lHint = 0, CObject* pHint = nullptr);
 
     virtual BOOL OnNewDocument();
+    // Reads the document from path, saying so first when a save of the file did not
+    // finish (AfxUnfinishedSaveNote), and any failure.
     virtual BOOL OnOpenDocument(const std::string& path);
     // Loads the document from path through Serialize, without showing anything. On
     // failure the contents are deleted and error holds the message that opening shows;
@@ -50,7 +52,8 @@ public:
     const CFileIdentity& GetFileIdentity() const { return m_fileIdentity; }
     // Stores the document at path through Serialize and the safe writer, without asking
     // or showing anything. On failure reason says why (and info what became of the file).
-    BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr);
+    BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr,
+                     const CSafeWriteOptions& options = {});
     // Writes the document to path. When path is the document's own file and that file
     // changed on disk since it was read or written, asks first; No saves nothing.
     virtual BOOL OnSaveDocument(const std::string& path);

@@ -3,7 +3,13 @@
 #include "framework/documents/Document.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/core/FrameworkIds.h"
+#include "framework/files/NativePath.h"
 #include "framework/prompts/MessageBox.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <new>
 
 CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path, BOOL bMakeVisible)
 {
@@ -28,14 +34,29 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path, BOOL bMa
         delete doc;
         return nullptr;
     }
-    CFrameWnd* frame = CreateNewFrame(doc, nullptr);
-    if (frame == nullptr) {
-        AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
-        RemoveDocument(doc);
-        delete doc;
+    CFrameWnd* frame = nullptr;
+    try {
+        frame = CreateNewFrame(doc, nullptr);
+        if (frame == nullptr) {
+            AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
+            RemoveDocument(doc);
+            delete doc;
+            return nullptr;
+        }
+        InitialUpdateFrame(frame, doc, bMakeVisible);
+    } catch (const std::bad_alloc&) {
+        // A series that memory holds but its window cannot: the window goes, and the
+        // document with it; the other documents stay as they are.
+        const std::string name = AfxPathToQString(AfxFileNameOf(path.empty() ? doc->GetTitle() : path)).toStdString();
+        if (frame != nullptr)
+            frame->DestroyWindow();
+        if (std::find(GetDocuments().begin(), GetDocuments().end(), doc) != GetDocuments().end()) {
+            RemoveDocument(doc);
+            delete doc;
+        }
+        AfxMessageBox(name + ": not enough memory to show it.", MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
-    InitialUpdateFrame(frame, doc, bMakeVisible);
     return doc;
 }
 

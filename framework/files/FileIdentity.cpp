@@ -27,5 +27,6 @@ CFileIdentity CFileIdentity::FromStat(const struct stat& st, bool isLink)
     id.inode = std::uint64_t(st.st_ino);
     id.size = std::int64_t(st.st_size);
     id.mtimeNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.ctimeNs = std::int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     return id;
 }

@@ -5,8 +5,10 @@
 struct stat;
 
 // What a file was when it was read or written: the device and inode it lived on, its
-// size and modification time, and whether its path was a symbolic link. Two identities
-// differ when the file was replaced, rewritten or swapped for a link since.
+// size, its modification and change times (to the nanosecond where the file system keeps
+// them), and whether its path was a symbolic link. Two identities differ when the file was
+// replaced, rewritten or swapped for a link since, also when a rewrite of the same size
+// put the modification time back: no user's tool can set the change time.
 struct CFileIdentity {
     bool exists = false;
     bool isLink = false;
@@ -14,6 +16,7 @@ struct CFileIdentity {
     std::uint64_t inode = 0;
     std::int64_t size = 0;
     std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
 
     // The file at path now (following links, and noting whether path is one).
     static CFileIdentity Of(const std::string& path);

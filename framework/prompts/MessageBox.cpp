@@ -17,6 +17,8 @@ int AfxShowMessageBox(QWidget* parent, const std::string& text, const std::strin
         box.setIcon(QMessageBox::Warning);
     else if ((nType & 0xF0) == MB_ICONQUESTION)
         box.setIcon(QMessageBox::Question);
+    else if ((nType & 0xF0) == MB_ICONINFORMATION)
+        box.setIcon(QMessageBox::Information);
     switch (nType & 0x0F) {
     case MB_YESNOCANCEL:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

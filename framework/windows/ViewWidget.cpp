@@ -76,7 +76,18 @@ bool CViewWidget::viewportEvent(QEvent* event)
 void CViewWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    PaintContents(painter, event->rect());
+    try {
+        PaintContents(painter, event->rect());
+    } catch (const std::bad_alloc&) {
+        // A picture that memory cannot hold: the window says so instead, and the program
+        // and its other windows go on.
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.fillRect(viewport()->rect(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(viewport()->rect().adjusted(20, 20, -20, -20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         QStringLiteral("Not enough memory to draw this window."));
+    }
 }
 
 void CViewWidget::PaintContents(QPainter& painter, const QRect& area)

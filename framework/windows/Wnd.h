@@ -58,7 +58,8 @@ public:
     // The default handling of the message in progress: nothing further here.
     void Default() {}
 
-    // Delivers a Qt mouse press, release, double click or move as a mouse message.
+    // Delivers a Qt mouse press, release, double click or move as a mouse message; a
+    // handler that runs out of memory ends with a message instead of the program.
     void DispatchMouseEvent(const QMouseEvent& event);
     static UINT KeyFlags(const QMouseEvent& event);
 
@@ -72,6 +73,7 @@ protected:
     virtual void PostNcDestroy() {}
 
 private:
+    void dispatchMouseEvent(const QMouseEvent& event);
     friend class CWndLink;
     void onWidgetDestroyed();
 

@@ -57,6 +57,18 @@ const DiskChange kChanges[] = {
          const timespec later[2] = {{0, UTIME_OMIT}, {time(nullptr) + 2, 0}};
          utimensat(AT_FDCWD, path.c_str(), later, 0);
      }},
+    // As touch -r or rsync -t --inplace leave it: only the change time tells.
+    {"RewrittenInPlaceWithTheSameLengthAndItsTimesPutBack",
+     [](const std::string& path, const std::string&) {
+         struct stat before {};
+         stat(path.c_str(), &before);
+         {
+             std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+             file << DocumentBytes({9, 9, 9});
+         }
+         const timespec times[2] = {before.st_atim, before.st_mtim};
+         utimensat(AT_FDCWD, path.c_str(), times, 0);
+     }},
     {"Grown",
      [](const std::string& path, const std::string&) {
          std::ofstream(path, std::ios::binary | std::ios::app) << "more";
@@ -154,8 +166,11 @@ class UnchangedOnDisk : public OpenDocumentOnDisk, public ::testing::WithParamIn
 TEST_P(UnchangedOnDisk, SavesOneAfterAnotherAskNothingWhetherRenamedOrRewrittenInPlace)
 {
     if (GetParam()) {
-        // A second name for the file makes each save rewrite it in place.
+        // A second name for the file makes each save rewrite it in place. It changes the
+        // file's change time, so the document reads the file again.
         ASSERT_EQ(::link(path.c_str(), (folder + "/second-name.dv").c_str()), 0);
+        std::string error;
+        ASSERT_TRUE(doc->ReadFromFile(path, error)) << error;
     }
     MessageBoxRecorder boxes;
     for (int round = 0; round < 3; ++round) {

@@ -132,6 +132,11 @@ protected:
         writeFile(oldPath, bytesOf(kOldValues));
         doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(oldPath));
         ASSERT_NE(doc, nullptr);
+        edit();
+    }
+
+    void edit()
+    {
         doc->m_series.RemoveAll();
         for (int i = 0; i < 5000; ++i)
             doc->m_series.Add(i % 101);
@@ -197,6 +202,11 @@ TEST_P(SaveFaultTest, LeavesTheOldFileAndTheDocumentAsTheyWereAndSaysWhy)
     const std::string link = target + ".link";
     if (fault.hardLinked) {
         ASSERT_EQ(::link(target.c_str(), link.c_str()), 0);
+        // The new link changed the file's change time: the document reads it again, so
+        // that the save does not ask whether to write over a changed file.
+        std::string error;
+        ASSERT_TRUE(doc->ReadFromFile(oldPath, error)) << error;
+        edit();
     }
     const auto before = folderListing(folder);
     const auto beside = folderListing(targetFolder);
@@ -393,6 +403,36 @@ TEST_F(FileFaultTest, AFileThatVanishesBetweenTheOpenDialogAndTheReadOpensNothin
     EXPECT_TRUE(texts[0].contains("fleeting.bc")) << texts[0].toStdString();
     EXPECT_TRUE(texts[0].contains("no such file", Qt::CaseInsensitive)) << texts[0].toStdString();
     EXPECT_EQ(documentCount(), documents);
+    expectDocumentUnchanged();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FileFaultTest, OpeningAFileWhoseSaveDidNotFinishSaysOnceWhereItsOldBytesAreAndOpensItAsItIs)
+{
+    const std::string path = app.Path("torn.dv");
+    writeFile(path, bytesOf({4, 5}));
+    const std::string backup = app.Path(".torn.dv.vistrel-backup-Ab12Cd");
+    writeFile(backup, bytesOf({1, 2, 3}));
+    const std::string whole = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
+    const std::string kept = QFileInfo(QString::fromStdString(backup)).absoluteFilePath().toStdString();
+    MessageBoxRecorder boxes;
+    auto* torn = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(torn, nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].toStdString(),
+              "A save of " + whole + " did not finish; the file as it was before is kept in " + kept + ".");
+    EXPECT_EQ(valuesOf(*torn), (std::vector<std::int32_t>{4, 5}));
+    // Opened again, the file's window comes forward without a word.
+    EXPECT_EQ(app.App().OpenDocumentFile(path), torn);
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    // A save of the whole file makes the backup needless.
+    torn->SetModifiedFlag(TRUE);
+    EXPECT_TRUE(torn->DoFileSave());
+    EXPECT_FALSE(readFile(backup).has_value());
+    EXPECT_EQ(boxes.Texts().size(), 1u);
     expectDocumentUnchanged();
 }
 

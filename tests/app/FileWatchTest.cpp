@@ -195,7 +195,10 @@ class OwnSaves : public FileWatchTest, public ::testing::WithParamInterface<bool
 TEST_P(OwnSaves, TriggerNoReloadWhetherRenamedOrRewrittenInPlace)
 {
     if (GetParam()) {
+        // The new link changes the file's change time: the document reads it again first.
         ASSERT_EQ(::link(path.c_str(), app.Path("second-name.dv").c_str()), 0);
+        std::string error;
+        ASSERT_TRUE(doc->ReadFromFile(path, error)) << error;
     }
     MessageBoxRecorder boxes;
     for (int round = 0; round < 3; ++round) {

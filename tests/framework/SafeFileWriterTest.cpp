@@ -2,6 +2,7 @@
 // the file it replaces, the names of its temporaries and what becomes of those that a
 // killed save leaves behind.
 #include "framework/files/SafeFileWriter.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +35,7 @@ std::function<bool(QIODevice&)> writing(const std::string& bytes)
     return [bytes](QIODevice& file) { return file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()); };
 }
 
-// Runs body in a child process, as uid with gid as its only group when uid is given;
-// returns the child's exit code (-1 when it died).
-int inChild(const std::function<int()>& body, uid_t uid = 0, gid_t gid = 0)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (uid != 0 && (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0))
-            _exit(99);
-        _exit(body());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+int inChild(const std::function<int()>& body, uid_t uid = 0, gid_t gid = 0) { return RunInChild(body, uid, gid); }
 
 int saveAsChild(const std::string& path, const std::string& bytes, uid_t uid, gid_t gid)
 {
@@ -163,21 +151,30 @@ TEST(SafeWriterTemporaries, AreNamedAfterTheFileAndTheOneAKilledSaveLeftGoesWith
     EXPECT_EQ(ReadBytes(path), "new");
 }
 
+// Temporaries go before the save writes, backups of the old bytes once it has written
+// the whole file: only names of the file's own patterns, regular files of one link that
+// no save in progress holds.
 TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
 {
     QTemporaryDir dir;
     const std::string folder = dir.path().toStdString();
     WriteBytes(folder + "/doc.dv", "old");
-    const Names kept{".doc.dv.vistrel-backup-Ab12Cd",  // the old bytes of an interrupted rewrite
-                           ".doc.dv.vistrel-save-Ab12Cd7",   // not our pattern
-                           ".doc.dv.vistrel-save-InUse1",    // a save in progress holds it
-                           ".other.dv.vistrel-save-Ab12Cd",  // another document's
-                           "doc.dv.Ab12Cd"};
+    const Names kept{".doc.dv.vistrel-backup-Ab12Cd7",  // not our pattern
+                     ".doc.dv.vistrel-backup-InUse2",   // a rewrite in progress holds it
+                     ".doc.dv.vistrel-save-Ab12Cd7",    // not our pattern
+                     ".doc.dv.vistrel-save-InUse1",     // a save in progress holds it
+                     ".other.dv.vistrel-backup-Ab12Cd", // another document's
+                     ".other.dv.vistrel-save-Ab12Cd",
+                     "doc.dv.Ab12Cd"};
     for (const std::string& name : kept)
         WriteBytes(folder + "/" + name, "theirs");
-    // A link with the pattern's name is not followed or removed.
+    // Links with the patterns' names are not followed or removed, nor is a second name
+    // of a file.
     ASSERT_EQ(symlink("doc.dv", (folder + "/.doc.dv.vistrel-save-Link12").c_str()), 0);
+    ASSERT_EQ(symlink("doc.dv", (folder + "/.doc.dv.vistrel-backup-Link12").c_str()), 0);
+    ASSERT_EQ(link((folder + "/doc.dv.Ab12Cd").c_str(), (folder + "/.doc.dv.vistrel-backup-Named2").c_str()), 0);
     WriteBytes(folder + "/.doc.dv.vistrel-save-Stale1", "left by a killed save");
+    WriteBytes(folder + "/.doc.dv.vistrel-backup-Stale2", "left by a killed rewrite");
 
     int ready[2];
     int release[2];
@@ -187,6 +184,8 @@ TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
     if (holder == 0) {
         const int fd = open((folder + "/.doc.dv.vistrel-save-InUse1").c_str(), O_RDONLY);
         flock(fd, LOCK_EX);
+        const int backup = open((folder + "/.doc.dv.vistrel-backup-InUse2").c_str(), O_RDONLY);
+        flock(backup, LOCK_EX);
         char c = 0;
         (void)!write(ready[1], "x", 1);
         (void)!read(release[0], &c, 1);
@@ -203,6 +202,8 @@ TEST(SafeWriterTemporaries, AnotherSaveInProgressAndFilesThatAreNotOursStay)
 
     Names expected = kept;
     expected.push_back(".doc.dv.vistrel-save-Link12");
+    expected.push_back(".doc.dv.vistrel-backup-Link12");
+    expected.push_back(".doc.dv.vistrel-backup-Named2");
     expected.push_back("doc.dv");
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(listing(folder), expected);
@@ -273,6 +274,91 @@ TEST(SafeWriterNames, ANameThatIsNotUtf8IsWrittenUnderItsOwnBytes)
     EXPECT_EQ(ReadBytes(path), "bytes");
     EXPECT_EQ(listing(dir.path().toStdString()), Names{"caf\xE9.dv"});
     unlink(path.c_str());  // QTemporaryDir cannot remove a name that Qt cannot decode
+}
+
+} // namespace
+
+namespace {
+
+const QRegularExpression kBackupName("^\\.doc\\.dv\\.vistrel-backup-[A-Za-z0-9]{6}$");
+
+TEST(SafeWriterBackups, AKilledRewriteLeavesTheOldBytesWhichOpeningNamesAndTheNextSaveRemoves)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/doc.dv";
+    WriteBytes(path, "old bytes");
+    ASSERT_EQ(link(path.c_str(), (folder + "/second.dv").c_str()), 0);
+    EXPECT_EQ(AfxUnfinishedSaveNote(path), "");
+
+    const int killed = inChild([&] {
+        std::string reason;
+        AfxWriteFileSafely(path, [&](QIODevice& file) {
+            file.write("partly");
+            raise(SIGKILL);
+            return true;
+        }, reason);
+        return 0;
+    });
+    EXPECT_EQ(killed, -1);
+    const Names left = listing(folder);
+    ASSERT_EQ(left.size(), 3u);
+    EXPECT_TRUE(kBackupName.match(QString::fromStdString(left[0])).hasMatch()) << left[0];
+    const std::string backup = folder + "/" + left[0];
+    EXPECT_EQ(ReadBytes(backup), "old bytes");
+    EXPECT_EQ(AfxUnfinishedSaveNote(path),
+              "A save of " + path + " did not finish; the file as it was before is kept in " + backup + ".");
+
+    std::string reason;
+    ASSERT_TRUE(AfxWriteFileSafely(path, writing("new"), reason)) << reason;
+    EXPECT_EQ(listing(folder), (Names{"doc.dv", "second.dv"}));
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(AfxUnfinishedSaveNote(path), "");
+}
+
+TEST(SafeWriterBackups, AFailedSaveLeavesThemAndTheFailureMessageNamesAKeptOne)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/doc.dv";
+    WriteBytes(path, "old bytes");
+    const std::string stale = folder + "/.doc.dv.vistrel-backup-Ab12Cd";
+    WriteBytes(stale, "older bytes");
+    std::string reason;
+    CSafeWriteInfo info;
+    EXPECT_FALSE(AfxWriteFileSafely(path, [](QIODevice&) { return false; }, reason, &info));
+    EXPECT_EQ(ReadBytes(stale), "older bytes");
+    EXPECT_EQ(AfxSafeWriteFailureMessage("save", path, reason, info),
+              "Cannot save " + path + ": the file could not be written. The file on disk was not changed.");
+    info.oldContentSetAside = true;
+    info.backupPath = stale;
+    EXPECT_EQ(AfxSafeWriteFailureMessage("write", path, "Input/output error", info),
+              "Cannot write " + path + ": Input/output error. The file may be incomplete; its old content is kept in "
+                  + stale + ".");
+}
+
+TEST(SafeWriterMemory, AWriteThatRunsOutOfMemoryFailsAndKeepsTheFile)
+{
+    for (const bool hardLinked : {false, true}) {
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        const std::string path = folder + "/doc.dv";
+        WriteBytes(path, "old bytes");
+        if (hardLinked) {
+            ASSERT_EQ(link(path.c_str(), (folder + "/second.dv").c_str()), 0);
+        }
+        const Names before = listing(folder);
+        std::string reason;
+        CSafeWriteInfo info;
+        EXPECT_FALSE(AfxWriteFileSafely(path, [](QIODevice& file) -> bool {
+            file.write("new");
+            throw std::bad_alloc();
+        }, reason, &info));
+        EXPECT_TRUE(info.outOfMemory);
+        EXPECT_EQ(reason, "there is not enough memory");
+        EXPECT_EQ(ReadBytes(path), "old bytes");
+        EXPECT_EQ(listing(folder), before);
+    }
 }
 
 } // namespace

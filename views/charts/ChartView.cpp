@@ -82,10 +82,18 @@ void CChartView::addAfterHits(CPoint p)
     const std::optional<std::int32_t> value = prompts().AskValueToAdd();
     if (!value)
         return;
-    // The rectangles as the window shows them once the dialog has gone.
-    std::vector<std::uint8_t> hit;
-    m_entries.HitFlags(p, hit);
-    InsertAfterHits(m_values, hit, *value);
+    try {
+        // The rectangles as the window shows them once the dialog has gone.
+        std::vector<std::uint8_t> hit;
+        m_entries.HitFlags(p, hit);
+        InsertAfterHits(m_values, hit, *value);
+    } catch (const std::bad_alloc&) {
+        // The insertion at most doubles the series: where memory cannot hold that, the
+        // view takes back the document's series, which the failed insertion left alone.
+        CopySeries();
+        prompts().ShowMessage(NoMemoryToAddText(m_values.GetSize()).c_str());
+        return;
+    }
     m_entries.Resized();
     invalidateAndWriteBack();
 }

@@ -133,10 +133,17 @@ void CVistrelView::editEntry(std::int64_t i)
     switch (dlg.m_action) {
     case CModifyValueDlg::kAdd:
         // Directly behind the selected entry; the boxes get one empty box at the end.
-        if (i + 1 < m_values.GetSize())
-            m_values.InsertAt(i + 1, dlg.m_value);
-        else
-            m_values.Add(dlg.m_value);
+        try {
+            if (i + 1 < m_values.GetSize())
+                m_values.InsertAt(i + 1, dlg.m_value);
+            else
+                m_values.Add(dlg.m_value);
+        } catch (const std::bad_alloc&) {
+            // The copy, shared with the document until this edit, had to grow: it is the
+            // document's again.
+            CopySeries();
+            AfxMessageBox(NoMemoryToAddText(m_values.GetSize()), MB_OK);
+        }
         m_entries.Resized();
         break;
     case CModifyValueDlg::kDelete:
