@@ -8,6 +8,7 @@
 #include "bench/Ratios.h"
 #include "document/VistrelDoc.h"
 #include "framework/drawing/PrintInfo.h"
+#include "framework/windows/PrintJob.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/windows/View.h"
 #include "framework/application/ViewRenderer.h"
@@ -82,7 +83,7 @@ void PrintPage(benchmark::State& state)
     const long startKb = statusKb("VmRSS:");
     resetPeak();
     for (auto _ : state)
-        renderer.GetView()->PrintPage(printer, info);
+        CPrintJob(renderer.GetView()).Print(info);
     state.counters["peak_MB_above_document"] = peakMbAboveNow(startKb);
 }
 

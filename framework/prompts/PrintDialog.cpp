@@ -1,15 +1,25 @@
 #include "framework/prompts/PrintDialog.h"
 
 #include <QDialogButtonBox>
+#include <QPageRanges>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <climits>
+
 CPrintDialog::CPrintDialog(BOOL bPrintSetupOnly, QPrinter* pPrinter, QWidget* pParent)
     : m_bPrintSetupOnly(bPrintSetupOnly), m_pPrinter(pPrinter), m_pParent(pParent)
 {
+}
+
+void CPrintDialog::SetMinMax(UINT nMinPage, UINT nMaxPage)
+{
+    m_nMinPage = std::max<UINT>(1, nMinPage);
+    m_nMaxPage = std::max(m_nMinPage, nMaxPage);
 }
 
 INT_PTR CPrintDialog::DoModal()
@@ -20,6 +30,11 @@ INT_PTR CPrintDialog::DoModal()
     if (m_pPrinter->outputFormat() == QPrinter::PdfFormat && m_pPrinter->outputFileName().isEmpty()) {
         const QString name = QFileInfo(m_pPrinter->docName()).completeBaseName();
         m_pPrinter->setOutputFileName(QDir::home().filePath((name.isEmpty() ? "Vistrel" : name) + ".pdf"));
+    }
+    // A printout offers all its pages unless the user chooses a range within them.
+    if (!m_bPrintSetupOnly) {
+        m_pPrinter->setPrintRange(QPrinter::AllPages);
+        m_pPrinter->setPageRanges(QPageRanges());
     }
     QPrintDialog dialog(m_pPrinter, m_pParent);
     if (m_bPrintSetupOnly) {
@@ -33,6 +48,11 @@ INT_PTR CPrintDialog::DoModal()
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
             if (button->text().contains("Options"))
                 button->hide();
+    } else {
+        // The copies and the pages of this printout.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+        dialog.setMinMax(int(std::min<UINT>(m_nMinPage, INT_MAX)), int(std::min<UINT>(m_nMaxPage, INT_MAX)));
     }
     return dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
 }

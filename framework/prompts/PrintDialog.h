@@ -13,6 +13,10 @@ class CPrintDialog {
 public:
     CPrintDialog(BOOL bPrintSetupOnly, QPrinter* pPrinter, QWidget* pParent);
 
+    // The pages a printout has, which bound the range the dialog offers. The dialog
+    // starts at all of them; the range chosen stays in the printer.
+    void SetMinMax(UINT nMinPage, UINT nMaxPage);
+
     // IDOK when the dialog was accepted (the printer then holds its choices), IDCANCEL
     // when it was cancelled (the printer is as it was).
     INT_PTR DoModal();
@@ -21,4 +25,6 @@ private:
     BOOL m_bPrintSetupOnly;
     QPrinter* m_pPrinter;
     QWidget* m_pParent;
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 1;
 };

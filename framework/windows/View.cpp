@@ -4,17 +4,18 @@
 #include "framework/drawing/PainterDC.h"
 #include "framework/prompts/PrintDialog.h"
 #include "framework/drawing/PrintInfo.h"
+#include "framework/drawing/RecordingDC.h"
+#include "framework/windows/PrintJob.h"
+#include "framework/windows/PrintPreview.h"
 #include "framework/windows/AccessibilityBridge.h"
 #include "framework/windows/ViewWidget.h"
 #include "framework/windows/AppHost.h"
 
 #include <QFile>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
+#include <QPageRanges>
 #include <QPrinter>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -151,6 +152,7 @@ QPrinter& CView::printerOf()
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
@@ -158,38 +160,12 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     if (pInfo->m_bPreview || pInfo->m_bDirect)
         return TRUE;
     CPrintDialog dialog(FALSE, pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
-    return dialog.DoModal() == IDOK ? TRUE : FALSE;
-}
-
-BOOL CView::PrintPage(QPrinter& printer, CPrintInfo& info)
-{
-    QPainter painter;
-    if (!painter.begin(&printer))
+    dialog.SetMinMax(pInfo->GetMinPage(), pInfo->GetMaxPage());
+    if (dialog.DoModal() != IDOK)
         return FALSE;
-    // The page is the screen's picture scaled as a whole: one screen pixel becomes as
-    // many printer dots as the two resolutions differ by, and the font keeps its size
-    // in screen pixels, so texts scale with lines and boxes. A window larger than the
-    // printable area is scaled down to fit it, so that every text stays on the page.
-    const CRect client = GetClientRect();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double screenDpi = screen ? screen->logicalDotsPerInch() : 96.0;
-    double scale = printer.logicalDpiX() / screenDpi;
-    if (client.Width() > 0 && client.Height() > 0)
-        scale = std::min({scale, double(printer.width()) / client.Width(), double(printer.height()) / client.Height()});
-    painter.scale(scale, scale);
-    // Nothing is drawn beyond the printable area, into the paper's margins.
-    painter.setClipRect(QRectF(0, 0, printer.width() / scale, printer.height() / scale));
-    QFont font = GetWidget() != nullptr ? GetWidget()->font() : QGuiApplication::font();
-    font.setPixelSize(QFontInfo(font).pixelSize());
-    painter.setFont(font);
-    {
-        // The surface restores the painter's state as it goes, so it ends before the painter.
-        CPainterDC dc(&painter, true);
-        OnBeginPrinting(&dc, &info);
-        OnDraw(&dc);
-        OnEndPrinting(&dc, &info);
-    }
-    return painter.end() ? TRUE : FALSE;
+    // The dialog may have changed the paper.
+    CPrintJob(this).LayOut(*pInfo);
+    return TRUE;
 }
 
 void CView::OnFilePrint() { print(false); }
@@ -204,13 +180,29 @@ void CView::print(bool direct)
     // The print job is named after the document.
     if (m_pDocument != nullptr)
         info.m_pPrinter->setDocName(QString::fromStdString(m_pDocument->GetTitle()));
+    const CPrintJob job(this);
+    job.LayOut(info);
+    if (direct) {
+        // Printing without the dialog prints every page.
+        info.m_pPrinter->setPrintRange(QPrinter::AllPages);
+        info.m_pPrinter->setPageRanges(QPageRanges());
+    }
     if (!OnPreparePrinting(&info))
         return;
-    if (!PrintPage(*info.m_pPrinter, info)) {
+    switch (job.Print(info)) {
+    case CPrintJob::Outcome::Printed:
+        break;
+    case CPrintJob::Outcome::NoPages:
+        AfxMessageBox("Nothing was printed: the printout has " + std::to_string(info.GetMaxPage())
+                      + (info.GetMaxPage() == 1 ? " page" : " pages") + ", none of them among those chosen.");
+        break;
+    case CPrintJob::Outcome::Failed: {
         const QString file = info.m_pPrinter->outputFileName();
         AfxMessageBox(file.isEmpty() ? std::string("Cannot print: the printer did not take the page.")
                                      : "Cannot print to " + std::string(QFile::encodeName(file).constData())
                                            + ": the file cannot be written.");
+        break;
+    }
     }
 }
 
@@ -219,10 +211,19 @@ void CView::OnFilePrintPreview()
     CPrintInfo info;
     info.m_bPreview = TRUE;
     info.m_pPrinter = &printerOf();
+    const CPrintJob job(this);
+    job.LayOut(info);
     if (!OnPreparePrinting(&info))
         return;
-    QPrintPreviewDialog preview(info.m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     [this, &info](QPrinter* p) { PrintPage(*p, info); });
-    preview.exec();
+    // The view counts its pages; the preview draws those it shows, as it shows them.
+    CRecordingDC nothing;
+    OnBeginPrinting(&nothing, &info);
+    bool print = false;
+    {
+        CPrintPreview preview(this, info, GetWidget() ? GetWidget()->window() : nullptr);
+        print = preview.exec() == CPrintPreview::kPrint;
+    }
+    OnEndPrinting(&nothing, &info);
+    if (print)
+        OnFilePrint();
 }

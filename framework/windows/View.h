@@ -33,17 +33,18 @@ public:
     // Prepares a surface for the view: the scroll view shifts it by the scroll position.
     virtual void OnPrepareDC(CDC* /*pDC*/) {}
 
-    // Printing: the same OnDraw draws the page.
+    // Printing. The view may say how many pages it has (CPrintInfo::SetMaxPage) when
+    // preparing, which bounds the print dialog's range, and once the paper is known, at
+    // the beginning; each page is drawn by OnPrint, which draws the view by OnDraw
+    // unless the view has pages of its own.
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Draws one printed page; public for the print preview. FALSE when the printer did
-    // not take it (an output file that cannot be written).
-    BOOL PrintPage(QPrinter& printer, CPrintInfo& info);
 
     // Commands go to the view, then to its document.
     BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;

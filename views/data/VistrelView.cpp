@@ -6,9 +6,12 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/core/RuntimeClass.h"
+#include "framework/drawing/PrintInfo.h"
 #include "views/data/DataViewLayout.h"
 #include "views/data/ModifyValueDlg.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -46,13 +49,15 @@ void CVistrelView::rebuildCopy()
 void CVistrelView::OnDraw(CDC* pDC)
 {
     const CRect client = GetClientRect();
-    const DataViewLayout layout(client);
+    const std::int64_t n = m_values.GetSize();
+    // A printed page shows its own rows where the screen shows the first ones.
+    const std::int64_t begin = std::min(m_pageRows.first, n), end = std::min(m_pageRows.second, n);
+    const DataViewLayout layout(client, begin);
     const std::int32_t M = layout.M;
     const std::int32_t T = client.top;
-    const std::int64_t n = m_values.GetSize();
     // The frame and the divider run to the bottom of the window, or to the last row
     // when the list is longer, so every row scrolled into view has them.
-    const std::int32_t B = layout.LinesBottom(n);
+    const std::int32_t B = layout.LinesBottom(end);
 
     pDC->MoveTo(M - 25, B);
     pDC->LineTo(M - 25, T + 50);
@@ -70,10 +75,10 @@ void CVistrelView::OnDraw(CDC* pDC)
     // Every row is laid out for the entries; only the rows in the area that can be drawn
     // on (the part of the window being painted, the printer's page, the picture) are
     // drawn, which gives the same pixels as drawing them all.
-    std::int64_t first = 0, last = n;
+    std::int64_t first = begin, last = end;
     const CRect clip = pDC->GetClipBox();
     if (!clip.IsRectEmpty())
-        layout.RowsWithin(clip.top, clip.bottom, n, first, last);
+        layout.RowsWithin(clip.top, clip.bottom, end, first, last);
     m_entries.KeepPaint(client);
     for (std::int64_t i = first; i < last; ++i) {
         pDC->Rectangle(layout.RowBox(i));
@@ -162,6 +167,39 @@ void CVistrelView::editEntry(std::int64_t i)
     }
 }
 
-BOOL CVistrelView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-void CVistrelView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+std::int64_t CVistrelView::rowsPerPage(const CPrintInfo& info) const
+{
+    return DataViewLayout(GetClientRect()).RowsPerPage(info.m_rectDraw.bottom);
+}
+
+void CVistrelView::countPages(CPrintInfo& info) const
+{
+    const std::int64_t pages = DataViewLayout::PageCount(m_values.GetSize(), rowsPerPage(info));
+    info.SetMaxPage(UINT(std::min<std::int64_t>(pages, std::numeric_limits<UINT>::max())));
+}
+
+BOOL CVistrelView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    // The list prints on as many pages as its rows need; the dialog offers them.
+    countPages(*pInfo);
+    return DoPreparePrinting(pInfo);
+}
+
+void CVistrelView::OnBeginPrinting(CDC*, CPrintInfo* pInfo)
+{
+    // The paper is known now.
+    countPages(*pInfo);
+}
+
+void CVistrelView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    // Each page has the frame, the headers and the count as the window shows them, and
+    // the rows that follow those of the page before, as many as fit whole.
+    const std::int64_t rows = rowsPerPage(*pInfo);
+    const std::int64_t first = std::int64_t(std::max<UINT>(1, pInfo->m_nCurPage) - 1) * rows;
+    m_pageRows = {first, first + rows};
+    OnDraw(pDC);
+    m_pageRows = {0, std::numeric_limits<std::int64_t>::max()};
+}
+
 void CVistrelView::OnEndPrinting(CDC*, CPrintInfo*) {}

@@ -2,6 +2,8 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/drawing/PrintInfo.h"
+#include "framework/windows/PrintJob.h"
+#include "framework/windows/PrintPreview.h"
 #include "framework/drawing/RecordingDC.h"
 #include "framework/windows/ViewWidget.h"
 #include "tests/support/AppFixture.h"
@@ -13,17 +15,21 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWidget>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,26 +53,32 @@ struct PdfPage {
     }
 };
 
-PdfPage readPdf(const std::string& path)
+// The pages of a PDF file with their words.
+std::vector<PdfPage> readPdfPages(const std::string& path)
 {
     QProcess pdftotext;
     pdftotext.start("pdftotext", {"-bbox", QString::fromStdString(path), "-"});
     pdftotext.waitForFinished(30000);
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    PdfPage page;
-    static const QRegularExpression pageForm(R"re(<page width="([0-9.]+)" height="([0-9.]+)">)re");
-    if (const auto m = pageForm.match(html); m.hasMatch()) {
-        page.width = m.captured(1).toDouble();
-        page.height = m.captured(2).toDouble();
-    }
-    static const QRegularExpression wordForm(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = wordForm.globalMatch(html); it.hasNext();) {
+    std::vector<PdfPage> pages;
+    static const QRegularExpression form(
+        R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    for (auto it = form.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
-        page.words.push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                              m.captured(3).toDouble(), m.captured(4).toDouble()});
+        if (!m.captured(1).isEmpty()) {
+            pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
+        } else if (!pages.empty()) {
+            pages.back().words.push_back({m.captured(7), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                          m.captured(5).toDouble(), m.captured(6).toDouble()});
+        }
     }
-    return page;
+    return pages;
+}
+
+PdfPage readPdf(const std::string& path)
+{
+    std::vector<PdfPage> pages = readPdfPages(path);
+    return pages.empty() ? PdfPage{} : pages.front();
 }
 
 struct DataViewPrint : ::testing::Test {
@@ -116,7 +128,7 @@ TEST_F(DataViewPrint, APageIsLaidOutFromTheWindowsClientSize)
     CPrintInfo info;
     info.m_bDirect = TRUE;
     info.m_pPrinter = &printer;
-    view->PrintPage(printer, info);
+    CPrintJob(view).Print(info);
 
     EXPECT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 0);
     // The page rewrites the boxes with those of the screen, whatever the paper.
@@ -167,7 +179,7 @@ TEST_F(DataViewPrint, PrintedWordsKeepTheScreensProportionsAndStayOnThePage)
     }
 }
 
-// The preview's page, drawn from its scene at twice the screen's size, is the screen's
+// The preview's page, drawn at twice the screen's size, is the screen's
 // picture scaled by two: every line and box pixel for pixel, and each text about as
 // dark in its own box (glyphs are drawn at another resolution, so not pixel for pixel).
 TEST_F(DataViewPrint, APreviewPageIsTheScreensPictureScaled)
@@ -188,17 +200,18 @@ TEST_F(DataViewPrint, APreviewPageIsTheScreensPictureScaled)
     page.fill(Qt::white);
     QPrinter& printer = app.App().GetPrinter();
     ModalAnswerer::AnswerNext([&](QWidget* dialog) {
-        auto* graphics = dialog->findChild<QPrintPreviewWidget*>()->findChild<QGraphicsView*>();
-        QGraphicsScene* scene = graphics->scene();
-        ASSERT_FALSE(scene->items().isEmpty());
-        // The scene is in printer dots; the drawing starts at the printable area's corner.
-        const QPointF origin = scene->items().back()->pos() + printer.pageRect(QPrinter::DevicePixel).topLeft()
-                             - printer.paperRect(QPrinter::DevicePixel).topLeft();
-        const double dotsPerPixel = printer.resolution() / 96.0;
+        auto* preview = dynamic_cast<CPrintPreview*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        // The sheet drawn so that the printable area's corner is the image's and one
+        // screen pixel is zoom image pixels.
+        const QRectF paperDots = printer.paperRect(QPrinter::DevicePixel);
+        const QRectF pageDots = printer.pageRect(QPrinter::DevicePixel);
+        const double imagePerDot = zoom / (printer.resolution() / 96.0);
+        const QRectF sheet(-(pageDots.topLeft() - paperDots.topLeft()) * imagePerDot, paperDots.size() * imagePerDot);
         QPainter painter(&page);
-        scene->render(&painter, QRectF(page.rect()), QRectF(origin, QSizeF(w, h) * dotsPerPixel));
+        preview->PaintPage(painter, sheet, 1);
         painter.end();
-        static_cast<QDialog*>(dialog)->reject();
+        preview->reject();
     });
     app.MainFrame()->ExecuteCommand(ID_FILE_PRINT_PREVIEW);
 
@@ -240,7 +253,7 @@ TEST_F(DataViewPrint, APreviewPageIsTheScreensPictureScaled)
     }
 }
 
-// A page draws what lies on it: a long list prints no more than a short one.
+// A page draws what lies on it: a page of a long list is no larger than one of a short list.
 TEST_F(DataViewPrint, APageDrawsOnlyTheRowsOnIt)
 {
     SetClientSize(view, 300, 500);
@@ -250,15 +263,223 @@ TEST_F(DataViewPrint, APageDrawsOnlyTheRowsOnIt)
         printer.setOutputFormat(QPrinter::PdfFormat);
         const std::string pdf = app.Path("rows" + std::to_string(count) + ".pdf");
         printer.setOutputFileName(QString::fromStdString(pdf));
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 2);
         CPrintInfo info;
         info.m_pPrinter = &printer;
-        view->PrintPage(printer, info);
+        EXPECT_EQ(CPrintJob(view).Print(info), CPrintJob::Outcome::Printed);
         return QFileInfo(QString::fromStdString(pdf)).size();
     };
     // A page holds about fifty rows.
     const qint64 page = printed(100);
     ASSERT_GT(page, 0);
     EXPECT_LT(printed(20000), page + page / 4);
+}
+
+namespace {
+
+// The rows of a printout, read back from its words: X labels by the column they start
+// in, each with the Y value on its line.
+struct PrintedRow {
+    int page;
+    int x, y;
+    bool operator==(const PrintedRow&) const = default;
+};
+
+std::vector<PrintedRow> printedRows(const std::vector<PdfPage>& pages, double xColumn, double yColumn)
+{
+    std::vector<PrintedRow> rows;
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (const Word& x : pages[p].words) {
+            bool number = false;
+            const int value = x.text.toInt(&number);
+            if (!number || std::abs(x.xMin - xColumn) > 1.5)
+                continue;
+            int y = -1;
+            for (const Word& w : pages[p].words)
+                if (std::abs(w.xMin - yColumn) < 1.5 && std::abs(w.yMin - x.yMin) < 0.5)
+                    y = w.text.toInt();
+            rows.push_back({int(p) + 1, value, y});
+        }
+    return rows;
+}
+
+} // namespace
+
+// A list longer than the paper goes on from page to page: each page has the frame, the
+// headers and the count as the window shows them, and rows from where the page before
+// stopped, none cut and none twice, in either orientation.
+TEST_F(DataViewPrint, EveryRowPrintsOnceOnAsManyPagesAsTheRowsNeed)
+{
+    struct Case {
+        QPageLayout::Orientation orientation;
+        int rows;
+        std::size_t pages;
+    };
+    SetClientSize(view, 400, 300);
+    QPrinter& printer = app.App().GetPrinter();
+    for (const Case c : {Case{QPageLayout::Landscape, 40, 2}, Case{QPageLayout::Portrait, 40, 1},
+                         Case{QPageLayout::Portrait, 100, 3}}) {
+        const bool landscape = c.orientation == QPageLayout::Landscape;
+        const std::string name = std::string(landscape ? "landscape" : "portrait") + std::to_string(c.rows);
+        SCOPED_TRACE(name);
+        std::vector<int> values;
+        for (int i = 0; i < c.rows; ++i)
+            values.push_back(1000 + i);
+        setValues(values);
+        printer.setPageOrientation(c.orientation);
+        const std::vector<PdfPage> pages = readPdfPages(printToPdf(name + ".pdf"));
+        ASSERT_FALSE(pages.empty()) << "pdftotext (poppler-utils) reads the printout";
+        EXPECT_EQ(pages.size(), c.pages);
+        // Where the first page's first row stands.
+        const Word* one = pages[0].find("1");
+        const Word* firstY = pages[0].find("1000");
+        ASSERT_TRUE(one != nullptr && firstY != nullptr);
+        const std::vector<PrintedRow> rows = printedRows(pages, one->xMin, firstY->xMin);
+        ASSERT_EQ(rows.size(), std::size_t(c.rows));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i].x, int(i) + 1);
+            EXPECT_EQ(rows[i].y, 1000 + int(i));
+        }
+        const std::string count = "pairs:" + std::to_string(c.rows);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            const PdfPage& page = pages[p];
+            for (const char* text : {"X", "Y", "Num", "of", count.c_str()})
+                EXPECT_NE(page.find(text), nullptr) << text;
+            // Every page starts its rows where the first does, the headers above them.
+            const auto first = std::find_if(rows.begin(), rows.end(), [&](const PrintedRow& r) { return r.page == int(p) + 1; });
+            ASSERT_NE(first, rows.end());
+            const Word* x = page.find(QString::number(first->x));
+            ASSERT_NE(x, nullptr);
+            EXPECT_NEAR(x->yMin, one->yMin, 0.5);
+            EXPECT_NEAR(page.find("X")->yMin, pages[0].find("X")->yMin, 0.5);
+            EXPECT_NEAR(page.find("Num")->yMin, pages[0].find("Num")->yMin, 0.5);
+            for (const Word& w : page.words) {
+                EXPECT_GE(w.yMin, 0) << w.text.toStdString();
+                EXPECT_LE(w.yMax, page.height) << w.text.toStdString();
+                EXPECT_LE(w.xMax, page.width) << w.text.toStdString();
+            }
+        }
+    }
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
+// The print dialog offers the pages the printout has; a range of them prints those
+// pages only, and copies print them again, collated or not.
+TEST_F(DataViewPrint, ThePrintDialogsPageRangeAndCopiesArePrinted)
+{
+    std::vector<int> values;
+    for (int i = 0; i < 200; ++i)
+        values.push_back(1000 + i);
+    setValues(values);
+    SetClientSize(view, 400, 300);
+    QPrinter& printer = app.App().GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    struct Case {
+        const char* name;
+        int copies;
+        bool collate;
+        std::vector<int> pages;  // the first X of each printed page, by page of the whole
+    };
+    std::vector<int> firstRowOfPage;  // of the whole printout
+    {
+        const std::vector<PdfPage> all = readPdfPages(printToPdf("all.pdf"));
+        ASSERT_GE(all.size(), 4u);
+        const Word* one = all[0].find("1");
+        const Word* firstY = all[0].find("1000");
+        ASSERT_TRUE(one != nullptr && firstY != nullptr);
+        std::vector<PrintedRow> rows = printedRows(all, one->xMin, firstY->xMin);
+        ASSERT_EQ(rows.size(), 200u);
+        for (const PrintedRow& r : rows)
+            if (int(firstRowOfPage.size()) < r.page)
+                firstRowOfPage.push_back(r.x);
+    }
+    const int pageCount = int(firstRowOfPage.size());
+    for (const Case& c : {Case{"one copy", 1, true, {2, 3}}, Case{"collated", 2, true, {2, 3, 2, 3}},
+                          Case{"not collated", 2, false, {2, 2, 3, 3}}}) {
+        SCOPED_TRACE(c.name);
+        const std::string pdf = app.Path(std::string("range-") + std::to_string(c.copies) + (c.collate ? "c" : "") + ".pdf");
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        int offered = -1;
+        ModalAnswerer::AnswerNext([&](QWidget* dialog) {
+            auto* from = dialog->findChild<QSpinBox*>("from");
+            auto* to = dialog->findChild<QSpinBox*>("to");
+            auto* range = dialog->findChild<QRadioButton*>("printRange");
+            auto* copies = dialog->findChild<QSpinBox*>("copies");
+            auto* collate = dialog->findChild<QCheckBox*>("collate");
+            ASSERT_TRUE(from && to && range && copies && collate);
+            offered = to->maximum();
+            range->setChecked(true);
+            to->setValue(3);
+            from->setValue(2);
+            copies->setValue(c.copies);
+            collate->setChecked(c.collate);
+            ModalAnswerer::PressButton(dialog, "Print");
+        });
+        app.MainFrame()->ExecuteCommand(ID_FILE_PRINT);
+        AppFixture::ProcessEvents();
+        EXPECT_EQ(offered, pageCount);
+        const std::vector<PdfPage> pages = readPdfPages(pdf);
+        std::vector<int> printed;
+        for (const PdfPage& page : pages) {
+            // The smallest X label on the page is its first row.
+            int first = INT_MAX;
+            for (const Word& w : page.words)
+                if (bool number = false; w.text.toInt(&number) < 1000 && number && w.text.toInt() > 0)
+                    first = std::min(first, w.text.toInt());
+            const auto at = std::find(firstRowOfPage.begin(), firstRowOfPage.end(), first);
+            printed.push_back(at == firstRowOfPage.end() ? -1 : int(at - firstRowOfPage.begin()) + 1);
+        }
+        EXPECT_EQ(printed, c.pages);
+    }
+    // The next printout offers every page again.
+    ModalAnswerer::AnswerNext([](QWidget* dialog) {
+        auto* all = dialog->findChild<QRadioButton*>("printAll");
+        EXPECT_TRUE(all != nullptr && all->isChecked());
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_PRINT);
+}
+
+// Print Preview shows the page count and pages through the printout, drawing only the
+// page it shows, however many there are.
+TEST_F(DataViewPrint, PreviewShowsThePageCountAndDrawsOnlyThePageShown)
+{
+    setValues(std::vector<int>(200000, 7));
+    SetClientSize(view, 400, 300);
+    UINT count = 0, shownAfterEnd = 0, shownAfterNext = 0, shownAfterHome = 0;
+    QString label;
+    int drawn = -1;
+    ModalAnswerer::AnswerNext([&](QWidget* dialog) {
+        auto* preview = dynamic_cast<CPrintPreview*>(dialog);
+        ASSERT_NE(preview, nullptr);
+        count = preview->GetPageCount();
+        preview->grab();
+        ModalAnswerer::PressButton(preview, "Next Page");
+        shownAfterNext = preview->GetCurrentPage();
+        QTest::keyClick(preview, Qt::Key_End);
+        shownAfterEnd = preview->GetCurrentPage();
+        preview->grab();
+        label = dialog->findChild<QLabel*>() ? dialog->findChild<QLabel*>()->text() : QString();
+        QTest::keyClick(preview, Qt::Key_Home);
+        shownAfterHome = preview->GetCurrentPage();
+        preview->grab();
+        drawn = preview->GetPagesDrawn();
+        preview->reject();
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_PRINT_PREVIEW);
+    // The same pages as a printout: rows 20 pixels apart from y = 100 to the page's foot.
+    QPrinter& printer = app.App().GetPrinter();
+    const double scale = CPrintJob::PageScale(printer, CSize(400, 300));
+    const int rowsPerPage = (int(printer.height() / scale) - 100) / 20;
+    EXPECT_EQ(count, UINT((200000 + rowsPerPage - 1) / rowsPerPage));
+    EXPECT_EQ(shownAfterNext, 2u);
+    EXPECT_EQ(shownAfterEnd, count);
+    EXPECT_EQ(shownAfterHome, 1u);
+    EXPECT_EQ(label.toStdString(), "Page " + std::to_string(count) + " of " + std::to_string(count));
+    EXPECT_GE(drawn, 3);
+    EXPECT_LE(drawn, 8);
 }
 
 namespace {
@@ -311,3 +532,4 @@ TEST_F(DataViewPrint, APrintoutThatCannotBeWrittenSaysSo)
     EXPECT_EQ(messages.Texts().front().toStdString(), "Cannot print to " + pdf + ": the file cannot be written.");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
 }
+
