@@ -340,6 +340,8 @@ void CMDIFrameWnd::RemoveChild(CMDIChildWnd* pChild)
     m_children.erase(std::remove(m_children.begin(), m_children.end(), pChild), m_children.end());
     if (m_pLastActive == pChild)
         m_pLastActive = nullptr;
+    if (m_children.empty())
+        m_pWorkspace->Restart();
     if (!m_children.empty() && MDIGetActive() == nullptr)
         MDIActivate(m_children.back());
     OnChildActivated();
@@ -392,7 +394,12 @@ void CMDIFrameWnd::MDICascade()
         MDIActivate(active);
 }
 
-void CMDIFrameWnd::MDITile() { m_pMdiArea->tileSubWindows(); }
+void CMDIFrameWnd::MDITile()
+{
+    m_pMdiArea->tileSubWindows();
+    // Tiles have no cascade order: new windows cascade from the top-left again.
+    m_pWorkspace->Restart();
+}
 
 void CMDIFrameWnd::MDIIconArrange()
 {

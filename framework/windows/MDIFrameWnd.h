@@ -83,8 +83,8 @@ public:
 
     // Called by the child frames.
     void AddChild(CMDIChildWnd* pChild);
-    // Sizes a new child window as far as the workspace allows and puts it in the cascade
-    // from the top-left, in the free place after the window in front.
+    // Gives a new child window the default size as far as the workspace allows and the
+    // next place of the new windows' cascade from the top-left.
     void PlaceNewChild(CMDIChildWnd* pChild);
     void RemoveChild(CMDIChildWnd* pChild);
     void OnChildActivated();

@@ -32,73 +32,49 @@ int CWorkspace::captionWidth(const QMdiSubWindow* window) { return 26 * window->
 
 void CWorkspace::PlaceNew(QMdiSubWindow* window)
 {
-    window->resize(preferredSize(window));
+    const int index = m_nextPlace++;
     if (!m_pArea->isVisible()) {
         // Marked as placed, so that the area does not place it by its own rule meanwhile.
+        window->resize(preferredSize(window));
         window->move(0, 0);
-        m_pending.emplace_back(window);
+        m_pending.emplace_back(window, index);
         return;
     }
-    placeNow(window);
+    placeNow(window, index);
 }
 
-void CWorkspace::placeNow(QMdiSubWindow* window)
+QPoint CWorkspace::NewWindowPlace(QSize area, QSize window, int step, int index)
 {
-    std::vector<QRect> shown;  // back to front
-    for (const QMdiSubWindow* other : m_pArea->subWindowList(QMdiArea::StackingOrder))
-        if (other != window && other->isVisible() && !other->isMinimized() && !other->isMaximized())
-            shown.push_back(other->geometry());
-    // No window may lie wholly under the new one, nor, while there is room, have its
-    // corner where the new one goes.
-    const auto fits = [&shown](const QRect& rect, bool cornerFree) {
-        return std::none_of(shown.begin(), shown.end(), [&rect, cornerFree](const QRect& other) {
-            return (cornerFree && other.topLeft() == rect.topLeft()) || rect.contains(other);
-        });
-    };
-    // The places of a cascade from the one after the window in front: the cascade goes
-    // on from there, so the new window hides no title.
-    const auto places = [&shown](const CCascadeLayout& layout) {
-        int start = 0;
-        for (int place = 0; !shown.empty() && place < layout.PlaceCount(); ++place)
-            if (layout.Place(place) == shown.back().topLeft())
-                start = place + 1;
-        std::vector<QRect> rects;
-        for (int i = 0; i < layout.PlaceCount(); ++i)
-            rects.emplace_back(layout.Place(start + i), layout.WindowSize());
-        return rects;
-    };
+    step = std::max(1, step);
+    const int spareWidth = std::max(0, area.width() - window.width());
+    const int spareHeight = std::max(0, area.height() - window.height());
+    // Column c starts at (c * step, 0) and goes down while the windows stay inside.
+    const int columns = spareWidth / step + 1;
+    const auto rows = [&](int column) { return std::min(spareHeight, spareWidth - column * step) / step + 1; };
+    long long places = 0;
+    for (int column = 0; column < columns; ++column)
+        places += rows(column);
+    long long left = std::max(0, index) % std::max(1LL, places);
+    for (int column = 0; column < columns; ++column) {
+        if (left < rows(column))
+            return {(column + int(left)) * step, int(left) * step};
+        left -= rows(column);
+    }
+    return {0, 0};
+}
+
+void CWorkspace::placeNow(QMdiSubWindow* window, int index)
+{
     const QSize area = areaSize();
-    const QSize preferred = preferredSize(window);
-    const int step = titleStep(window);
-    const int caption = captionWidth(window);
-    // With no place of the full size free, a smaller window in a cascade that has a place
-    // for every window; in a workspace too small for that, a spot where it covers none.
-    const CCascadeLayout full(area, preferred, step, caption);
-    const CCascadeLayout smaller = CCascadeLayout::ForCount(area, preferred, step, caption, int(shown.size()) + 1);
-    const std::pair<std::vector<QRect>, bool> tries[] = {
-        {places(full), true}, {places(smaller), true}, {places(smaller), false}};
-    for (const auto& [rects, cornerFree] : tries)
-        for (const QRect& rect : rects)
-            if (fits(rect, cornerFree)) {
-                window->setGeometry(rect);
-                return;
-            }
-    const QSize size = smaller.WindowSize();
-    const int nudge = std::max(1, step / 2);
-    for (int y = 0; y + size.height() <= area.height(); y += nudge)
-        for (int x = 0; x + size.width() <= area.width(); x += nudge)
-            if (fits(QRect(QPoint(x, y), size), false)) {
-                window->setGeometry(QRect(QPoint(x, y), size));
-                return;
-            }
-    window->setGeometry(QRect(QPoint(0, 0), size));
+    const QSize size = preferredSize(window).boundedTo(area).expandedTo(QSize(1, 1));
+    window->setGeometry(QRect(NewWindowPlace(area, size, titleStep(window), index), size));
 }
 
 void CWorkspace::placePending()
 {
-    for (const QPointer<QMdiSubWindow>& window : m_pending)
+    for (const auto& [window, index] : m_pending)
         if (window != nullptr)
-            placeNow(window);
+            placeNow(window, index);
     m_pending.clear();
 }
 
@@ -116,4 +92,5 @@ void CWorkspace::Cascade(const std::vector<QMdiSubWindow*>& windows)
         windows[i]->setGeometry(QRect(layout.Place(int(i)), layout.WindowSize()));
         windows[i]->raise();
     }
+    m_nextPlace = int(windows.size());
 }

@@ -69,18 +69,6 @@ std::vector<std::string> hiddenOrOutside(QMdiArea* area)
     return faults;
 }
 
-// The windows that lie wholly behind one window in front of them.
-std::vector<std::string> whollyHidden(QMdiArea* area)
-{
-    std::vector<std::string> faults;
-    const QList<QMdiSubWindow*> stack = area->subWindowList(QMdiArea::StackingOrder);
-    for (qsizetype i = 0; i < stack.size(); ++i)
-        for (qsizetype j = i + 1; j < stack.size(); ++j)
-            if (stack[j]->geometry().contains(stack[i]->geometry()))
-                faults.push_back(stack[i]->windowTitle().toStdString());
-    return faults;
-}
-
 } // namespace
 
 // A maximised child has no title bar: its caption joins the main one, once.
@@ -154,43 +142,103 @@ struct WorkspaceCase {
 };
 void PrintTo(const WorkspaceCase& c, std::ostream* out) { *out << c.name; }
 
-class NewWindows : public ::testing::TestWithParam<WorkspaceCase> {};
+struct NewWindowsCase {
+    const char* name;
+    QSize mainSize;
+    UINT arrange;  // ID_WINDOW_TILE_HORZ or ID_WINDOW_CASCADE, before the new windows
+};
+void PrintTo(const NewWindowsCase& c, std::ostream* out) { *out << c.name; }
 
-// New windows cascade from the top-left inside the workspace, none hiding another's title.
-TEST_P(NewWindows, CascadeFromTheTopLeftInsideTheWorkspace)
+class NewWindows : public ::testing::TestWithParam<NewWindowsCase> {};
+
+namespace {
+
+// The places of 30 new windows opened after three windows were arranged.
+std::vector<QRect> thirtyNewWindows(const NewWindowsCase& c, QSize& area, int& step, QSize& preferred)
 {
-    const WorkspaceCase c = GetParam();
     AppFixture app;
-    ASSERT_TRUE(app.started);
+    EXPECT_TRUE(app.started);
     resizeMain(app, c.mainSize.width(), c.mainSize.height());
-    // The first window was placed before the resize; the cascade goes on from the window
-    // in front.
-    openWindows(app, 2);
+    openWindows(app, 3);
     CMDIFrameWnd* main = app.MainFrame();
-    main->GetChildFrames().front()->DestroyWindow();
+    EXPECT_TRUE(main->ExecuteCommand(c.arrange));
     AppFixture::ProcessEvents();
-    openWindows(app, c.windows);
-    QMdiArea* area = main->GetMdiArea();
+    openWindows(app, 33);
+    area = main->GetMdiArea()->viewport()->size();
     const auto children = main->GetChildFrames();
-    const int step = windowOf(children[0])->contentsMargins().top();
-    EXPECT_EQ(windowOf(children[0])->pos(), QPoint(step, step));
-    if (c.titlesShow) {
-        EXPECT_EQ(windowOf(children[1])->pos(), QPoint(2 * step, 2 * step));
+    step = windowOf(children.back())->contentsMargins().top();
+    preferred = QSize(400, 400).grownBy(windowOf(children.back())->contentsMargins());
+    std::vector<QRect> places;
+    for (std::size_t i = 3; i < children.size(); ++i) {
+        places.push_back(windowOf(children[i])->geometry());
+        // The view inside (with its scroll bars) has the default client size where the
+        // workspace allows.
+        if (area.width() >= 430 && area.height() >= 430) {
+            EXPECT_EQ(children[i]->GetActiveView()->GetWidget()->size(), QSize(400, 400)) << i;
+        }
     }
-    EXPECT_EQ(whollyHidden(area), std::vector<std::string>());
-    std::vector<std::string> faults = hiddenOrOutside(area);
-    if (!c.titlesShow)
-        std::erase_if(faults, [](const std::string& f) { return f.find(" under ") != std::string::npos; });
-    EXPECT_EQ(faults, std::vector<std::string>());
+    return places;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, NewWindows,
-                         ::testing::Values(WorkspaceCase{"TwoInALargeWorkspace", {1200, 900}, 2},
-                                           WorkspaceCase{"TwelveInALargeWorkspace", {1200, 900}, 12},
-                                           WorkspaceCase{"SixInAMediumWorkspace", {900, 700}, 6},
-                                           WorkspaceCase{"TwelveInASmallWorkspace", {700, 560}, 12, false},
-                                           WorkspaceCase{"FourInATinyWorkspace", {300, 260}, 4, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+} // namespace
+
+// Every new window gets the default size and the next place of the cascade: a step right
+// and down from the one before, or at the top one step right of the column before when
+// that would leave the workspace; the same steps give the same places.
+TEST_P(NewWindows, KeepTheDefaultSizeAndRepeatTheirPlaces)
+{
+    const NewWindowsCase c = GetParam();
+    QSize area;
+    int step = 0;
+    QSize preferred;
+    const std::vector<QRect> places = thirtyNewWindows(c, area, step, preferred);
+    ASSERT_EQ(places.size(), 30u);
+    ASSERT_GT(step, 0);
+    const QRect workspace(QPoint(0, 0), area);
+    const QSize size = places.front().size();
+    // The default size, or the workspace's where it is smaller.
+    EXPECT_EQ(size, preferred.boundedTo(area));
+    // After Tile the cascade starts again; after Cascade it goes on after the three.
+    if (c.arrange == ID_WINDOW_TILE_HORZ) {
+        EXPECT_EQ(places.front().topLeft(), QPoint(0, 0));
+    } else {
+        EXPECT_EQ(places.front().x(), 3 * step);
+    }
+    QPoint columnStart(places.front().x() - places.front().y(), 0);
+    int columns = 1;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        SCOPED_TRACE("window " + std::to_string(i + 4));
+        EXPECT_EQ(places[i].size(), size);
+        EXPECT_TRUE(workspace.contains(places[i]));
+        if (i == 0)
+            continue;
+        const QPoint next = places[i - 1].topLeft() + QPoint(step, step);
+        if (workspace.contains(QRect(next, size))) {
+            EXPECT_EQ(places[i].topLeft(), next);
+        } else {
+            columnStart += QPoint(step, 0);
+            if (!workspace.contains(QRect(columnStart, size)))
+                columnStart = QPoint(0, 0);
+            EXPECT_EQ(places[i].topLeft(), columnStart);
+            ++columns;
+        }
+    }
+    // The large workspace starts a second column within thirty windows; the small one
+    // has room for one row only.
+    EXPECT_GT(columns, 1);
+    // Again, in a program started afresh: the same places.
+    QSize again;
+    EXPECT_EQ(thirtyNewWindows(c, again, step, preferred), places);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Workspaces, NewWindows,
+    ::testing::Values(NewWindowsCase{"LargeAfterTile", {1200, 900}, ID_WINDOW_TILE_HORZ},
+                      NewWindowsCase{"LargeAfterCascade", {1200, 900}, ID_WINDOW_CASCADE},
+                      NewWindowsCase{"SmallAfterTile", {800, 520}, ID_WINDOW_TILE_HORZ},
+                      NewWindowsCase{"SmallAfterCascade", {800, 520}, ID_WINDOW_CASCADE},
+                      NewWindowsCase{"TinyAfterTile", {300, 260}, ID_WINDOW_TILE_HORZ}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A fresh chart gets the room its 400 x 400 scroll size needs, so it has no scroll bars.
 TEST(Workspace, FreshChartWindowShowsNoScrollBarsWhenTheWorkspaceHasRoom)
