@@ -17,10 +17,11 @@ std::vector<CMDIChildWnd*> CWindowList::Entries() const
     if (entries.size() <= kMaxEntries)
         return entries;
     CMDIChildWnd* active = m_pFrame->MDIGetActive();
-    const auto pos = std::find(entries.begin(), entries.end(), active);
+    // Where the active window stands, taken before the resize invalidates iterators.
+    const std::ptrdiff_t index = std::find(entries.begin(), entries.end(), active) - entries.begin();
     entries.resize(kMaxEntries);
     // The active window is always listed, so that its check mark shows.
-    if (active != nullptr && pos - entries.begin() >= std::ptrdiff_t(kMaxEntries))
+    if (active != nullptr && index >= std::ptrdiff_t(kMaxEntries))
         entries.back() = active;
     return entries;
 }
