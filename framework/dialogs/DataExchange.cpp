@@ -12,12 +12,6 @@ CDataExchange::CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
 {
 }
 
-void CDataExchange::PrepareCtrl(UINT nIDC)
-{
-    m_idLastControl = nIDC;
-    m_bEditLastControl = false;
-}
-
 void CDataExchange::PrepareEditCtrl(UINT nIDC)
 {
     m_idLastControl = nIDC;

@@ -12,8 +12,7 @@ class CDataExchange {
 public:
     CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate);
 
-    // Notes the control being exchanged; edit boxes get their text selected on failure.
-    void PrepareCtrl(UINT nIDC);
+    // Notes the edit box being exchanged; its text gets selected on failure.
     void PrepareEditCtrl(UINT nIDC);
     [[noreturn]] void Fail();
 

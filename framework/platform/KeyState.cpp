@@ -61,13 +61,4 @@ short GetKeyState(int nVirtKey)
     return locked ? 1 : 0;
 }
 
-bool AfxCanReadLockKeys()
-{
-#ifdef VISTREL_HAVE_XKB
-    return x11Display() != nullptr;
-#else
-    return false;
-#endif
-}
-
 void AfxSetLockKeyReader(LockKeyReader reader) { g_reader = reader; }

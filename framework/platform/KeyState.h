@@ -11,9 +11,6 @@ inline constexpr int VK_SCROLL = 0x91;
 // keys other than the lock keys, the result is 0.
 short GetKeyState(int nVirtKey);
 
-// Whether GetKeyState can read the lock keys from the windowing system in use.
-bool AfxCanReadLockKeys();
-
 // Replaces the source of the lock-key states (for tests); nullptr restores the
 // windowing system's.
 using LockKeyReader = bool (*)(int nVirtKey);

@@ -164,11 +164,6 @@ BOOL CToolBar::IsButtonEnabled(int nIndex) const
     return GetItemID(nIndex) != 0 && m_items[std::size_t(nIndex)]->isEnabled() ? TRUE : FALSE;
 }
 
-BOOL CToolBar::IsButtonChecked(int nIndex) const
-{
-    return GetItemID(nIndex) != 0 && m_items[std::size_t(nIndex)]->isChecked() ? TRUE : FALSE;
-}
-
 std::string CToolBar::GetButtonTip(int nIndex) const
 {
     if (GetItemID(nIndex) == 0)

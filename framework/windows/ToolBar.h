@@ -30,7 +30,6 @@ public:
     int GetCount() const { return int(m_items.size()); }
     UINT GetItemID(int nIndex) const;
     BOOL IsButtonEnabled(int nIndex) const;
-    BOOL IsButtonChecked(int nIndex) const;
     // The tooltip of a button, empty for a separator.
     std::string GetButtonTip(int nIndex) const;
     // The widget of a button (nullptr for a separator), for giving it input.

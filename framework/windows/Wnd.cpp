@@ -93,8 +93,6 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     return wasVisible ? TRUE : FALSE;
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_pWidget && m_pWidget->isVisible() ? TRUE : FALSE; }
-
 BOOL CWnd::EnableWindow(BOOL bEnable)
 {
     if (m_pWidget == nullptr)
@@ -103,8 +101,6 @@ BOOL CWnd::EnableWindow(BOOL bEnable)
     m_pWidget->setEnabled(bEnable != FALSE);
     return wasDisabled ? TRUE : FALSE;
 }
-
-BOOL CWnd::IsWindowEnabled() const { return m_pWidget && m_pWidget->isEnabled() ? TRUE : FALSE; }
 
 // A control's text is what it shows; a window's is its caption.
 void CWnd::SetWindowText(const std::string& text)

@@ -31,9 +31,7 @@ public:
     virtual void InvalidateRect(const CRect* pRect, BOOL bErase = TRUE);
     virtual void UpdateWindow();
     BOOL ShowWindow(int nCmdShow);
-    BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
-    BOOL IsWindowEnabled() const;
     void SetWindowText(const std::string& text);
     std::string GetWindowText() const;
     void SetFocus();

@@ -22,7 +22,6 @@ void CChartView::OnUpdate(CView*, std::intptr_t, CObject*)
 
 std::int32_t CChartView::GetMaxValue() const { return LargestValue(m_values); }
 
-std::int64_t CChartView::GetScaleMaximum() const { return ScaleMaximum(GetMaxValue()); }
 
 void CChartView::OnDraw(CDC* pDC)
 {

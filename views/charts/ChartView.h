@@ -31,8 +31,6 @@ public:
 
     // The largest of 0 and the copy's values.
     std::int32_t GetMaxValue() const;
-    // GetMaxValue rounded up to even, 1 when that is 0; 64 bits wide.
-    std::int64_t GetScaleMaximum() const;
 
     // How this view tests a click against an entry's rectangle: the gestures, tooltips
     // and accessible entries all hit through it.
