@@ -85,7 +85,9 @@ class ReducedPolyline : public ::testing::TestWithParam<std::tuple<ReducerCase, 
 
 TEST_P(ReducedPolyline, PaintsTheSamePixels)
 {
-    const auto& [c, pen] = GetParam();
+    // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+    const ReducerCase& c = std::get<0>(GetParam());
+    const PenCase& pen = std::get<1>(GetParam());
     const std::vector<CPoint> reduced = ReducePolyline(
         pen.mode, std::int64_t(c.points.size()), [&](std::int64_t i) { return c.points[std::size_t(i)]; });
     EXPECT_EQ(reduced.front(), c.points.front());
