@@ -1,7 +1,7 @@
 # Printing a data view with real keys: Ctrl+P and Return print to the proposed PDF
 # file, whose words keep the window's proportions (poppler's pdftotext reads them);
 # Print Preview and Print Setup open and close; Qt reports no unbalanced painter. Then a
-# long list scrolled to its end by the wheel: the frame runs beside the last rows, and
+# long list previewed (first, middle and last page) and scrolled to its end by the wheel: the frame runs beside the last rows, and
 # a Ctrl + click there shows the selection at the top of what is in view.
 source "$(dirname "$0")/../lib.sh"
 
@@ -63,6 +63,18 @@ python3 -c "import struct, sys; sys.stdout.buffer.write(struct.pack('<5001i', 50
 start_vistrel "$long"
 main=$(wait_window '^Vistrel - long\.dv$')
 activate "$main"
+# Print Preview of the long list: its first page, one in the middle, its last.
+keys alt+f v
+preview=$(wait_window '^Print Preview')
+shot preview-first-page "$preview"
+xdotool key --delay 20 --repeat 52 Next
+sleep 0.3
+shot preview-middle-page "$preview"
+keys End
+shot preview-last-page "$preview"
+keys Escape
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print Preview' > /dev/null 2>&1 || break; sleep 0.1; done
+activate "$main"
 read -r M T < <(table_origin "$main") || fail "the data view's table was not found"
 xdotool mousemove --window "$main" $((M + 150)) $((T + 150))
 xdotool click --repeat 1500 --delay 2 5
@@ -92,4 +104,41 @@ keys alt+f x
 box=$(wait_window '^Vistrel$')
 activate "$box"
 keys alt+n
+wait_exit
+
+# 100 rows, Y = 1000 + i: the printout goes on over pages, every row on one of them once,
+# each page with its headers and the count.
+hundred="$E2E_WORK/hundred.dv"
+python3 -c "import struct, sys; sys.stdout.buffer.write(struct.pack('<101i', 100, *(1000 + i for i in range(100))))" > "$hundred"
+start_vistrel "$hundred"
+main=$(wait_window '^Vistrel - hundred\.dv$')
+activate "$main"
+keys ctrl+p
+dlg=$(wait_window '^Print$')
+keys Return
+pdf="$HOME/hundred.pdf"
+for _ in $(seq 50); do [ -s "$pdf" ] && break; sleep 0.1; done
+[ -s "$pdf" ] || fail "Print wrote no $pdf"
+sleep 0.5
+pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
+[ "$pages" -ge 2 ] || fail "100 rows printed on $pages page(s)"
+pdftoppm -r 60 -png -f 2 -l 2 -singlefile "$pdf" "$SHOTS/printed-second-page"
+pdftotext -layout "$pdf" - | awk -v pages="$pages" '
+  {
+    # A row is an X label and its Y value; the count may stand on the same line.
+    for (i = 1; i < NF; i++)
+      if ($i ~ /^[0-9]+$/ && $(i + 1) ~ /^1[0-9][0-9][0-9]$/) {
+        if ($(i + 1) != 999 + $i) { print "row " $i " shows " $(i + 1); bad = 1 }
+        seen[$i]++
+      }
+  }
+  /pairs:100/ { counts++ }
+  END {
+    for (i = 1; i <= 100; i++) if (seen[i] != 1) { print "row " i " printed " seen[i] + 0 " times"; bad = 1 }
+    if (counts != pages) { print "the count shows on " counts " of " pages " pages"; bad = 1 }
+    exit bad
+  }' || fail "the printout does not hold every row once"
+
+activate "$main"
+keys alt+f x
 wait_exit
