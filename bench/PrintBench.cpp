@@ -1,5 +1,5 @@
-// The data view's printed page (File > Print to a PDF file, the page that Print Preview
-// also draws) beside a bare QPainter page of the same picture: the same scale and font,
+// The data view's first printed page (File > Print to a PDF file, the page that Print
+// Preview also draws) beside a bare QPainter page of the same picture: the same scale and font,
 // the frame, the headers and the rows that fall on the paper, written straight onto the
 // same kind of printer. Each benchmark also reports how far the process's peak memory
 // rose above the open document while it ran.
@@ -8,6 +8,7 @@
 #include "bench/Ratios.h"
 #include "document/VistrelDoc.h"
 #include "framework/drawing/PrintInfo.h"
+#include "framework/drawing/RecordingDC.h"
 #include "framework/windows/PrintJob.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/windows/View.h"
@@ -77,6 +78,9 @@ void PrintPage(benchmark::State& state)
     const CViewRenderer renderer(NewSampleDocument(n), RuntimeClassOf<CVistrelView>(), CSize(kWidth, kHeight));
     QPrinter printer(QPrinter::HighResolution);
     toPdf(printer, pdfPath("view-" + std::to_string(n)));
+    // The first page, which the bare page draws too.
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(1, 1);
     CPrintInfo info;
     info.m_bDirect = TRUE;
     info.m_pPrinter = &printer;
@@ -84,6 +88,31 @@ void PrintPage(benchmark::State& state)
     resetPeak();
     for (auto _ : state)
         CPrintJob(renderer.GetView()).Print(info);
+    state.counters["peak_MB_above_document"] = peakMbAboveNow(startKb);
+}
+
+// A range of ten pages from the middle of the printout (File > Print with pages chosen),
+// to a PDF file; the printout of 10^7 values has about 200,000 pages.
+void PrintTenPages(benchmark::State& state)
+{
+    const std::int64_t n = state.range(0);
+    const CViewRenderer renderer(NewSampleDocument(n), RuntimeClassOf<CVistrelView>(), CSize(kWidth, kHeight));
+    QPrinter printer(QPrinter::HighResolution);
+    toPdf(printer, pdfPath("ten-" + std::to_string(n)));
+    CPrintInfo info;
+    info.m_pPrinter = &printer;
+    const CPrintJob job(renderer.GetView());
+    job.LayOut(info);
+    CRecordingDC nothing;
+    renderer.GetView()->OnBeginPrinting(&nothing, &info);
+    const int middle = int(info.GetMaxPage() / 2);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(middle, middle + 9);
+    const long startKb = statusKb("VmRSS:");
+    resetPeak();
+    for (auto _ : state)
+        job.Print(info);
+    state.counters["pages_in_printout"] = double(info.GetMaxPage());
     state.counters["peak_MB_above_document"] = peakMbAboveNow(startKb);
 }
 
@@ -105,7 +134,7 @@ void line(QPainter& painter, QPointF a, QPointF b)
 }
 
 // The page as a careful programmer would draw it with QPainter alone: the window's
-// picture scaled to the printer, with only the rows that fall on the paper.
+// picture scaled to the printer, with the whole rows of its first page.
 void barePage(QPrinter& printer, const std::vector<std::int32_t>& values, const QFont& screenFont)
 {
     QPainter painter(&printer);
@@ -124,10 +153,12 @@ void barePage(QPrinter& printer, const std::vector<std::int32_t>& values, const 
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     const double pageBottom = printer.height() / scale;
-    const std::int64_t n = std::int64_t(values.size());
+    // The first page holds the whole rows that fit on it.
+    const std::int64_t n = std::min<std::int64_t>(std::int64_t(values.size()),
+                                                  std::max<std::int64_t>(1, (std::int64_t(pageBottom) - 100) / 20));
     const int M = kWidth / 2;
-    // The frame runs to the last row or the window's bottom; the paper ends it sooner.
-    const double B = std::min<double>(std::max<std::int64_t>(kHeight, 100 + 20 * n), std::ceil(pageBottom) + 1);
+    // The frame runs to the page's last row or the window's bottom.
+    const double B = double(std::max<std::int64_t>(kHeight, 100 + 20 * n));
     line(painter, {M - 25.0, B}, {M - 25.0, 50});
     line(painter, {M - 25.0, 50}, {M + 75.0, 50});
     line(painter, {M + 75.0, 50}, {M + 75.0, B});
@@ -136,13 +167,13 @@ void barePage(QPrinter& printer, const std::vector<std::int32_t>& values, const 
     const QFontMetrics metrics = painter.fontMetrics();
     text(painter, metrics, M + 40, 60, "Y");
     text(painter, metrics, M, 60, "X");
-    for (std::int64_t i = 0; i < n && 100 + 20 * i < pageBottom; ++i) {
+    for (std::int64_t i = 0; i < n; ++i) {
         const int y = int(100 + 20 * i);
         painter.fillRect(M - 10, y, 30, 20, Qt::white);
         text(painter, metrics, M, y, QString::number(i + 1));
         text(painter, metrics, M + 40, y, QString::number(values[std::size_t(i)]));
     }
-    text(painter, metrics, 10, kHeight - 20, "Num of pairs:" + QString::number(n));
+    text(painter, metrics, 10, kHeight - 20, "Num of pairs:" + QString::number(values.size()));
 }
 
 void BareQPainterPage(benchmark::State& state)
@@ -200,6 +231,7 @@ int main(int argc, char** argv)
     for (std::int64_t n : counts)
         for (const auto& [name, function] : families)
             benchmark::RegisterBenchmark(name, function)->Arg(n)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("PrintTenPages_data", PrintTenPages)->Arg(10000000)->Unit(benchmark::kMillisecond)->UseRealTime();
     AddRatio("PrintPage_data", "BareQPainterPage_data", 1.3);
     const int rc = RunBenchmarks(argc, argv, true);
     checkSamePages(counts);
