@@ -39,6 +39,9 @@ constexpr double kRatioGoal = 1.3;
 constexpr std::int64_t kSmall = 20;
 constexpr double kMillisecondsGoal = 5.0;
 constexpr std::int64_t kLarge = 1000000;  // the time goal is for this count
+// Every pen's goal at ten times that.
+constexpr double kHugeMillisecondsGoal = 50.0;
+constexpr std::int64_t kHuge = 10000000;
 
 CVistrelDoc* newDocument(const std::vector<std::int32_t>& values)
 {
@@ -165,7 +168,8 @@ void Paint(benchmark::State& state, const PaintCase& c)
 }
 
 // Every view repainted and painted after an edit, then the lines chart with its other
-// pens: dashed lines keep their turns, wide ones are reduced as solid ones.
+// pens: wide ones are reduced as solid ones, dashed ones in one column are drawn from the
+// rows their dashes cover, beside the bare loop that draws every turn.
 const std::vector<PaintCase>& cases()
 {
     static const std::vector<PaintCase> list = [] {
@@ -177,6 +181,7 @@ const std::vector<PaintCase>& cases()
         const ViewKind& lines = ViewKinds()[1];
         l.push_back({&lines, false, CLinesMarkersView::Dash, 1, "_lines_dash"});
         l.push_back({&lines, false, CLinesMarkersView::Dot, 1, "_lines_dot"});
+        l.push_back({&lines, false, CLinesMarkersView::DashDot, 1, "_lines_dashdot"});
         l.push_back({&lines, false, CLinesMarkersView::Solid, 3, "_lines_width3"});
         l.push_back({&lines, false, CLinesMarkersView::Solid, 8, "_lines_width8"});
         return l;
@@ -187,8 +192,9 @@ const std::vector<PaintCase>& cases()
 void printRatios()
 {
     std::printf("\nPaint beside the bare loop, alternating (medians of the measured runs; goals: ratio at most %.1f "
-                "at %lld entries, at most %.0f ms at %lld)\n",
-                kRatioGoal, (long long)kSmall, kMillisecondsGoal, (long long)kLarge);
+                "at %lld entries, at most %.0f ms at %lld, at most %.0f ms at %lld)\n",
+                kRatioGoal, (long long)kSmall, kMillisecondsGoal, (long long)kLarge, kHugeMillisecondsGoal,
+                (long long)kHuge);
     for (const PaintCase& c : cases())
         for (const auto& [key, runs] : results()) {
             if (key.first != c.name)
@@ -202,12 +208,12 @@ void printRatios()
                     v.push_back(r.view), b.push_back(r.bare);
             const double tv = median(v), tb = median(b), ratio = tb > 0 ? tv / tb : 0.0;
             const char* verdict = "";
-            if (c.lineStyle != CLinesMarkersView::Solid && c.lineWidth == 1)
-                verdict = "every turn drawn";
-            else if (key.second <= kSmall)
+            if (key.second <= kSmall)
                 verdict = ratio <= kRatioGoal ? "met" : "MISSED";
             else if (key.second == kLarge)
                 verdict = tv * 1e3 <= kMillisecondsGoal ? "met" : "MISSED";
+            else if (key.second == kHuge)
+                verdict = tv * 1e3 <= kHugeMillisecondsGoal ? "met" : "MISSED";
             std::printf("  %-24s %9lld  %9.3f ms  bare %9.3f ms  ratio %5.2f  %s\n", ("Paint" + key.first).c_str(),
                         (long long)key.second, tv * 1e3, tb * 1e3, ratio, verdict);
         }
@@ -218,12 +224,25 @@ void printRatios()
 int main(int argc, char** argv)
 {
     for (const PaintCase& c : cases()) {
-        auto* b = benchmark::RegisterBenchmark(("Paint" + c.name).c_str(), Paint, c);
-        if (c.lineStyle != CLinesMarkersView::Solid || c.lineWidth != 1)
-            b->Arg(1000)->Arg(100000)->Arg(1000000);
-        else
-            b->Arg(20)->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000);
-        b->Unit(benchmark::kMillisecond)->UseManualTime();
+        const std::string name = "Paint" + c.name;
+        const bool dashed = c.lineStyle != CLinesMarkersView::Solid && c.lineWidth == 1;
+        auto* b = benchmark::RegisterBenchmark(name.c_str(), Paint, c);
+        if (!dashed) {
+            if (c.lineWidth == 1)
+                b->Arg(20);
+            b->Arg(1000)->Arg(100000)->Arg(1000000)->Arg(10000000);
+            b->Unit(benchmark::kMillisecond)->UseManualTime();
+            continue;
+        }
+        // The bare loop draws a dashed walk of 10^5 points in a few tenths of a second, of
+        // 10^7 in half a minute: a few pairs each, both orders.
+        b->Arg(1000)->Unit(benchmark::kMillisecond)->UseManualTime();
+        for (const auto& [count, pairs] : {std::pair{std::int64_t(100000), 4}, std::pair{kLarge, 4}, std::pair{kHuge, 2}})
+            benchmark::RegisterBenchmark(name.c_str(), Paint, c)
+                ->Arg(count)
+                ->Iterations(pairs)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime();
     }
     const int rc = RunBenchmarks(argc, argv, true);
     printRatios();

@@ -28,6 +28,8 @@ CBrush& stockBrush(int object)
 
 } // namespace
 
+ColumnDashing CDC::GetColumnDashing(int, int, int) const { return {}; }
+
 CDC::CDC() : m_pPen(&stockPen(BLACK_PEN)), m_pBrush(&stockBrush(WHITE_BRUSH)) {}
 
 CPen* CDC::SelectObject(CPen* pPen)

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/drawing/Brush.h"
+#include "framework/drawing/ColumnDashing.h"
 #include "framework/drawing/Pen.h"
 #include "framework/core/Point.h"
 #include "framework/core/Rect.h"
@@ -58,6 +59,9 @@ public:
     // Bounds the drawing that matters to box (drawing coordinates): a repaint of part
     // of a window, or a test that draws part of a view.
     void SetClipBox(const CRect& box) { m_clipBox = box; }
+    // How this surface dashes a one-pixel dashed line (PS_DASH, PS_DOT, PS_DASHDOT) whose
+    // points all lie in column x between rows top and bottom; Unknown unless it says.
+    virtual ColumnDashing GetColumnDashing(int x, int top, int bottom) const;
 
 protected:
     virtual void DrawLine(CPoint from, CPoint to) = 0;

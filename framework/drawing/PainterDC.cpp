@@ -1,6 +1,7 @@
 #include "framework/drawing/PainterDC.h"
 
 #include <QLineF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QString>
@@ -146,6 +147,48 @@ CRect CPainterDC::GetClipBox() const
         return {};
     const QRect r = area.toAlignedRect();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+ColumnDashing CPainterDC::GetColumnDashing(int x, int top, int bottom) const
+{
+    ColumnDashing dashing;
+    const QPaintEngine* engine = m_painter->paintEngine();
+    if (m_bPrinting || engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr
+        || m_painter->testRenderHint(QPainter::Antialiasing))
+        return dashing;
+    // Drawn at the device's own scale, offset by whole pixels (a window's offset in its
+    // backing store, a scrolled view), the device's pixels are the drawing's.
+    const QTransform& toDevice = m_painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
+        || toDevice.dy() != std::floor(toDevice.dy()) || std::abs(toDevice.dx()) > kCoordinateLimit
+        || std::abs(toDevice.dy()) > kCoordinateLimit)
+        return dashing;
+    const auto dx = std::int64_t(toDevice.dx()), dy = std::int64_t(toDevice.dy());
+    // The line reaches Qt as it is only within the coordinate limit.
+    const auto limit = std::int64_t(kCoordinateLimit);
+    auto within = [limit](std::int64_t v) { return v >= -limit && v <= limit; };
+    if (!within(x + dx) || !within(top + dy) || !within(bottom + dy))
+        return dashing;
+    // The raster stroker cuts lines to the device's rows widened by one above and two
+    // below, in device coordinates.
+    const QPaintDevice* device = engine->paintDevice();
+    dashing.kind = ColumnDashing::Kind::Pixels;
+    dashing.clipTop = std::int32_t(-1 - dy);
+    dashing.clipBottom = std::int32_t(device->height() + 1 - dy);
+    if (x + dx < 0 || x + dx >= device->width())
+        return dashing;  // no row shows
+    std::int64_t shownTop = -dy, shownBottom = device->height() - dy;
+    if (const CRect clip = GetClipBox(); !clip.IsRectEmpty()) {
+        shownTop = std::max<std::int64_t>(shownTop, clip.top);
+        shownBottom = std::min<std::int64_t>(shownBottom, clip.bottom);
+        if (x < clip.left || x >= clip.right)
+            shownBottom = shownTop;
+    }
+    if (shownTop < shownBottom) {
+        dashing.shownTop = std::int32_t(shownTop);
+        dashing.shownBottom = std::int32_t(shownBottom);
+    }
+    return dashing;
 }
 
 const QPen& CPainterDC::selectedPen()

@@ -24,6 +24,9 @@ public:
     // an image, an SVG or PDF picture) within the painter's clipping, both taken back
     // through the painter's transformation.
     CRect GetClipBox() const override;
+    // Pixels on a raster device (an image, a window's backing store) drawn at its own
+    // scale, where the line reaches Qt as it is; Unknown elsewhere.
+    ColumnDashing GetColumnDashing(int x, int top, int bottom) const override;
     // The painter underneath, for drawing straight on it.
     QPainter* GetPainter() const { return m_painter; }
 

@@ -6,6 +6,7 @@
 #include "framework/core/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 #include "views/charts/ChartDrawing.h"
+#include "views/charts/DashedColumn.h"
 #include "views/charts/DrawnBoxes.h"
 #include "views/charts/LinesMarkersLayout.h"
 #include "views/charts/PolylineReducer.h"
@@ -31,6 +32,67 @@ const CCmdTarget::CommandMap* CLinesMarkersView::GetCommandMap() const
                                  Command(ID_LINE_DASHDOT, &V::OnLineDashDot, &V::OnUpdateLineDashDot)}};
     return &map;
 }
+
+namespace {
+
+// The dashed line of n >= 2 points that all lie in one pixel column (step 0), drawn as
+// the runs of rows its dashes and its gaps cover, worked out from the dash phase at each
+// segment's start; false when the surface does not say how it dashes, so that the line is
+// to be drawn as it is. The rows are found a block of values at a time; once every row
+// the walk can reach and the surface shows is a dash's, the remaining points change
+// nothing and are not visited.
+bool drawDashedColumn(CDC* pDC, const LinesMarkersLayout& layout, const std::int32_t* values, std::int64_t n,
+                      const ValueExtremes& e, int penStyle)
+{
+    auto rowOf = [&layout](std::int32_t v) { return Saturate32(layout.axes.ValueY(v)); };
+    const std::int32_t x = Saturate32(layout.axes.EntryX(0));
+    const std::int32_t top = std::min(rowOf(e.highest), rowOf(e.lowest));
+    const std::int32_t bottom = std::max(rowOf(e.highest), rowOf(e.lowest));
+    const ColumnDashing dashing = pDC->GetColumnDashing(x, top, bottom);
+    if (dashing.kind != ColumnDashing::Kind::Pixels)
+        return false;
+    if (dashing.shownTop >= dashing.shownBottom)
+        return true;  // nothing of the column shows
+    DashedColumn walk(DashedColumn::Model::Pixels, DashedColumn::PatternOf(penStyle), rowOf(values[0]), top, bottom,
+                      dashing.clipTop, dashing.clipBottom);
+    if (rowOf(values[n - 1]) == rowOf(values[0]))
+        walk.EndsAtStart(rowOf(values[n - 2]));
+    constexpr std::int64_t kBlock = 4096;
+    std::int32_t rows[kBlock];
+    std::int64_t nextCheck = 1024;
+    for (std::int64_t i = 1; i < n;) {
+        const std::int64_t count = std::min(kBlock, n - i);
+        for (std::int64_t k = 0; k < count; ++k)
+            rows[k] = rowOf(values[i + k]);
+        walk.Add(rows, count);
+        i += count;
+        if (i >= nextCheck && i < n) {
+            if (walk.Settled(dashing.shownTop, dashing.shownBottom))
+                break;
+            nextCheck = std::min<std::int64_t>(2 * nextCheck, nextCheck + (std::int64_t(1) << 16));
+        }
+    }
+    // The gaps' white first, then the dashes over it, each run a solid line down the
+    // column from its first row up to, not including, its last, within the rows shown.
+    auto drawRuns = [&](const std::vector<DashedColumn::Run>& runs, COLORREF colour) {
+        CPen pen(PS_SOLID, 1, colour);
+        CPen* old = pDC->SelectObject(&pen);
+        for (const DashedColumn::Run& r : runs) {
+            const std::int32_t from = std::max(r.from, dashing.shownTop), to = std::min(r.to, dashing.shownBottom);
+            if (from < to) {
+                const CPoint line[] = {{x, from}, {x, to}};
+                pDC->Polyline(line, 2);
+            }
+        }
+        pDC->SelectObject(old);
+        pen.DeleteObject();
+    };
+    drawRuns(walk.Covered(), RGB(255, 255, 255));
+    drawRuns(walk.Dashes(), RGB(0, 0, 0));
+    return true;
+}
+
+} // namespace
 
 int CLinesMarkersView::PenStyleOf(std::int32_t lineStyle)
 {
@@ -61,12 +123,14 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
     CPen* oldPen = pDC->SelectObject(&linePen);
     if (n >= 2) {
         const bool solid = m_lineStyle == Solid || m_lineWidth > 1;
-        auto pointAt = [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); };
-        const std::vector<CPoint> points = solid && layout.axes.step == 0
-            ? ReduceOneColumn(n, beforeLast, pointAt)
-            : ReducePolyline(solid ? PolylineReduction::PerColumn : PolylineReduction::Repeats, n, pointAt);
-        if (points.size() <= std::size_t(INT32_MAX))
-            pDC->Polyline(points.data(), int(points.size()));
+        if (solid || layout.axes.step != 0 || !drawDashedColumn(pDC, layout, values, n, e, PenStyleOf(m_lineStyle))) {
+            auto pointAt = [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); };
+            const std::vector<CPoint> points = solid && layout.axes.step == 0
+                ? ReduceOneColumn(n, beforeLast, pointAt)
+                : ReducePolyline(solid ? PolylineReduction::PerColumn : PolylineReduction::Repeats, n, pointAt);
+            if (points.size() <= std::size_t(INT32_MAX))
+                pDC->Polyline(points.data(), int(points.size()));
+        }
     }
     // Every marker paints its box's disc in the one marker colour, over the line alone,
     // so a box drawn once already needs no second drawing.
