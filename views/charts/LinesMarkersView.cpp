@@ -39,8 +39,9 @@ namespace {
 // the runs of rows its dashes and its gaps cover, worked out from the dash phase at each
 // segment's start; false when the surface does not say how it dashes, so that the line is
 // to be drawn as it is. The rows are found a block of values at a time; once every row
-// the walk can reach and the surface shows is a dash's, the remaining points change
-// nothing and are not visited.
+// the walk can reach and the surface shows is a dash's, or no state the walk can still
+// reach has a segment that changes the picture, the remaining points change nothing and
+// are not visited.
 bool drawDashedColumn(CDC* pDC, const LinesMarkersLayout& layout, const std::int32_t* values, std::int64_t n,
                       const ValueExtremes& e, int penStyle)
 {
@@ -53,13 +54,22 @@ bool drawDashedColumn(CDC* pDC, const LinesMarkersLayout& layout, const std::int
         return false;
     if (dashing.shownTop >= dashing.shownBottom)
         return true;  // nothing of the column shows
-    DashedColumn walk(DashedColumn::Model::Pixels, DashedColumn::PatternOf(penStyle), rowOf(values[0]), top, bottom,
+    DashedColumn walk(DashedColumn::PatternOf(penStyle), rowOf(values[0]), top, bottom,
                       dashing.clipTop, dashing.clipBottom);
     if (rowOf(values[n - 1]) == rowOf(values[0]))
         walk.EndsAtStart(rowOf(values[n - 2]));
+    // The rows the values can take, for telling when the walk's state has run through
+    // every value it can take.
+    std::vector<std::int32_t> levels;
+    if (std::int64_t(e.highest) - e.lowest < 512) {
+        for (std::int64_t v = e.lowest; v <= e.highest; ++v)
+            levels.push_back(rowOf(std::int32_t(v)));
+        std::sort(levels.begin(), levels.end());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    }
     constexpr std::int64_t kBlock = 4096;
     std::int32_t rows[kBlock];
-    std::int64_t nextCheck = 1024;
+    std::int64_t nextCheck = 1024, nextFinal = std::int64_t(1) << 16;
     for (std::int64_t i = 1; i < n;) {
         const std::int64_t count = std::min(kBlock, n - i);
         for (std::int64_t k = 0; k < count; ++k)
@@ -70,6 +80,11 @@ bool drawDashedColumn(CDC* pDC, const LinesMarkersLayout& layout, const std::int
             if (walk.Settled(dashing.shownTop, dashing.shownBottom))
                 break;
             nextCheck = std::min<std::int64_t>(2 * nextCheck, nextCheck + (std::int64_t(1) << 16));
+        }
+        if (i >= nextFinal && i < n) {
+            if (walk.Final(levels, dashing.shownTop, dashing.shownBottom))
+                break;
+            nextFinal *= 2;
         }
     }
     // The gaps' white first, then the dashes over it, each run a solid line down the

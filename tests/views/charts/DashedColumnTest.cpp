@@ -70,7 +70,7 @@ TEST_P(DashedColumnWalk, IsThePictureOfQtsStroker)
     const WalkKind& kind = kWalks[std::get<0>(GetParam())];
     const Pen& pen = kPens[std::get<1>(GetParam())];
     std::mt19937 g(unsigned(std::get<0>(GetParam()) * 7 + std::get<1>(GetParam())));
-    int failures = 0;
+    int failures = 0, finals = 0;
     for (int t = 0; t < 300 && failures < 3; ++t) {
         std::vector<int> rows{kind.next(kHeight / 2, g)};
         const int n = uniform(g, 2, kind.maxPoints);
@@ -94,11 +94,30 @@ TEST_P(DashedColumnWalk, IsThePictureOfQtsStroker)
             painter.drawPolyline(points.data(), int(points.size()));
         }
         const auto [top, bottom] = std::minmax_element(rows.begin(), rows.end());
-        DashedColumn walk(DashedColumn::Model::Pixels, DashedColumn::PatternOf(pen.style), rows[0], *top, *bottom, -1,
+        DashedColumn walk(DashedColumn::PatternOf(pen.style), rows[0], *top, *bottom, -1,
                           kHeight + 1);
         if (rows.back() == rows.front())
             walk.EndsAtStart(rows[rows.size() - 2]);
-        walk.Add(rows.data() + 1, std::int64_t(rows.size()) - 1);
+        // A walk told final half way draws what the whole walk draws.
+        const std::size_t half = rows.size() / 2;
+        walk.Add(rows.data() + 1, std::int64_t(half) - 1);
+        std::vector<std::int32_t> levels(rows.begin(), rows.end());
+        std::sort(levels.begin(), levels.end());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+        const bool final = walk.Final(levels, 0, kHeight);
+        const std::vector<DashedColumn::Run> halfCovered = walk.Covered(), halfDashes = walk.Dashes();
+        walk.Add(rows.data() + half, std::int64_t(rows.size() - half));
+        if (final) {
+            ++finals;
+            auto shown = [](std::vector<DashedColumn::Run> runs) {
+                for (DashedColumn::Run& r : runs)
+                    r = {std::clamp(r.from, 0, kHeight), std::clamp(r.to, 0, kHeight)};
+                std::erase_if(runs, [](const DashedColumn::Run& r) { return r.from >= r.to; });
+                return runs;
+            };
+            EXPECT_EQ(shown(halfCovered), shown(walk.Covered()));
+            EXPECT_EQ(shown(halfDashes), shown(walk.Dashes()));
+        }
         QImage worked(3, kHeight, QImage::Format_RGB32);
         worked.fill(Qt::white);
         for (int y = 0; y < kHeight; ++y)
@@ -118,6 +137,7 @@ TEST_P(DashedColumnWalk, IsThePictureOfQtsStroker)
             ADD_FAILURE() << differingPixels(qt, worked) << " pixels differ for the walk " << walkText;
         }
     }
+    RecordProperty("finals", finals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DashedColumnWalk,
@@ -131,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DashedColumnWalk,
 // Once every row the walk reaches shows a dash, nothing more changes; before, it may.
 TEST(DashedColumnSettled, OnceEveryReachableRowIsADash)
 {
-    DashedColumn walk(DashedColumn::Model::Pixels, DashedColumn::PatternOf(PS_DASH), 10, 10, 30, -1, 100);
+    DashedColumn walk(DashedColumn::PatternOf(PS_DASH), 10, 10, 30, -1, 100);
     EXPECT_FALSE(walk.Settled(0, 100));
     const std::int32_t rows[] = {30, 10, 29, 10, 30, 11, 30, 10, 30, 12, 30, 10, 30, 13, 30, 10};
     walk.Add(rows, std::int64_t(std::size(rows)));
@@ -140,6 +160,30 @@ TEST(DashedColumnSettled, OnceEveryReachableRowIsADash)
     EXPECT_EQ(walk.Settled(0, 100), solid);
     // Rows that do not show do not count.
     EXPECT_TRUE(walk.Settled(50, 100));
+}
+
+// A walk between two rows 30 apart (a whole number of dash patterns) runs through the
+// same few phases for ever: the picture is final long before every row is a dash. So it
+// is with a third row 15 from them; one 17 from them lets the walk reach other phases,
+// and a few more points then fill the gaps.
+TEST(DashedColumnFinal, OnceNoReachableStateChangesThePicture)
+{
+    DashedColumn walk(DashedColumn::PatternOf(PS_DASH), 40, 10, 40, -1, 100);
+    std::vector<std::int32_t> rows;
+    for (int i = 0; i < 100; ++i)
+        rows.push_back(i % 2 == 0 ? 10 : 40);
+    walk.Add(rows.data(), std::int64_t(rows.size()));
+    EXPECT_FALSE(walk.Settled(0, 100));
+    EXPECT_TRUE(walk.Final({10, 40}, 0, 100));
+    EXPECT_TRUE(walk.Final({10, 25, 40}, 0, 100));
+    EXPECT_FALSE(walk.Final({10, 27, 40}, 0, 100));
+    // Rows beyond the clip rows are not followed.
+    EXPECT_FALSE(walk.Final({-5, 10, 40}, 0, 100));
+    const std::vector<DashedColumn::Run> dashes{{11, 16}, {17, 22}, {23, 28}, {29, 34}, {35, 40}};
+    EXPECT_EQ(walk.Dashes(), dashes);
+    const std::int32_t more[] = {27, 10, 27, 40, 27, 40, 10, 27, 10, 40, 27};
+    walk.Add(more, std::int64_t(std::size(more)));
+    EXPECT_EQ(walk.Dashes(), (std::vector<DashedColumn::Run>{{10, 41}}));
 }
 
 namespace {
@@ -205,8 +249,18 @@ const SeriesKind kSeries[] = {
 
 // Where the view is painted: an image of its own, a window's backing store that the view
 // reaches beyond (offset, the column running off the bottom), and part of that window.
-enum class Surface { Image, Window, PartOfWindow };
-const char* surfaceName(Surface s) { return s == Surface::Image ? "Image" : s == Surface::Window ? "Window" : "PartOfWindow"; }
+// (The default window's 400 x 400, whose rows between digits lie a whole number of dash
+// patterns apart, so that its dashes never cover the column.)
+enum class Surface { Image, SmallImage, Window, PartOfWindow };
+const char* surfaceName(Surface s)
+{
+    switch (s) {
+    case Surface::Image: return "Image";
+    case Surface::SmallImage: return "SmallImage";
+    case Surface::Window: return "Window";
+    default: return "PartOfWindow";
+    }
+}
 
 struct ViewCase {
     std::size_t series;
@@ -228,14 +282,14 @@ TEST_P(DashedColumnView, PaintsThePixelsOfEveryPoint)
     const std::vector<std::int32_t> values = kSeries[c.series].make(c.count);
     auto* doc = new CVistrelDoc;
     doc->m_series = Series(values);
-    const CSize client(800, 600);
+    const CSize client = c.surface == Surface::SmallImage ? CSize(400, 400) : CSize(800, 600);
     const CViewRenderer renderer(doc, RuntimeClassOf<CLinesMarkersView>(), client);
     auto* view = dynamic_cast<CLinesMarkersView*>(renderer.GetView());
     ASSERT_NE(view, nullptr);
     view->m_lineStyle = kPens[c.pen].style == PS_DASH ? CLinesMarkersView::Dash
         : kPens[c.pen].style == PS_DOT                 ? CLinesMarkersView::Dot
                                                        : CLinesMarkersView::DashDot;
-    const bool window = c.surface != Surface::Image;
+    const bool window = c.surface == Surface::Window || c.surface == Surface::PartOfWindow;
     const QSize device = window ? QSize(900, 400) : QSize(client.cx, client.cy);
     auto prepare = [&](QImage& image, QPainter& painter) {
         image.fill(Qt::white);
@@ -272,9 +326,9 @@ std::vector<ViewCase> viewCases()
     for (std::size_t s = 0; s < std::size(kSeries); ++s)
         for (int count : {100, 1000, 10000, 100000, 1000000})
             for (std::size_t p = 0; p < std::size(kPens); ++p)
-                for (Surface surface : {Surface::Image, Surface::Window, Surface::PartOfWindow}) {
+                for (Surface surface : {Surface::Image, Surface::SmallImage, Surface::Window, Surface::PartOfWindow}) {
                     // A million points drawn one by one take seconds: a few cases of them.
-                    if (count == 1000000 && (p != 0 || surface == Surface::PartOfWindow || s % 2 == 1))
+                    if (count == 1000000 && (p == 2 || surface == Surface::PartOfWindow || s % 2 == 1))
                         continue;
                     cases.push_back({s, count, p, surface,
                                      std::string(kSeries[s].name) + std::to_string(count) + kPens[p].name
