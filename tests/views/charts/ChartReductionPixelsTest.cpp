@@ -54,7 +54,7 @@ std::vector<std::int32_t> sawtooth(int count)
 
 const std::vector<SeriesCase>& seriesCases()
 {
-    const std::int32_t big = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t big = std::numeric_limits<std::int32_t>::max();
     static const std::vector<SeriesCase> cases{
         {"Random20", [] { return randomValues(20, 0, 100, 1); }},
         {"Random700", [] { return randomValues(700, 0, 100, 2); }},
@@ -65,7 +65,7 @@ const std::vector<SeriesCase>& seriesCases()
         {"Sawtooth1500", [] { return sawtooth(1500); }},
         {"Negative1500", [] { return randomValues(1500, -100, 100, 4); }},
         {"Zeros1500", [] { return std::vector<std::int32_t>(1500, 0); }},
-        {"FarOff", [big] { return std::vector<std::int32_t>{5, -big, 3, big - 1, -big - 1, 0, 7, -big}; }},
+        {"FarOff", [] { return std::vector<std::int32_t>{5, -big, 3, big - 1, -big - 1, 0, 7, -big}; }},
         {"Decreasing1200", [] {
              std::vector<std::int32_t> v(1200);
              for (int i = 0; i < 1200; ++i)
