@@ -1,6 +1,7 @@
 #include "framework/windows/ControlBar.h"
 
-#include "framework/windows/MDIFrameWnd.h"
+#include "framework/core/WindowStyles.h"
+#include "framework/windows/DockSite.h"
 
 #include <QWidget>
 
@@ -10,15 +11,15 @@ CControlBar::~CControlBar()
         m_pDockSite->RemoveControlBar(this);
 }
 
-CMDIFrameWnd* CControlBar::DockSiteFor(CWnd* pParentWnd) const
+CDockSite* CControlBar::DockSiteFor(CWnd* pParentWnd) const
 {
-    auto* frame = dynamic_cast<CMDIFrameWnd*>(pParentWnd);
+    auto* frame = dynamic_cast<CDockSite*>(pParentWnd);
     if (frame == nullptr || frame->GetMainWindow() == nullptr || GetWidget() != nullptr)
         return nullptr;
     return frame;
 }
 
-BOOL CControlBar::CreateBar(QWidget* widget, CMDIFrameWnd* pFrame, std::uint32_t dwStyle, UINT nID)
+BOOL CControlBar::CreateBar(QWidget* widget, CDockSite* pFrame, std::uint32_t dwStyle, UINT nID)
 {
     m_nID = nID;
     m_dwStyle = dwStyle;

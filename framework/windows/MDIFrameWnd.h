@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/windows/DockSite.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/core/FrameworkIds.h"
 
@@ -19,7 +20,7 @@ class QAction;
 // The main window: holds the child windows, swaps the menu bar to the active child's,
 // routes commands (active view, its document, its frame, this frame, the application)
 // and keeps every menu item, accelerator and toolbar button in step with them.
-class CMDIFrameWnd : public CFrameWnd {
+class CMDIFrameWnd : public CFrameWnd, public CDockSite {
 public:
     CMDIFrameWnd();
     ~CMDIFrameWnd() override;
@@ -44,9 +45,9 @@ public:
 
     BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;
     // Runs a command from a menu, accelerator or button when its item is enabled.
-    BOOL ExecuteCommand(UINT id);
+    BOOL ExecuteCommand(UINT id) override;
     // Whether the command is enabled now, and its check mark.
-    CCmdUI QueryCommand(UINT id);
+    CCmdUI QueryCommand(UINT id) override;
 
     // The menu bar and the menus of resource id currently shown.
     QMenuBar* GetMenuBar() const;
@@ -57,12 +58,12 @@ public:
     virtual void OnIdleUpdateCmdUI();
 
     // Control bars: the toolbar and the status bar register themselves when created.
-    void AddControlBar(CControlBar* pBar);
-    void RemoveControlBar(CControlBar* pBar);
+    void AddControlBar(CControlBar* pBar) override;
+    void RemoveControlBar(CControlBar* pBar) override;
     CControlBar* GetControlBar(UINT nID) const;
     // The sides (CBRS_ALIGN_*) on which bars may dock.
     void EnableDocking(std::uint32_t dwDockStyle);
-    std::uint32_t GetDockingSides() const { return m_dwDockingSides; }
+    std::uint32_t GetDockingSides() const override { return m_dwDockingSides; }
     // Docks the bar on dwSide, or on the side its style names when dwSide is 0.
     void DockControlBar(CControlBar* pBar, std::uint32_t dwSide = 0);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay = FALSE);
@@ -70,10 +71,10 @@ public:
     // The message pane of the status bar: a text, or the prompt of a command (the
     // part of its string before "\n"; system menu commands and the entries of the
     // Window menu's list have prompts of their own).
-    void SetMessageText(const std::string& text);
+    void SetMessageText(const std::string& text) override;
     void SetMessageText(UINT nID) { SetMessageText(GetMessageString(nID)); }
     std::string GetMessageText() const;
-    virtual std::string GetMessageString(UINT nID) const;
+    std::string GetMessageString(UINT nID) const override;
     // Shows the prompts of a menu's items while the pointer or the keyboard is on them,
     // and the idle message once every menu has closed.
     void TrackMenuPrompts(QMenu* menu);
@@ -89,7 +90,7 @@ public:
     void RemoveChild(CMDIChildWnd* pChild);
     void OnChildActivated();
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
-    QMainWindow* GetMainWindow() const;
+    QMainWindow* GetMainWindow() const override;
 
     // The main window is closing: save prompts, then every document closes. FALSE keeps it open.
     virtual BOOL OnClose();

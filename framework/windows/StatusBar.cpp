@@ -1,6 +1,6 @@
 #include "framework/windows/StatusBar.h"
 
-#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/DockSite.h"
 #include "framework/core/ResourceSet.h"
 
 #include <QFontMetrics>
@@ -10,7 +10,7 @@
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, std::uint32_t dwStyle, UINT nID)
 {
-    CMDIFrameWnd* frame = DockSiteFor(pParentWnd);
+    CDockSite* frame = DockSiteFor(pParentWnd);
     if (frame == nullptr)
         return FALSE;
     QMainWindow* window = frame->GetMainWindow();
@@ -83,7 +83,7 @@ std::string CStatusBar::GetPaneText(int nIndex) const
     return m_panes[std::size_t(nIndex)].label->text().toStdString();
 }
 
-void CStatusBar::OnUpdateCmdUI(CMDIFrameWnd* pTarget)
+void CStatusBar::OnUpdateCmdUI(CDockSite* pTarget)
 {
     for (const Pane& pane : m_panes) {
         if (pane.id == ID_SEPARATOR)

@@ -26,7 +26,7 @@ public:
     BOOL SetPaneText(int nIndex, const std::string& text);
     std::string GetPaneText(int nIndex) const;
 
-    void OnUpdateCmdUI(CMDIFrameWnd* pTarget) override;
+    void OnUpdateCmdUI(CDockSite* pTarget) override;
 
 private:
     struct Pane {

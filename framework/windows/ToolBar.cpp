@@ -1,7 +1,7 @@
 #include "framework/windows/ToolBar.h"
 
 #include "framework/platform/IconResource.h"
-#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/DockSite.h"
 #include "framework/platform/MenuBuilder.h"
 #include "framework/core/ResourceSet.h"
 
@@ -63,7 +63,7 @@ QToolBar* CToolBar::toolBar() const { return static_cast<QToolBar*>(GetWidget())
 
 BOOL CToolBar::Create(CWnd* pParentWnd, std::uint32_t dwStyle, UINT nID)
 {
-    CMDIFrameWnd* frame = DockSiteFor(pParentWnd);
+    CDockSite* frame = DockSiteFor(pParentWnd);
     if (frame == nullptr)
         return FALSE;
     QMainWindow* window = frame->GetMainWindow();
@@ -145,7 +145,7 @@ bool CToolBar::onButtonEvent(UINT id, const QEvent& event)
     case QEvent::Leave:
         // A menu opening over the button takes the pointer: its items' prompts hold.
         if ((m_dwStyle & CBRS_FLYBY) != 0 && m_pDockSite != nullptr && QApplication::activePopupWidget() == nullptr)
-            m_pDockSite->SetMessageText(AFX_IDS_IDLEMESSAGE);
+            m_pDockSite->SetMessageText(m_pDockSite->GetMessageString(AFX_IDS_IDLEMESSAGE));
         return false;
     default:
         return false;
@@ -178,7 +178,7 @@ QWidget* CToolBar::GetButtonWidget(int nIndex) const
     return toolBar()->widgetForAction(m_items[std::size_t(nIndex)]);
 }
 
-void CToolBar::OnUpdateCmdUI(CMDIFrameWnd* pTarget)
+void CToolBar::OnUpdateCmdUI(CDockSite* pTarget)
 {
     for (QAction* action : m_items) {
         const UINT id = CMenuBuilder::CommandId(action);

@@ -35,7 +35,7 @@ public:
     // The widget of a button (nullptr for a separator), for giving it input.
     QWidget* GetButtonWidget(int nIndex) const;
 
-    void OnUpdateCmdUI(CMDIFrameWnd* pTarget) override;
+    void OnUpdateCmdUI(CDockSite* pTarget) override;
     void DockOn(std::uint32_t dwSide) override;
 
 protected:
