@@ -87,27 +87,33 @@ void StartVistrelBesideComparableWindow(benchmark::State& state)
         [&] { return vistrelOk && comparableOk; });
 }
 
-// The probe's peak resident size in kB with one window on a document file, 0 on failure.
-long peakKilobytes(const std::string& document)
+// The probe's peak resident size in kB with one window on a document file, or one of
+// each kind with allKinds; 0 on failure.
+long peakKilobytes(const std::string& document, bool allKinds = false)
 {
     const QString out = QString::fromStdString(files().Path("peak.txt"));
     setenv("VISTREL_PROBE_PEAK", out.toLocal8Bit().constData(), 1);
+    if (allKinds)
+        setenv("VISTREL_PROBE_ALL_KINDS", "1", 1);
     const bool ok = run({beside("probe_vistrel_startup"), document});
     unsetenv("VISTREL_PROBE_PEAK");
+    unsetenv("VISTREL_PROBE_ALL_KINDS");
     QFile file(out);
     return ok && file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ').front().toLong() : 0;
 }
 
 // One window of a kind (by the file's extension) on n values, to its first paint: the
 // peak resident size above the same window on an empty document.
-void PeakMemory(benchmark::State& state, const char* extension)
+// With allKinds, the window of the file's kind and then one of each other kind, all
+// open at once, above the same four windows on an empty document.
+void PeakMemory(benchmark::State& state, const char* extension, bool allKinds = false)
 {
     const std::int64_t n = state.range(0);
     long empty = 0;
     long full = 0;
     for (auto _ : state) {
-        empty = peakKilobytes(files().Document(0, extension));
-        full = peakKilobytes(files().Document(n, extension));
+        empty = peakKilobytes(files().Document(0, extension), allKinds);
+        full = peakKilobytes(files().Document(n, extension), allKinds);
         if (empty == 0 || full == 0) {
             state.SkipWithError("the program failed");
             break;
@@ -125,6 +131,7 @@ BENCHMARK_CAPTURE(PeakMemory, data, ".dv")->Arg(10000000)->Iterations(1)->Unit(b
 BENCHMARK_CAPTURE(PeakMemory, lines, ".lm")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemory, columns, ".cc")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PeakMemory, bars, ".bc")->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PeakMemory, all_four_kinds, ".cc", true)->Arg(10000000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StartVistrel)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(StartVistrelBesideComparableWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 
