@@ -161,6 +161,30 @@ INT_PTR CDialog::DoModal()
 
 void CDialog::createControls(const DialogTemplate& tmpl)
 {
+    applyTemplateFont(tmpl);
+    // Radio buttons between one WS_GROUP control and the next are exclusive.
+    std::map<int, CRadioGroup*> radioGroups;
+    std::vector<QWidget*> controls(tmpl.items.size(), nullptr);
+    int group = 0;
+    QWidget* previousInTabOrder = nullptr;
+    for (std::size_t index = 0; index < tmpl.items.size(); ++index) {
+        const DialogItemTemplate& item = tmpl.items[index];
+        if (index > 0 && (item.style & WS_GROUP) != 0)
+            ++group;
+        QWidget* control = makeControl(item, radioGroups[group]);
+        placeControl(control, item);
+        setFocusBehaviour(control, item, previousInTabOrder);
+        control->setEnabled((item.style & WS_DISABLED) == 0);
+        control->setHidden((item.style & WS_HIDDEN) != 0);
+        control->setProperty("vistrelDlgItemId", item.id);
+        new CDialogItem(control);
+        controls[index] = control;
+    }
+    nameEditBoxes(tmpl, controls);
+}
+
+void CDialog::applyTemplateFont(const DialogTemplate& tmpl)
+{
     QWidget* dialog = m_pDialogWidget;
     QFont font = QApplication::font();
     font.setPointSize(tmpl.pointSize);
@@ -172,106 +196,101 @@ void CDialog::createControls(const DialogTemplate& tmpl)
     CRect size(0, 0, tmpl.cx, tmpl.cy);
     MapDialogRect(&size);
     dialog->setFixedSize(size.Width(), size.Height());
+}
 
-    // Radio buttons between one WS_GROUP control and the next are exclusive.
-    std::map<int, CRadioGroup*> radioGroups;
-    std::vector<QWidget*> controls(tmpl.items.size(), nullptr);
-    int group = 0;
-    QWidget* previousInTabOrder = nullptr;
-    for (std::size_t index = 0; index < tmpl.items.size(); ++index) {
-        const DialogItemTemplate& item = tmpl.items[index];
-        if (index > 0 && (item.style & WS_GROUP) != 0)
-            ++group;
-        const QString text = QString::fromStdString(item.text);
-        const UINT id = item.id;
-        QWidget* control = nullptr;
-        bool takesFocus = true;
-        switch (item.kind) {
-        case DlgItemKind::PushButton:
-        case DlgItemKind::DefPushButton: {
-            auto* button = new QPushButton(text, dialog);
-            button->setAutoDefault(true);
-            button->setDefault(item.kind == DlgItemKind::DefPushButton);
-            QObject::connect(button, &QPushButton::clicked, dialog, [this, id] { OnCommand(id, BN_CLICKED); });
-            control = button;
-            break;
-        }
-        case DlgItemKind::RadioButton: {
-            auto* radio = new QRadioButton(text, dialog);
-            CRadioGroup*& buttons = radioGroups[group];
-            if (buttons == nullptr)
-                buttons = new CRadioGroup(dialog);
-            buttons->Add(radio, (item.style & WS_TABSTOP) != 0);
-            QObject::connect(radio, &QRadioButton::clicked, dialog, [this, id] { OnCommand(id, BN_CLICKED); });
-            control = radio;
-            break;
-        }
-        case DlgItemKind::Edit: {
-            auto* edit = new QLineEdit(dialog);
-            edit->setFrame((item.style & WS_BORDER) != 0);
-            edit->setText(text);
-            QObject::connect(edit, &QLineEdit::textChanged, dialog, [this, id] { OnCommand(id, EN_CHANGE); });
-            control = edit;
-            break;
-        }
-        case DlgItemKind::Static: {
-            auto* label = new QLabel((item.style & SS_NOPREFIX) != 0 ? text : withoutPrefix(text), dialog);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            Qt::Alignment horizontal = Qt::AlignLeft;
-            if ((item.style & 0x3) == SS_CENTER)
-                horizontal = Qt::AlignHCenter;
-            else if ((item.style & 0x3) == SS_RIGHT)
-                horizontal = Qt::AlignRight;
-            label->setAlignment(horizontal | Qt::AlignTop);
-            control = label;
-            takesFocus = false;
-            break;
-        }
-        case DlgItemKind::GroupBox:
-            control = new QGroupBox(text, dialog);
-            takesFocus = false;
-            break;
-        case DlgItemKind::Icon: {
-            auto* label = new QLabel(dialog);
-            if (const QIcon icon = AfxLoadIcon(item.icon); !icon.isNull())
-                label->setPixmap(icon.pixmap(32, 32));
-            control = label;
-            takesFocus = false;
-            break;
-        }
-        }
-        CRect r(item.x, item.y, item.x + item.cx, item.y + item.cy);
-        MapDialogRect(&r);
-        if (item.kind == DlgItemKind::Icon) {
-            // An icon control takes the size of its icon.
-            const QSize icon = static_cast<QLabel*>(control)->pixmap().size();
-            if (!icon.isEmpty())
-                r = CRect(r.left, r.top, r.left + icon.width(), r.top + icon.height());
-        }
-        control->setGeometry(r.left, r.top, r.Width(), r.Height());
-        if (item.kind == DlgItemKind::Static)
-            keepLines(static_cast<QLabel*>(control), r.Width());
-        if (takesFocus) {
-            // A radio group places its own tab stop.
-            if (item.kind != DlgItemKind::RadioButton)
-                control->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
-            if (previousInTabOrder != nullptr)
-                QWidget::setTabOrder(previousInTabOrder, control);
-            previousInTabOrder = control;
-        } else {
-            // Static controls let the mouse through to the dialog, so that a click or
-            // double click on them reaches the dialog.
-            control->setFocusPolicy(Qt::NoFocus);
-            control->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        control->setEnabled((item.style & WS_DISABLED) == 0);
-        control->setHidden((item.style & WS_HIDDEN) != 0);
-        control->setProperty("vistrelDlgItemId", id);
-        new CDialogItem(control);
-        controls[index] = control;
+namespace {
+// Static texts, group boxes and icons take no focus and let the mouse through.
+bool takesFocus(DlgItemKind kind)
+{
+    return kind != DlgItemKind::Static && kind != DlgItemKind::GroupBox && kind != DlgItemKind::Icon;
+}
+
+QLabel* makeStatic(const DialogItemTemplate& item, const QString& text, QWidget* dialog)
+{
+    auto* label = new QLabel((item.style & SS_NOPREFIX) != 0 ? text : withoutPrefix(text), dialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if ((item.style & 0x3) == SS_CENTER)
+        horizontal = Qt::AlignHCenter;
+    else if ((item.style & 0x3) == SS_RIGHT)
+        horizontal = Qt::AlignRight;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+} // namespace
+
+QWidget* CDialog::makeControl(const DialogItemTemplate& item, CRadioGroup*& radioGroup)
+{
+    QWidget* dialog = m_pDialogWidget;
+    const QString text = QString::fromStdString(item.text);
+    const UINT id = item.id;
+    switch (item.kind) {
+    case DlgItemKind::PushButton:
+    case DlgItemKind::DefPushButton: {
+        auto* button = new QPushButton(text, dialog);
+        button->setAutoDefault(true);
+        button->setDefault(item.kind == DlgItemKind::DefPushButton);
+        QObject::connect(button, &QPushButton::clicked, dialog, [this, id] { OnCommand(id, BN_CLICKED); });
+        return button;
     }
-    nameEditBoxes(tmpl, controls);
+    case DlgItemKind::RadioButton: {
+        auto* radio = new QRadioButton(text, dialog);
+        if (radioGroup == nullptr)
+            radioGroup = new CRadioGroup(dialog);
+        radioGroup->Add(radio, (item.style & WS_TABSTOP) != 0);
+        QObject::connect(radio, &QRadioButton::clicked, dialog, [this, id] { OnCommand(id, BN_CLICKED); });
+        return radio;
+    }
+    case DlgItemKind::Edit: {
+        auto* edit = new QLineEdit(dialog);
+        edit->setFrame((item.style & WS_BORDER) != 0);
+        edit->setText(text);
+        QObject::connect(edit, &QLineEdit::textChanged, dialog, [this, id] { OnCommand(id, EN_CHANGE); });
+        return edit;
+    }
+    case DlgItemKind::Static: return makeStatic(item, text, dialog);
+    case DlgItemKind::GroupBox: return new QGroupBox(text, dialog);
+    case DlgItemKind::Icon: {
+        auto* label = new QLabel(dialog);
+        if (const QIcon icon = AfxLoadIcon(item.icon); !icon.isNull())
+            label->setPixmap(icon.pixmap(32, 32));
+        return label;
+    }
+    }
+    return new QWidget(dialog);
+}
+
+void CDialog::placeControl(QWidget* control, const DialogItemTemplate& item)
+{
+    CRect r(item.x, item.y, item.x + item.cx, item.y + item.cy);
+    MapDialogRect(&r);
+    if (item.kind == DlgItemKind::Icon) {
+        // An icon control takes the size of its icon.
+        const QSize icon = static_cast<QLabel*>(control)->pixmap().size();
+        if (!icon.isEmpty())
+            r = CRect(r.left, r.top, r.left + icon.width(), r.top + icon.height());
+    }
+    control->setGeometry(r.left, r.top, r.Width(), r.Height());
+    if (item.kind == DlgItemKind::Static)
+        keepLines(static_cast<QLabel*>(control), r.Width());
+}
+
+void CDialog::setFocusBehaviour(QWidget* control, const DialogItemTemplate& item, QWidget*& previousInTabOrder)
+{
+    if (takesFocus(item.kind)) {
+        // A radio group places its own tab stop.
+        if (item.kind != DlgItemKind::RadioButton)
+            control->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+        if (previousInTabOrder != nullptr)
+            QWidget::setTabOrder(previousInTabOrder, control);
+        previousInTabOrder = control;
+    } else {
+        // Static controls let the mouse through to the dialog, so that a click or
+        // double click on them reaches the dialog.
+        control->setFocusPolicy(Qt::NoFocus);
+        control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 }
 
 void CDialog::nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls)

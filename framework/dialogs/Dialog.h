@@ -5,7 +5,10 @@
 
 class CDataExchange;
 class CDialogWidget;
+class CRadioGroup;
+struct DialogItemTemplate;
 struct DialogTemplate;
+class QWidget;
 
 // Control notifications.
 inline constexpr UINT BN_CLICKED = 0;
@@ -71,6 +74,12 @@ protected:
 private:
     friend class CDataExchange;
     void createControls(const DialogTemplate& tmpl);
+    // The parts of createControls: the font and size, one control of an item (radio
+    // buttons join radioGroup, made with the group's first), its place, its focus.
+    void applyTemplateFont(const DialogTemplate& tmpl);
+    QWidget* makeControl(const DialogItemTemplate& item, CRadioGroup*& radioGroup);
+    void placeControl(QWidget* control, const DialogItemTemplate& item);
+    static void setFocusBehaviour(QWidget* control, const DialogItemTemplate& item, QWidget*& previousInTabOrder);
     // Gives every edit box the accessible name of its label.
     void nameEditBoxes(const DialogTemplate& tmpl, const std::vector<QWidget*>& controls);
     void setInitialFocus();
