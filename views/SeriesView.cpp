@@ -3,6 +3,7 @@
 #include "document/VistrelDoc.h"
 #include "framework/application/WinApp.h"
 #include "framework/core/DigitGroups.h"
+#include "framework/dialogs/DataExchange.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBox.h"
@@ -72,6 +73,7 @@ void CSeriesView::CopySeries()
     Entries().Resized();
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many);
+    KeepFocusEntry();
 }
 
 void CSeriesView::WriteBack()
@@ -100,7 +102,11 @@ std::string CSeriesView::GetAccessibleName() const
     return KindOfView() + " of " + (doc != nullptr ? doc->GetTitle() : std::string());
 }
 
+std::string CSeriesView::GetAccessibleDescription() const { return "Num of pairs:" + std::to_string(m_values.GetSize()); }
+
 CPoint CSeriesView::ToDrawing(CPoint client) const { return client + GetScrollPosition(); }
+
+std::string CSeriesView::RangeText() const { return AfxMinMaxIntText(MinimumValue(), MaximumValue()); }
 
 namespace {
 // The application's templates of the window kinds, or none.

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
+#include "framework/windows/EntryEditor.h"
 #include "framework/windows/ScrollView.h"
 #include "views/SeriesEntries.h"
 
@@ -13,7 +14,7 @@ class CVistrelDoc;
 // What every Vistrel view shares: the private copy of the document's series and its
 // entries (CSeriesEntries), the write-back of the edit cycle, and the four Window
 // commands that open the document in another kind of window.
-class CSeriesView : public CScrollView {
+class CSeriesView : public CScrollView, public CEntryEditor {
 public:
     CVistrelDoc* GetDocument() const;
 
@@ -32,6 +33,18 @@ public:
 
     // "Bar chart of Data View 1": the kind of view, then the document's title.
     std::string GetAccessibleName() const override;
+    // "Num of pairs:20", as the data list writes it.
+    std::string GetAccessibleDescription() const override;
+
+    // The keyboard and assistive technology change the entries through the view's
+    // gestures and dialogs; values are set within the edit limits, 0 to 100.
+    // A kind of view says which actions it has; by default it has none.
+    CEntryEditor* GetEntryEditor() override { return this; }
+    bool Offers(Action) const override { return false; }
+    void Act(std::int64_t, Action) override {}
+    void SetValue(std::int64_t, std::int64_t) override {}
+    std::int32_t MinimumValue() const override { return 0; }
+    std::int32_t MaximumValue() const override { return 100; }
 
 protected:
     // entries: the kind of view's own, a member of it that reads m_values.
@@ -53,6 +66,8 @@ protected:
     void WriteBack();
     // A point of the window in drawing coordinates.
     CPoint ToDrawing(CPoint client) const;
+    // The message that refuses a value outside the edit limits.
+    std::string RangeText() const;
 
 private:
     void openInNewWindow(CDocTemplate* pTemplate);

@@ -1,7 +1,9 @@
 #include "framework/accessibility/EntryAccessible.h"
 
 #include "framework/accessibility/ViewAccessible.h"
+#include "framework/windows/EntryEditor.h"
 #include "framework/windows/EntryModel.h"
+#include "framework/windows/View.h"
 
 #include <QAbstractScrollArea>
 #include <QWidget>
@@ -32,19 +34,27 @@ QString CEntryAccessible::text(QAccessible::Text t) const
 
 QRect CEntryAccessible::rect() const { return isValid() ? m_pView->EntryRect(m_index) : QRect(); }
 
+CEntryEditor* CEntryAccessible::editor() const
+{
+    CView* view = m_pView->View();
+    return view != nullptr ? view->GetEntryEditor() : nullptr;
+}
+
 QAccessible::State CEntryAccessible::state() const
 {
     QAccessible::State s;
-    s.readOnly = true;
+    s.readOnly = editor() == nullptr;
     if (!isValid()) {
         s.invalid = true;
         return s;
     }
-    // An entry outside the part of the drawing in view is off screen.
-    const auto* area = qobject_cast<const QAbstractScrollArea*>(m_pView->object());
-    const QWidget* surface = area != nullptr ? area->viewport() : nullptr;
-    const QRect visible = surface != nullptr ? QRect(surface->mapToGlobal(QPoint(0, 0)), surface->size()) : QRect();
-    s.offscreen = !visible.intersects(rect());
+    // An entry that shows nowhere, outside the part of the drawing in view or under
+    // another window, is off screen.
+    const QRect r = rect();
+    s.offscreen = !m_pView->VisibleRegion().intersects(r.isEmpty() ? QRect(r.topLeft(), QSize(1, 1)) : r);
+    const CView* view = m_pView->View();
+    s.focusable = true;
+    s.focused = view != nullptr && view->HasKeyboardFocus() && view->GetFocusEntry() == m_index;
     return s;
 }
 
@@ -52,7 +62,105 @@ void* CEntryAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     if (t == QAccessible::ValueInterface)
         return static_cast<QAccessibleValueInterface*>(this);
+    if (t == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
     return nullptr;
+}
+
+namespace {
+
+constexpr CEntryEditor::Action kActions[] = {CEntryEditor::Action::Increase, CEntryEditor::Action::Decrease,
+                                             CEntryEditor::Action::AddAfter, CEntryEditor::Action::Delete,
+                                             CEntryEditor::Action::Edit};
+
+// The keys that do the same in the view.
+QStringList keysOf(CEntryEditor::Action action)
+{
+    switch (action) {
+    case CEntryEditor::Action::Increase: return {"+"};
+    case CEntryEditor::Action::Decrease: return {"-"};
+    case CEntryEditor::Action::AddAfter: return {"Insert"};
+    case CEntryEditor::Action::Delete: return {"Delete"};
+    case CEntryEditor::Action::Edit: return {"Return"};
+    }
+    return {};
+}
+
+const CEntryEditor::Action* actionNamed(const QString& name)
+{
+    for (const CEntryEditor::Action& a : kActions)
+        if (name == QString::fromStdString(CEntryEditor::NameOf(a)))
+            return &a;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList CEntryAccessible::actionNames() const
+{
+    QStringList names;
+    if (const CEntryEditor* e = editor())
+        for (CEntryEditor::Action a : kActions)
+            if (e->Offers(a))
+                names << QString::fromStdString(CEntryEditor::NameOf(a));
+    return names;
+}
+
+QString CEntryAccessible::localizedActionDescription(const QString& name) const
+{
+    const CEntryEditor::Action* a = actionNamed(name);
+    return a != nullptr ? QString::fromStdString(CEntryEditor::DescriptionOf(*a)) : QString();
+}
+
+QStringList CEntryAccessible::keyBindingsForAction(const QString& name) const
+{
+    const CEntryEditor::Action* a = actionNamed(name);
+    return a != nullptr ? keysOf(*a) : QStringList();
+}
+
+void CEntryAccessible::doAction(const QString& name)
+{
+    const CEntryEditor::Action* found = actionNamed(name);
+    const CEntryEditor* e = editor();
+    if (found == nullptr || e == nullptr || !e->Offers(*found) || !isValid())
+        return;
+    const CEntryEditor::Action action = *found;
+    const int i = m_index;
+    m_pView->Later([i, action](CView& view) {
+        CEntryEditor* e = view.GetEntryEditor();
+        const CEntryModel* entries = view.GetEntries();
+        if (e != nullptr && entries != nullptr && i < entries->Count())
+            e->Act(i, action);
+    });
+}
+
+void CEntryAccessible::setCurrentValue(const QVariant& value)
+{
+    if (editor() == nullptr || !isValid())
+        return;
+    bool ok = false;
+    const qlonglong v = value.toLongLong(&ok);
+    if (!ok)
+        return;
+    const int i = m_index;
+    m_pView->Later([i, v](CView& view) {
+        CEntryEditor* e = view.GetEntryEditor();
+        const CEntryModel* entries = view.GetEntries();
+        if (e != nullptr && entries != nullptr && i < entries->Count())
+            e->SetValue(i, v);
+    });
+}
+
+QVariant CEntryAccessible::minimumValue() const
+{
+    const CEntryEditor* e = editor();
+    return e != nullptr ? QVariant(e->MinimumValue()) : QVariant();
+}
+
+QVariant CEntryAccessible::maximumValue() const
+{
+    const CEntryEditor* e = editor();
+    return e != nullptr ? QVariant(e->MaximumValue()) : QVariant();
 }
 
 QVariant CEntryAccessible::currentValue() const

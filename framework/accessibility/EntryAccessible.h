@@ -1,12 +1,18 @@
 #pragma once
 #include <QAccessibleInterface>
 
+class CEntryEditor;
 class CViewAccessible;
 
 // One entry of a view as assistive technology reads it: named "X = 3", valued "7", at the
 // entry's rectangle on the screen; the value is also read as a number. It stands for the
-// entry at its position, whatever value that position holds now.
-class CEntryAccessible : public QAccessibleInterface, public QAccessibleValueInterface {
+// entry at its position, whatever value that position holds now. Where the view's
+// entries can change (CEntryEditor), it offers the view's actions and takes a value
+// within the view's range; both run once the call that asked has returned, through the
+// view's own code.
+class CEntryAccessible : public QAccessibleInterface,
+                         public QAccessibleValueInterface,
+                         public QAccessibleActionInterface {
 public:
     CEntryAccessible(CViewAccessible* view, int index) : m_pView(view), m_index(index) { ++s_live; }
     ~CEntryAccessible() override { --s_live; }
@@ -31,14 +37,21 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
-    // The value as a number; read only: values change through the view's gestures.
+    // The value as a number.
     QVariant currentValue() const override;
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
+    void setCurrentValue(const QVariant& value) override;
+    QVariant maximumValue() const override;
+    QVariant minimumValue() const override;
     QVariant minimumStepSize() const override { return 1; }
 
+    QStringList actionNames() const override;
+    QString localizedActionDescription(const QString& name) const override;
+    void doAction(const QString& name) override;
+    QStringList keyBindingsForAction(const QString& name) const override;
+
 private:
+    CEntryEditor* editor() const;
+
     static inline long s_live = 0;
     CViewAccessible* m_pView;
     int m_index;

@@ -5,6 +5,8 @@
 #include "framework/windows/View.h"
 #include "framework/windows/ViewWidget.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <climits>
 
@@ -45,6 +47,7 @@ CAccessibilityBridge& CViewAccessible::Bridge()
             CViewAccessible::NotifyEntriesChanged(view, oldCount, changed, many);
         }
         void NotifyNameChanged(CView* view) override { CViewAccessible::NotifyNameChanged(view); }
+        void NotifyFocusEntry(CView* view) override { CViewAccessible::NotifyFocusEntry(view); }
     };
     static Bridge bridge;
     return bridge;
@@ -73,6 +76,8 @@ QString CViewAccessible::text(QAccessible::Text t) const
     const CView* view = View();
     if (t == QAccessible::Name && view != nullptr)
         return QString::fromStdString(view->GetAccessibleName());
+    if (t == QAccessible::Description && view != nullptr)
+        return QString::fromStdString(view->GetAccessibleDescription());
     return QAccessibleWidget::text(t);
 }
 
@@ -127,6 +132,55 @@ QAccessibleInterface* CViewAccessible::childAt(int x, int y) const
     return i >= 0 && i <= INT_MAX ? child(int(i)) : nullptr;
 }
 
+QAccessibleInterface* CViewAccessible::focusChild() const
+{
+    const CView* view = View();
+    if (view == nullptr || !view->HasKeyboardFocus())
+        return nullptr;
+    const std::int64_t i = view->GetFocusEntry();
+    return i >= 0 && i < childCount() ? child(int(i)) : nullptr;
+}
+
+void CViewAccessible::Later(std::function<void(CView&)> work) const
+{
+    // The widget is the timer's context: no call comes once it has gone.
+    QWidget* w = widget();
+    QTimer::singleShot(0, w, [w, work = std::move(work)] {
+        if (auto* view = dynamic_cast<CView*>(CWnd::FromWidget(w)))
+            work(*view);
+    });
+}
+
+QRegion CViewAccessible::VisibleRegion() const
+{
+    const auto* area = static_cast<const CViewWidget*>(widget());
+    const QWidget* surface = area->viewport();
+    if (!surface->isVisible())
+        return {};
+    // The drawing area, less every window stacked above the view or one of the windows
+    // that hold it (another child window of the workspace, a toolbar floating over it),
+    // in screen coordinates.
+    QRegion visible(QRect(surface->mapToGlobal(QPoint(0, 0)), surface->size()));
+    for (const QWidget* w = surface; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (parent == nullptr)
+            break;
+        visible &= QRegion(QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()));
+        const QObjectList& siblings = parent->children();
+        bool above = false;
+        for (const QObject* o : siblings) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            const auto* sibling = qobject_cast<const QWidget*>(o);
+            if (above && sibling != nullptr && sibling->isVisible() && !sibling->isWindow())
+                visible -= QRegion(QRect(sibling->mapToGlobal(QPoint(0, 0)), sibling->size()));
+        }
+    }
+    return visible;
+}
+
 QRect CViewAccessible::EntryRect(std::int64_t i) const
 {
     const CEntryModel* entries = Entries();
@@ -165,6 +219,32 @@ void CViewAccessible::NotifyNameChanged(CView* view)
     send(&event);
 }
 
+void CViewAccessible::NotifyFocusEntry(CView* view)
+{
+    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
+    if (!IsListening() || widget == nullptr)
+        return;
+    // Several changes in one turn of the event loop are told once, as they end.
+    if (widget->property("vistrelFocusTelling").toBool())
+        return;
+    widget->setProperty("vistrelFocusTelling", true);
+    QTimer::singleShot(0, widget, [widget] {
+        widget->setProperty("vistrelFocusTelling", false);
+        auto* self = dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(widget));
+        QAccessibleInterface* entry = self != nullptr ? self->focusChild() : nullptr;
+        if (entry == nullptr)
+            return;
+        // As item views tell theirs: the view's event, naming the child.
+        const int index = self->indexOfChild(entry);
+        QAccessibleEvent active(widget, QAccessible::ActiveDescendantChanged);
+        active.setChild(index);
+        send(&active);
+        QAccessibleEvent focus(widget, QAccessible::Focus);
+        focus.setChild(index);
+        send(&focus);
+    });
+}
+
 void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
                                            bool many)
 {
@@ -182,6 +262,7 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         self->dropChildren(clampToInt(newCount));
         QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
         send(&reset);
+        notifyCount(widget, oldCount, newCount);
         return;
     }
     for (std::int64_t i : changed)
@@ -207,4 +288,14 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         send(&event);
     }
     self->dropChildren(int(newCount));
+    notifyCount(widget, oldCount, newCount);
+}
+
+void CViewAccessible::notifyCount(QWidget* widget, std::int64_t oldCount, std::int64_t newCount)
+{
+    // The description names the count.
+    if (oldCount == newCount)
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    send(&event);
 }

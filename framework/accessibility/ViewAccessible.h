@@ -2,6 +2,7 @@
 #include <QAccessibleWidget>
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
     static Observer InstallObserver(Observer observer);
     // Tells assistive technology that a view's name changed.
     static void NotifyNameChanged(CView* view);
+    // Tells assistive technology which entry of a view has the focus, once the events
+    // in hand are handled (so that it follows the view's own focus event), while the
+    // view has the focus.
+    static void NotifyFocusEntry(CView* view);
     // Whether events about entries are wanted: assistive technology or an observer listens.
     static bool IsListening();
 
@@ -51,9 +56,19 @@ public:
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The entry with the focus while the view has it.
+    QAccessibleInterface* focusChild() const override;
+
+    // Runs what an entry's action or value asks once the call from assistive technology
+    // has returned, as the view may show a modal dialog or message for it; never after
+    // the view has gone.
+    void Later(std::function<void(CView&)> work) const;
+    // Where the view shows on the screen, less what other windows cover.
+    QRegion VisibleRegion() const;
 
 private:
     static void send(QAccessibleEvent* event);
+    static void notifyCount(QWidget* widget, std::int64_t oldCount, std::int64_t newCount);
     static inline Observer s_observer = nullptr;
 
     // Deletes the children from index on: their entries are gone.

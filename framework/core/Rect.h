@@ -4,6 +4,7 @@
 #include "framework/core/Types.h"
 
 #include <cstdint>
+#include <climits>
 #include <utility>
 
 // A rectangle of four signed 32-bit edges. It contains (x, y) when
@@ -38,6 +39,17 @@ struct CRect {
     constexpr void OffsetRect(std::int32_t dx, std::int32_t dy)
     {
         left += dx; right += dx; top += dy; bottom += dy;
+    }
+    // Moves every edge dx and dy outwards, stopping at the 32-bit range.
+    constexpr void InflateRect(std::int32_t dx, std::int32_t dy)
+    {
+        auto clamp = [](std::int64_t v) {
+            return std::int32_t(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+        };
+        left = clamp(std::int64_t(left) - dx);
+        right = clamp(std::int64_t(right) + dx);
+        top = clamp(std::int64_t(top) - dy);
+        bottom = clamp(std::int64_t(bottom) + dy);
     }
     constexpr void SetRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b)
     {

@@ -75,8 +75,11 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 {
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal))
         return;
-    AfxMessageBox("Please enter a whole number between " + std::to_string(minVal) + " and " + std::to_string(maxVal)
-                      + ".",
-                  MB_OK | MB_ICONEXCLAMATION);
+    AfxMessageBox(AfxMinMaxIntText(minVal, maxVal), MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
+}
+
+std::string AfxMinMaxIntText(int minVal, int maxVal)
+{
+    return "Please enter a whole number between " + std::to_string(minVal) + " and " + std::to_string(maxVal) + ".";
 }

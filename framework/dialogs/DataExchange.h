@@ -32,5 +32,7 @@ struct CUserException {};
 void DDX_Text(CDataExchange* pDX, UINT nIDC, int& value);
 // Refuses, with a message, a value outside minVal..maxVal when reading.
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
+// The message with which a value outside minVal..maxVal is refused.
+std::string AfxMinMaxIntText(int minVal, int maxVal);
 // Parses text as DDX_Text does; false when it is not a decimal integer.
 bool AfxParseDecimalInt(const std::string& text, int& value);

@@ -49,6 +49,10 @@ public:
     BOOL Ellipse(int left, int top, int right, int bottom);
     BOOL Ellipse(const CRect& r) { return Ellipse(r.left, r.top, r.right, r.bottom); }
     BOOL TextOut(int x, int y, const std::string& text);
+    // The platform's focus mark: a dotted rectangle along the edges of r, each of its
+    // pixels inverting what lies beneath, so that it shows on any colour. Pen and brush
+    // play no part.
+    void DrawFocusRect(const CRect& r) { DrawFocusOutline(r); }
 
     // True while drawing a printed page or its preview.
     virtual BOOL IsPrinting() const { return FALSE; }
@@ -69,6 +73,8 @@ protected:
     virtual void DrawRectangle(const CRect& r) = 0;
     virtual void DrawEllipse(const CRect& r) = 0;
     virtual void DrawText(CPoint topLeft, const std::string& text) = 0;
+    // Surfaces that show nothing to a user (a picture file) may draw no focus mark.
+    virtual void DrawFocusOutline(const CRect& /*r*/) {}
     // Called when the selected pen or brush changes.
     virtual void OnObjectsChanged() {}
 

@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPolygon>
 #include <QPolygonF>
 #include <QString>
 
@@ -413,4 +414,43 @@ void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
     const QRect box(topLeft.x, topLeft.y, m_metrics.horizontalAdvance(s), m_metrics.height());
     m_painter->fillRect(box, whiteBrush());
     m_painter->drawText(topLeft.x, topLeft.y + m_metrics.ascent(), s);
+}
+
+void CPainterDC::DrawFocusOutline(const CRect& r)
+{
+    // Every other pixel of the border, on the parity of x + y as the platform's pattern
+    // has it, limited to the part being painted.
+    CRect bound = GetClipBox();
+    if (bound.IsRectEmpty())
+        bound = r;
+    const std::int64_t left = r.left, top = r.top, right = std::int64_t(r.right) - 1,
+                       bottom = std::int64_t(r.bottom) - 1;
+    if (right < left || bottom < top)
+        return;
+    QPolygon dots;
+    auto run = [&](std::int64_t x0, std::int64_t x1, std::int64_t y0, std::int64_t y1) {
+        x0 = std::max<std::int64_t>(x0, bound.left);
+        x1 = std::min<std::int64_t>(x1, std::int64_t(bound.right) - 1);
+        y0 = std::max<std::int64_t>(y0, bound.top);
+        y1 = std::min<std::int64_t>(y1, std::int64_t(bound.bottom) - 1);
+        for (std::int64_t y = y0; y <= y1; ++y)
+            for (std::int64_t x = x0; x <= x1; ++x)
+                if (((x + y) & 1) == 0)
+                    dots << QPoint(int(x), int(y));
+    };
+    run(left, right, top, top);
+    if (bottom > top)
+        run(left, right, bottom, bottom);
+    run(left, left, top + 1, bottom - 1);
+    if (right > left)
+        run(right, right, top + 1, bottom - 1);
+    if (dots.isEmpty())
+        return;
+    // XOR with white inverts each dot; the painter's state comes back as it was.
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing, false);
+    m_painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    m_painter->setPen(QPen(Qt::white, 0));
+    m_painter->drawPoints(dots);
+    m_painter->restore();
 }

@@ -36,6 +36,7 @@ protected:
     void DrawRectangle(const CRect& r) override;
     void DrawEllipse(const CRect& r) override;
     void DrawText(CPoint topLeft, const std::string& text) override;
+    void DrawFocusOutline(const CRect& r) override;
 
 private:
     // What the painter holds now, to skip setting it again.

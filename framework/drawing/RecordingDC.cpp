@@ -46,6 +46,13 @@ void CRecordingDC::DrawText(CPoint topLeft, const std::string& text)
     m_calls.push_back(std::move(call));
 }
 
+void CRecordingDC::DrawFocusOutline(const CRect& r)
+{
+    Call call = makeCall(Op::FocusRect);
+    call.rect = r;
+    m_calls.push_back(std::move(call));
+}
+
 std::vector<CRecordingDC::Call> CRecordingDC::CallsOf(Op op) const
 {
     std::vector<Call> result;
@@ -92,6 +99,7 @@ void CRecordingDC::Replay(const std::vector<Call>& calls, CDC& target)
         case Op::Rectangle: target.Rectangle(c.rect); break;
         case Op::Ellipse: target.Ellipse(c.rect); break;
         case Op::Text: target.TextOut(c.points[0].x, c.points[0].y, c.text); break;
+        case Op::FocusRect: target.DrawFocusRect(c.rect); break;
         }
         target.SelectObject(oldPen);
         target.SelectObject(oldBrush);

@@ -8,7 +8,7 @@
 // for drawing that is replayed later (CClientDC).
 class CRecordingDC : public CDC {
 public:
-    enum class Op { Line, Polyline, Rectangle, Ellipse, Text };
+    enum class Op { Line, Polyline, Rectangle, Ellipse, Text, FocusRect };
 
     struct PenState {
         int style;
@@ -25,7 +25,7 @@ public:
     struct Call {
         Op op;
         std::vector<CPoint> points; // Line: from, to; Polyline: its points; Text: top-left
-        CRect rect;                 // Rectangle, Ellipse
+        CRect rect;                 // Rectangle, Ellipse, FocusRect
         std::string text;           // Text
         PenState pen;
         BrushState brush;
@@ -47,6 +47,7 @@ protected:
     void DrawRectangle(const CRect& r) override;
     void DrawEllipse(const CRect& r) override;
     void DrawText(CPoint topLeft, const std::string& text) override;
+    void DrawFocusOutline(const CRect& r) override;
 
 private:
     Call makeCall(Op op) const;

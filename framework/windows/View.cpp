@@ -62,7 +62,134 @@ void CView::PaintClientArea(QPainter& painter, const CRect& area)
     dc.SetClipBox(box);
     OnPrepareDC(&dc);
     OnDraw(&dc);
+    drawFocusMark(dc);
     DrawTransient(dc);
+}
+
+bool CView::HasKeyboardFocus() const
+{
+    const QWidget* widget = GetWidget();
+    return widget != nullptr && widget->hasFocus();
+}
+
+CRect CView::GetFocusMarkRect(std::int64_t i) const
+{
+    const CEntryModel* entries = GetEntries();
+    if (entries == nullptr || i < 0 || i >= entries->Count())
+        return {};
+    CRect r = entries->Rect(i);
+    r.InflateRect(2, 2);
+    return r;
+}
+
+void CView::drawFocusMark(CDC& dc) const
+{
+    if (!m_bKeyboardUsed || m_focusEntry < 0 || !HasKeyboardFocus())
+        return;
+    const CRect r = GetFocusMarkRect(m_focusEntry);
+    if (!r.IsRectEmpty())
+        dc.DrawFocusRect(r);
+}
+
+void CView::invalidateFocusMark(std::int64_t i)
+{
+    if (!m_bKeyboardUsed || i < 0)
+        return;
+    CRect r = GetFocusMarkRect(i);
+    if (r.IsRectEmpty())
+        return;
+    // In the window, cut to it.
+    const CPoint scroll = GetScrollPosition();
+    const CRect client = GetClientRect();
+    auto within = [](std::int64_t v, std::int32_t size) { return std::int32_t(std::clamp<std::int64_t>(v, 0, size)); };
+    r = CRect(within(std::int64_t(r.left) - scroll.x, client.right), within(std::int64_t(r.top) - scroll.y, client.bottom),
+              within(std::int64_t(r.right) - scroll.x, client.right),
+              within(std::int64_t(r.bottom) - scroll.y, client.bottom));
+    if (!r.IsRectEmpty())
+        InvalidateRect(&r, FALSE);
+}
+
+void CView::SetFocusEntry(std::int64_t i)
+{
+    const CEntryModel* entries = GetEntries();
+    const std::int64_t n = entries != nullptr ? entries->Count() : 0;
+    i = n == 0 ? -1 : std::clamp<std::int64_t>(i, 0, n - 1);
+    if (i >= 0) {
+        // Into view, by as little as it takes.
+        auto* widget = dynamic_cast<CViewWidget*>(GetWidget());
+        const CRect r = entries->Rect(i);
+        const CRect client = GetClientRect();
+        if (widget != nullptr && !r.IsRectEmpty()) {
+            CPoint scroll = GetScrollPosition();
+            auto follow = [](std::int32_t& at, std::int32_t low, std::int32_t high, std::int32_t page) {
+                if (high - low > page || low < at)
+                    at = low;
+                else if (high > at + page)
+                    at = high - page;
+            };
+            follow(scroll.x, r.left, r.right, client.Width());
+            follow(scroll.y, r.top, r.bottom, client.Height());
+            widget->ScrollTo(QPoint(scroll.x, scroll.y));
+        }
+    }
+    if (i == m_focusEntry)
+        return;
+    invalidateFocusMark(m_focusEntry);
+    m_focusEntry = i;
+    invalidateFocusMark(m_focusEntry);
+    notifyFocusEntry();
+}
+
+void CView::KeepFocusEntry()
+{
+    const CEntryModel* entries = GetEntries();
+    const std::int64_t n = entries != nullptr ? entries->Count() : 0;
+    if (m_focusEntry >= n || (m_focusEntry < 0 && n > 0 && HasKeyboardFocus())) {
+        m_focusEntry = n == 0 ? -1 : std::max<std::int64_t>(0, std::min(m_focusEntry, n - 1));
+        notifyFocusEntry();
+    }
+    // The mark follows the entry's rectangle, which the repaint after a change redraws.
+}
+
+void CView::NoteKeyboardUse()
+{
+    if (m_bKeyboardUsed)
+        return;
+    m_bKeyboardUsed = true;
+    invalidateFocusMark(m_focusEntry);
+}
+
+void CView::FocusEntryAt(CPoint point)
+{
+    const CEntryModel* entries = GetEntries();
+    if (entries == nullptr)
+        return;
+    const std::int64_t i = entries->EntryAt(point + GetScrollPosition());
+    if (i >= 0 && i != m_focusEntry) {
+        invalidateFocusMark(m_focusEntry);
+        m_focusEntry = i;
+        invalidateFocusMark(m_focusEntry);
+        notifyFocusEntry();
+    }
+}
+
+void CView::OnSetFocus(bool byKeyboard)
+{
+    if (byKeyboard)
+        NoteKeyboardUse();
+    const CEntryModel* entries = GetEntries();
+    if (m_focusEntry < 0 && entries != nullptr && entries->Count() > 0)
+        m_focusEntry = 0;
+    notifyFocusEntry();
+    invalidateFocusMark(m_focusEntry);
+}
+
+void CView::OnKillFocus() { invalidateFocusMark(m_focusEntry); }
+
+void CView::notifyFocusEntry()
+{
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
+        bridge->NotifyFocusEntry(this);
 }
 
 void CView::Invalidate(BOOL)

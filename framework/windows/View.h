@@ -11,6 +11,7 @@
 
 class CDC;
 class CDocument;
+class CEntryEditor;
 struct CPrintInfo;
 class QWidget;
 class QPainter;
@@ -80,9 +81,48 @@ public:
     // over which that text holds; no text, no tooltip. It names the entries there.
     virtual std::string GetToolTipText(CPoint point, CRect& area) const;
 
+    // What the keyboard and assistive technology can change of the entries, through the
+    // view's own gestures and dialogs; nullptr for a view whose entries cannot change.
+    virtual CEntryEditor* GetEntryEditor() { return nullptr; }
+
+    // The entry that has the keyboard focus, -1 for none. Keys act on it, assistive
+    // technology is told of it, and once the keyboard has been used in the view (one of
+    // the keys that views answer pressed there, or the focus come by Tab) a focus mark
+    // shows round it while the view has the focus; before that the view looks as it
+    // always has.
+    std::int64_t GetFocusEntry() const { return m_focusEntry; }
+    // Moves the focus to entry i (kept within the entries), scrolls it into view and
+    // tells assistive technology.
+    void SetFocusEntry(std::int64_t i);
+    // Keeps the focus within the entries once their count changed, telling assistive
+    // technology where the focus entry changes.
+    void KeepFocusEntry();
+    // Whether the view's widget has the keyboard focus.
+    bool HasKeyboardFocus() const;
+    // Where the focus mark goes round entry i, in drawing coordinates; empty for no mark.
+    // The entry's rectangle, two pixels wider each way, unless a view says otherwise.
+    virtual CRect GetFocusMarkRect(std::int64_t i) const;
+
+    // The keyboard focus came to the view (byKeyboard: by Tab) or left it. The focus
+    // goes to the first entry where none has it yet.
+    virtual void OnSetFocus(bool byKeyboard);
+    virtual void OnKillFocus();
+    // A key pressed in the view: a virtual key code (framework/core/VirtualKeys.h) and
+    // the MK_CONTROL, MK_SHIFT and MK_ALT flags; true when the view took it, else it
+    // goes on to the window's default handling (scrolling). Called by the widget, which
+    // notes first that the keyboard was used.
+    virtual bool OnKeyDown(UINT /*nChar*/, UINT /*nFlags*/) { return false; }
+    // Notes that the keyboard was used in the view: the focus mark shows from now on.
+    void NoteKeyboardUse();
+    // A mouse press at a point of the client area gives the focus to the first entry
+    // there, if any.
+    void FocusEntryAt(CPoint point);
+
     // What assistive technology reads of the view besides its entries: its name and kind.
     enum class AccessibleKind { List, Chart };
     virtual std::string GetAccessibleName() const { return {}; }
+    // What it says of itself beside its name, such as its count of entries.
+    virtual std::string GetAccessibleDescription() const { return {}; }
     virtual AccessibleKind GetAccessibleKind() const { return AccessibleKind::List; }
     // Whether assistive technology listens; while it does not, changes need not be told.
     static bool IsAccessibilityActive();
@@ -99,10 +139,16 @@ protected:
 
 private:
     void print(bool direct);
+    // Repaints where the focus mark of entry i shows.
+    void invalidateFocusMark(std::int64_t i);
+    void drawFocusMark(CDC& dc) const;
+    void notifyFocusEntry();
     static QPrinter& printerOf();
 
     friend class CDocument;
     CViewDocument* m_pDocument = nullptr;
     std::vector<CRecordingDC::Call> m_transient;
     CSize m_offscreenClient;
+    std::int64_t m_focusEntry = -1;
+    bool m_bKeyboardUsed = false;
 };

@@ -1,8 +1,11 @@
 #include "framework/windows/ViewWidget.h"
 
+#include "framework/core/VirtualKeys.h"
 #include "framework/windows/View.h"
 
+#include <QFocusEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -105,7 +108,12 @@ void CViewWidget::resizeEvent(QResizeEvent* event)
 
 void CViewWidget::scrollContentsBy(int, int) { viewport()->update(); }
 
-void CViewWidget::mousePressEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
+void CViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    m_pView->FocusEntryAt(CPoint(p.x(), p.y()));
+    m_pView->DispatchMouseEvent(*event);
+}
 void CViewWidget::mouseReleaseEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
 void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
@@ -114,6 +122,67 @@ void CViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
                       event->globalPosition(), event->button(), event->buttons(), event->modifiers());
     m_pView->DispatchMouseEvent(press);
     m_pView->DispatchMouseEvent(*event);
+}
+
+namespace {
+
+// The virtual key of a key that views answer, 0 for any other.
+UINT virtualKeyOf(const QKeyEvent& event)
+{
+    const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+void CViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Modifier keys alone, as before a Ctrl + click, are no use of the keyboard.
+    const UINT key = virtualKeyOf(*event);
+    if (key != 0)
+        m_pView->NoteKeyboardUse();
+    UINT flags = 0;
+    if (event->modifiers() & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    if (event->modifiers() & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (event->modifiers() & Qt::AltModifier)
+        flags |= MK_ALT;
+    if (key != 0 && m_pView->OnKeyDown(key, flags)) {
+        event->accept();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void CViewWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    m_pView->OnSetFocus(byKeyboard);
+}
+
+void CViewWidget::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    m_pView->OnKillFocus();
 }
 
 QSize CViewWidget::sizeHint() const { return {400, 300}; }

@@ -4,7 +4,8 @@
 class CView;
 class QPainter;
 
-// The widget of a view: paints through the view's OnDraw and delivers mouse messages.
+// The widget of a view: paints through the view's OnDraw and delivers mouse messages,
+// keys and the coming and going of the keyboard focus.
 class CViewWidget : public QAbstractScrollArea {
 public:
     CViewWidget(CView* view, QWidget* parent);
@@ -25,6 +26,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QSize sizeHint() const override;
 
 private:

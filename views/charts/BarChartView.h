@@ -12,5 +12,6 @@ public:
 
 protected:
     std::string KindOfView() const override { return "Bar chart"; }
+    bool EntriesRunUpwards() const override { return true; }
     void DrawChart(CDC* pDC, const CRect& client) override;
 };

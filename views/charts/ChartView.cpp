@@ -1,9 +1,11 @@
 #include "views/charts/ChartView.h"
 
+#include "framework/core/VirtualKeys.h"
 #include "framework/drawing/DC.h"
 #include "views/charts/ChartScale.h"
 #include "views/charts/DialogGesturePrompts.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -50,33 +52,36 @@ CGesturePrompts& CChartView::prompts() const
 void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
-    if (nFlags & MK_CONTROL) {
-        IncrementHits(m_values, hitsOfPaint(p), prompts());
-        invalidateAndWriteBack();
-    }
+    if (nFlags & MK_CONTROL)
+        increment(hitsOfPaint(p));
     if (nFlags & MK_SHIFT)
-        addAfterHits(p);
+        addAfter(hitsOfPaint(p));
     Default();
 }
 
 void CChartView::OnRButtonDown(UINT nFlags, CPoint point)
 {
     const CPoint p = ToDrawing(point);
-    if (nFlags & MK_CONTROL) {
-        DecrementHits(m_values, hitsOfPaint(p), prompts());
-        invalidateAndWriteBack();
-    }
-    if (nFlags & MK_SHIFT) {
-        std::vector<std::uint8_t> hit;
-        m_entries.HitFlags(p, hit);
-        DeleteHits(m_values, hit, prompts());
-        m_entries.Resized();
-        invalidateAndWriteBack();
-    }
+    if (nFlags & MK_CONTROL)
+        decrement(hitsOfPaint(p));
+    if (nFlags & MK_SHIFT)
+        deleteHits(hitsOfPaint(p));
     Default();
 }
 
-void CChartView::addAfterHits(CPoint p)
+void CChartView::increment(const HitsOfPaint& hits)
+{
+    IncrementHits(m_values, hits, prompts());
+    invalidateAndWriteBack();
+}
+
+void CChartView::decrement(const HitsOfPaint& hits)
+{
+    DecrementHits(m_values, hits, prompts());
+    invalidateAndWriteBack();
+}
+
+void CChartView::addAfter(const HitsOfPaint& hits)
 {
     const std::optional<std::int32_t> value = prompts().AskValueToAdd();
     if (!value)
@@ -84,7 +89,7 @@ void CChartView::addAfterHits(CPoint p)
     try {
         // The rectangles as the window shows them once the dialog has gone.
         std::vector<std::uint8_t> hit;
-        m_entries.HitFlags(p, hit);
+        hits(hit);
         InsertAfterHits(m_values, hit, *value);
     } catch (const std::bad_alloc&) {
         // The insertion at most doubles the series: where memory cannot hold that, the
@@ -97,9 +102,94 @@ void CChartView::addAfterHits(CPoint p)
     invalidateAndWriteBack();
 }
 
+void CChartView::deleteHits(const HitsOfPaint& hits)
+{
+    std::vector<std::uint8_t> hit;
+    hits(hit);
+    DeleteHits(m_values, hit, prompts());
+    m_entries.Resized();
+    KeepFocusEntry();
+    invalidateAndWriteBack();
+}
+
 HitsOfPaint CChartView::hitsOfPaint(CPoint p) const
 {
     return [this, p](std::vector<std::uint8_t>& hit) { m_entries.HitFlags(p, hit); };
+}
+
+HitsOfPaint CChartView::hitsOfEntry(std::int64_t i) const
+{
+    return [this, i](std::vector<std::uint8_t>& hit) {
+        hit.assign(std::size_t(m_values.GetSize()), 0);
+        if (i >= 0 && i < m_values.GetSize())
+            hit[std::size_t(i)] = 1;
+    };
+}
+
+void CChartView::Act(std::int64_t i, Action action)
+{
+    switch (action) {
+    case Action::Increase: increment(hitsOfEntry(i)); break;
+    case Action::Decrease: decrement(hitsOfEntry(i)); break;
+    case Action::AddAfter: {
+        const std::int64_t before = m_values.GetSize();
+        addAfter(hitsOfEntry(i));
+        // The focus goes on to the value added.
+        if (m_values.GetSize() > before && GetFocusEntry() == i)
+            SetFocusEntry(i + 1);
+        break;
+    }
+    case Action::Delete: deleteHits(hitsOfEntry(i)); break;
+    case Action::Edit: break;
+    }
+}
+
+void CChartView::SetValue(std::int64_t i, std::int64_t value)
+{
+    if (i < 0 || i >= m_values.GetSize())
+        return;
+    if (value < MinimumValue() || value > MaximumValue()) {
+        prompts().ShowMessage(RangeText().c_str());
+        return;
+    }
+    m_values[i] = std::int32_t(value);
+    invalidateAndWriteBack();
+}
+
+bool CChartView::OnKeyDown(UINT nChar, UINT nFlags)
+{
+    if ((nFlags & (MK_CONTROL | MK_ALT)) != 0)
+        return false;
+    const std::int64_t n = m_values.GetSize();
+    if (n == 0)
+        return false;
+    const std::int64_t at = std::clamp<std::int64_t>(GetFocusEntry(), 0, n - 1);
+    const UINT next = EntriesRunUpwards() ? VK_UP : VK_RIGHT;
+    const UINT previous = EntriesRunUpwards() ? VK_DOWN : VK_LEFT;
+    if (nChar == next)
+        SetFocusEntry(at + 1);
+    else if (nChar == previous)
+        SetFocusEntry(at - 1);
+    else if (nChar == VK_HOME)
+        SetFocusEntry(0);
+    else if (nChar == VK_END)
+        SetFocusEntry(n - 1);
+    else if (nChar == VK_ADD || nChar == VK_OEM_PLUS)
+        Act(at, Action::Increase);
+    else if (nChar == VK_SUBTRACT || nChar == VK_OEM_MINUS)
+        Act(at, Action::Decrease);
+    else if (nChar == VK_INSERT)
+        Act(at, Action::AddAfter);
+    else if (nChar == VK_DELETE)
+        Act(at, Action::Delete);
+    else
+        return false;
+    return true;
+}
+
+CRect CChartView::GetFocusMarkRect(std::int64_t i) const
+{
+    return IsTooSmall(GetClientRect()) ? CRect() : CSeriesView::GetFocusMarkRect(i);
 }
 
 void CChartView::invalidateAndWriteBack()

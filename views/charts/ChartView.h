@@ -12,6 +12,11 @@ class CGesturePrompts;
 // a typed value after the entry; Ctrl + right: decrement; Shift + right: delete), each
 // followed by the write-back to the document. The gestures' dialog and messages go
 // through a CGesturePrompts: the real ones unless another is set.
+//
+// The keyboard and assistive technology do the same gestures to the focus entry alone,
+// also where entries overlap: + and - (the keypad's too) increment and decrement,
+// Insert adds after, Delete deletes. Left and Right (Down and Up where the entries run
+// upwards) move the focus, Home and End to the first and last entry.
 class CChartView : public CSeriesView {
 public:
     static constexpr const char* kTooSmall = "Window size is too small!";
@@ -29,6 +34,14 @@ public:
     std::string GetToolTipText(CPoint point, CRect& area) const override;
     AccessibleKind GetAccessibleKind() const override { return AccessibleKind::Chart; }
 
+    bool OnKeyDown(UINT nChar, UINT nFlags) override;
+    // No mark while the window is too small to show the chart.
+    CRect GetFocusMarkRect(std::int64_t i) const override;
+    bool Offers(Action action) const override { return action != Action::Edit; }
+    void Act(std::int64_t i, Action action) override;
+    // Sets the value as a gesture changes it: the copy, then the write-back.
+    void SetValue(std::int64_t i, std::int64_t value) override;
+
     // The largest of 0 and the copy's values.
     std::int32_t GetMaxValue() const;
 
@@ -45,6 +58,9 @@ public:
 
 protected:
     explicit CChartView(HitRule rule) : CSeriesView(m_entries), m_entries(m_values, rule) {}
+
+    // Whether the entries run upwards (X = 1 at the bottom), so that Up goes to the next.
+    virtual bool EntriesRunUpwards() const { return false; }
 
     // Draws the chart for a client rectangle big enough and keeps where it put the
     // entries (KeepEntries).
@@ -67,10 +83,17 @@ protected:
 
 private:
     CGesturePrompts& prompts() const;
-    void addAfterHits(CPoint p);
+    // The four gestures on the entries hit, each with its write-back; add and delete
+    // ask for the hits once the dialog has gone, as the window shows them then.
+    void increment(const HitsOfPaint& hits);
+    void decrement(const HitsOfPaint& hits);
+    void addAfter(const HitsOfPaint& hits);
+    void deleteHits(const HitsOfPaint& hits);
     void invalidateAndWriteBack();
     // Which positions a click at p hits, by the rectangles of the last full paint.
     HitsOfPaint hitsOfPaint(CPoint p) const;
+    // Entry i alone, as the keys and assistive technology hit it.
+    HitsOfPaint hitsOfEntry(std::int64_t i) const;
 
     CGesturePrompts* m_pPrompts = nullptr;
     CChartEntries m_entries;

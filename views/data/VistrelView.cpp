@@ -7,6 +7,7 @@
 #include "framework/prompts/MessageBox.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/drawing/PrintInfo.h"
+#include "framework/core/VirtualKeys.h"
 #include "views/data/DataViewLayout.h"
 #include "views/data/ModifyValueDlg.h"
 
@@ -114,9 +115,15 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
         editEntry(i);
         return true;
     });
+    finishSelection();
+    Default();
+}
+
+void CVistrelView::finishSelection()
+{
     WriteBack();
     Invalidate(TRUE);
-    Default();
+    KeepFocusEntry();
 }
 
 void CVistrelView::editEntry(std::int64_t i)
@@ -135,14 +142,19 @@ void CVistrelView::editEntry(std::int64_t i)
     CModifyValueDlg dlg;
     if (dlg.DoModal() != IDOK)
         return;
-    switch (dlg.m_action) {
+    apply(i, dlg.m_action, dlg.m_value);
+}
+
+void CVistrelView::apply(std::int64_t i, std::int32_t action, std::int32_t value)
+{
+    switch (action) {
     case CModifyValueDlg::kAdd:
         // Directly behind the selected entry; the boxes get one empty box at the end.
         try {
             if (i + 1 < m_values.GetSize())
-                m_values.InsertAt(i + 1, dlg.m_value);
+                m_values.InsertAt(i + 1, value);
             else
-                m_values.Add(dlg.m_value);
+                m_values.Add(value);
         } catch (const std::bad_alloc&) {
             // The copy, shared with the document until this edit, had to grow: it is the
             // document's again.
@@ -160,7 +172,7 @@ void CVistrelView::editEntry(std::int64_t i)
         m_entries.Resized();
         break;
     case CModifyValueDlg::kModify:
-        m_values[i] = dlg.m_value;
+        m_values[i] = value;
         break;
     default:
         break;
@@ -201,5 +213,45 @@ void CVistrelView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     OnDraw(pDC);
     m_pageRows = {0, std::numeric_limits<std::int64_t>::max()};
 }
+
+void CVistrelView::Act(std::int64_t i, Action action)
+{
+    if (action != Action::Edit || i < 0 || i >= m_values.GetSize())
+        return;
+    editEntry(i);
+    finishSelection();
+}
+
+void CVistrelView::SetValue(std::int64_t i, std::int64_t value)
+{
+    if (i < 0 || i >= m_values.GetSize())
+        return;
+    if (value < MinimumValue() || value > MaximumValue()) {
+        AfxMessageBox(RangeText(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    apply(i, CModifyValueDlg::kModify, std::int32_t(value));
+    finishSelection();
+}
+
+bool CVistrelView::OnKeyDown(UINT nChar, UINT nFlags)
+{
+    if ((nFlags & (MK_CONTROL | MK_ALT)) != 0)
+        return false;
+    const std::int64_t n = m_values.GetSize();
+    if (n == 0)
+        return false;
+    const std::int64_t at = std::clamp<std::int64_t>(GetFocusEntry(), 0, n - 1);
+    switch (nChar) {
+    case VK_DOWN: SetFocusEntry(at + 1); return true;
+    case VK_UP: SetFocusEntry(at - 1); return true;
+    case VK_HOME: SetFocusEntry(0); return true;
+    case VK_END: SetFocusEntry(n - 1); return true;
+    case VK_RETURN: Act(at, Action::Edit); return true;
+    default: return false;
+    }
+}
+
+CRect CVistrelView::GetFocusMarkRect(std::int64_t i) const { return m_entries.Rect(i); }
 
 void CVistrelView::OnEndPrinting(CDC*, CPrintInfo*) {}

@@ -8,7 +8,8 @@
 
 // The data view: the series as a table of X/Y pairs with the count of pairs below.
 // Ctrl + left click on an X label selects that entry for the "Modification of Y-value"
-// dialog. It prints and previews.
+// dialog. It prints and previews. Up, Down, Home and End move the focus row, and Return
+// opens the dialog for it as the click does.
 class CVistrelView : public CSeriesView {
 public:
     static constexpr const char* kClassName = "CVistrelView";
@@ -24,6 +25,15 @@ public:
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
+    bool OnKeyDown(UINT nChar, UINT nFlags) override;
+    // The mark goes round the row's box.
+    CRect GetFocusMarkRect(std::int64_t i) const override;
+    // The dialog for an entry, as a Ctrl + click on its X label opens it.
+    bool Offers(Action action) const override { return action == Action::Edit; }
+    void Act(std::int64_t i, Action action) override;
+    // Sets the value as the dialog's Modify does, then writes back as after the dialog.
+    void SetValue(std::int64_t i, std::int64_t value) override;
+
 protected:
     std::string KindOfView() const override { return "Data list"; }
     const CommandMap* GetCommandMap() const override;
@@ -33,6 +43,10 @@ private:
     void rebuildCopy();
     // Shows the selection of entry i and applies the dialog's answer to the copy.
     void editEntry(std::int64_t i);
+    // Applies an action of the dialog (CModifyValueDlg::kAdd, kDelete, kModify) to entry i.
+    void apply(std::int64_t i, std::int32_t action, std::int32_t value);
+    // What follows every selection: the write-back and the repaint.
+    void finishSelection();
 
     // The rows a page of the printout holds, and how many pages the rows take.
     std::int64_t rowsPerPage(const CPrintInfo& info) const;

@@ -179,6 +179,8 @@ const auto Created = QAccessible::ObjectCreated;
 const auto Destroyed = QAccessible::ObjectDestroyed;
 const auto Model = QAccessible::TableModelChanged;
 const auto Renamed = QAccessible::NameChanged;
+// The view's description, which names the count.
+const auto Described = QAccessible::DescriptionChanged;
 
 } // namespace
 
@@ -222,13 +224,13 @@ INSTANTIATE_TEST_SUITE_P(
         // The entries after the deleted one move down; the last position goes.
         ChangeCase{"DeleteShiftsTheRestAndRemovesTheLast", {5, 7, 2},
                    [](ChartWindow& w) { w.view->OnRButtonDown(MK_SHIFT, centreOf(w, 1)); },
-                   {{Value, 1, "2"}, {Destroyed, 2, ""}}},
+                   {{Value, 1, "2"}, {Destroyed, 2, ""}, {Described, -1, ""}}},
         ChangeCase{"InsertShiftsTheRestAndAddsOneAtTheEnd", {5, 7, 2},
                    [](ChartWindow& w) {
                        answerAdd(50);
                        w.view->OnLButtonDown(MK_SHIFT, centreOf(w, 0));
                    },
-                   {{Value, 1, "50"}, {Value, 2, "7"}, {Created, 3, ""}}},
+                   {{Value, 1, "50"}, {Value, 2, "7"}, {Created, 3, ""}, {Described, -1, ""}}},
         ChangeCase{"ARefusedEditTellsNothing", {100, 7},
                    [](ChartWindow& w) {
                        MessageBoxRecorder boxes;
@@ -245,5 +247,5 @@ INSTANTIATE_TEST_SUITE_P(
         // Deleting the first of a hundred moves 99 values: too many to tell one by one.
         ChangeCase{"ManyChangesAreToldAsOneReset", UpToNine(100),
                    [](ChartWindow& w) { w.view->OnRButtonDown(MK_SHIFT, centreOf(w, 0)); },
-                   {{Model, -1, "reset"}}}),
+                   {{Model, -1, "reset"}, {Described, -1, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
