@@ -39,14 +39,15 @@ bool CCsvFile::IsCsvPath(const std::string& path)
         return false;
     std::string suffix = name.substr(dot + 1);
     std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return suffix == "csv" || suffix == "txt";
+    return suffix == "csv" || suffix == "txt" || suffix == "tsv" || suffix == "tab" || suffix == "dat";
 }
 
-bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::string& error)
+bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                    const std::string& column, CCsvLayout* layout)
 {
     std::int64_t lines = 0;
     try {
-        return read(path, values, error, lines);
+        return read(path, values, error, column, layout, lines);
     } catch (const std::bad_alloc&) {
         // The text holds the values, but memory cannot.
         values.RemoveAll();
@@ -55,7 +56,8 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
     }
 }
 
-bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::string& error, std::int64_t& textLines)
+bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                    const std::string& column, CCsvLayout* layout, std::int64_t& textLines)
 {
     values.RemoveAll();
     QFile file;
@@ -105,7 +107,7 @@ bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::
         held = 0;
     }
     textLines = lines - (last == '\n');
-    CCsvParser parser(values);
+    CCsvParser parser(values, column);
     values.Reserve(std::min(lines, digits));
     if (whole) {
         parser.Feed(buffer.get(), std::size_t(held));
@@ -118,8 +120,11 @@ bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::
                 break;
         }
     }
-    if (!parser.Finish()) {
-        error = nameOf(path) + ", " + parser.Error() + ".";
+    const bool finished = parser.Finish();
+    if (layout != nullptr)
+        *layout = parser.Layout();
+    if (!finished) {
+        error = parser.Message(nameOf(path));
         return false;
     }
     return true;

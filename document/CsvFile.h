@@ -1,4 +1,5 @@
 #pragma once
+#include "document/CsvLayout.h"
 #include "framework/core/Array.h"
 
 #include <cstdint>
@@ -7,17 +8,21 @@
 class QIODevice;
 struct CSafeWriteInfo;
 
-// A value series as a text file (.csv or .txt): read in any of the layouts CCsvParser
-// takes, written as the table "X,Y" with one "x,y" line per entry, so that a file read
-// back gives the same series.
+// A value series as a text file (.csv, .txt, .tsv, .tab, .dat): read in any of the layouts
+// CCsvParser takes, written as the table "X,Y" with one "x,y" line per entry, so that a
+// file read back gives the same series.
 class CCsvFile {
 public:
-    // Whether the path's extension names a text file of values (.csv, .txt, any case).
+    // Whether the path's extension names a text file of values (.csv, .txt, .tsv, .tab,
+    // .dat, in any case).
     static bool IsCsvPath(const std::string& path);
 
     // Replaces values by the series of the file. On failure values is empty and error
-    // names the file and, for a refused text, the line and the cell.
-    static bool Read(const std::string& path, CArray<std::int32_t>& values, std::string& error);
+    // names the file and, for a refused text, the line and the cell, or the columns.
+    // column chooses a table's column, by name or number, as --column does (see
+    // CCsvParser); layout, when given, receives the layout read (on success complete).
+    static bool Read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                     const std::string& column = std::string(), CCsvLayout* layout = nullptr);
     // Writes the series through the safe writer: the file appears only once complete,
     // and on failure an existing file stays as it was, reason says why and info, when
     // given, what became of the file.
@@ -29,5 +34,6 @@ public:
 private:
     // Read, with the count of the text's lines once they are known, for the message of
     // a text that memory cannot hold.
-    static bool read(const std::string& path, CArray<std::int32_t>& values, std::string& error, std::int64_t& lines);
+    static bool read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                     const std::string& column, CCsvLayout* layout, std::int64_t& lines);
 };

@@ -1,22 +1,88 @@
 #include "document/CsvParser.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <limits>
 
 namespace {
 
-constexpr std::uint64_t kMagnitudeCap = std::uint64_t(1) << 32;  // beyond any 32-bit value
-
-bool isSeparator(unsigned char c) { return c == ',' || c == ';' || c == '\t'; }
+constexpr std::size_t kHeld = 64 * 1024;  // the most of a line held before its separator is known
+constexpr std::int64_t kExponentCap = 100000000;
 
 std::string at(std::int64_t line, int cell) { return "line " + std::to_string(line) + ", cell " + std::to_string(cell); }
 
+bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
+bool isDigit(unsigned char c) { return unsigned(c - '0') < 10u; }
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+// The cells of one line as a header holds them: split at the splitter (at runs of blanks
+// when it is 0), unquoted, blanks around them dropped, empty cells at the end left out.
+std::vector<std::string> splitLine(const std::string& line, unsigned char splitter, bool& anyQuoted)
+{
+    const auto blank = [splitter](unsigned char c) { return c == ' ' || (c == '\t' && splitter != '\t'); };
+    const auto ends = [&](unsigned char c) { return splitter == 0 ? blank(c) : c == splitter; };
+    std::vector<std::string> cells;
+    std::size_t filled = 0;
+    const std::size_t n = line.size();
+    for (std::size_t i = 0;;) {
+        while (i < n && blank((unsigned char)line[i]))
+            ++i;
+        if (i >= n)
+            break;
+        std::string cell;
+        const bool quoted = line[i] == '"';
+        if (quoted) {
+            anyQuoted = true;
+            for (++i; i < n;) {
+                if (line[i] != '"') {
+                    cell += line[i++];
+                } else if (i + 1 < n && line[i + 1] == '"') {
+                    cell += '"';
+                    i += 2;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+        }
+        while (i < n && !ends((unsigned char)line[i]))
+            cell += line[i++];
+        while (!cell.empty() && blank((unsigned char)cell.back()))
+            cell.pop_back();
+        cells.push_back(cell);
+        if (quoted || !cell.empty())
+            filled = cells.size();
+        if (i >= n)
+            break;
+        ++i;  // the separator
+    }
+    cells.resize(filled);
+    return cells;
+}
+
 } // namespace
 
-CCsvParser::CCsvParser(CArray<std::int32_t>& values) : m_values(values) { m_values.RemoveAll(); }
+CCsvParser::CCsvParser(CArray<std::int32_t>& values, std::string column) : m_values(values), m_column(std::move(column))
+{
+    m_values.RemoveAll();
+    while (!m_column.empty() && (m_column.back() == ' ' || m_column.back() == '\t'))
+        m_column.pop_back();
+    m_column.erase(0, std::min(m_column.find_first_not_of(" \t"), m_column.size()));
+    if (!m_column.empty() && m_column.size() <= 9
+        && std::all_of(m_column.begin(), m_column.end(), [](unsigned char c) { return isDigit(c); }))
+        m_columnNumber = std::stoi(m_column);
+}
 
 bool CCsvParser::Feed(const char* data, std::size_t size)
 {
+    if (size > 0)
+        m_lastByte = (unsigned char)data[size - 1];
     // The first three bytes wait until a byte-order mark can be told from text.
     while (!m_started && size > 0 && !m_failed) {
         m_head[m_headSize++] = (unsigned char)*data++;
@@ -29,131 +95,325 @@ bool CCsvParser::Feed(const char* data, std::size_t size)
     return !m_failed;
 }
 
-bool CCsvParser::Finish()
-{
-    if (!m_started && !m_failed)
-        start();
-    if (!m_failed && (m_state != State::lineStart || m_cells > 0))
-        endLine();
-    // A first data line of two cells with nothing after it is a row of two values.
-    if (!m_failed && m_shape == Shape::undecided)
-        m_shape = Shape::list;
-    return !m_failed;
-}
-
 void CCsvParser::start()
 {
     m_started = true;
     const unsigned char* h = m_head;
     std::size_t skip = 0;
     if (m_headSize >= 2 && ((h[0] == 0xFF && h[1] == 0xFE) || (h[0] == 0xFE && h[1] == 0xFF))) {
-        refuse("line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text");
+        refuse(1, "line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text");
         return;
     }
-    if (m_headSize == 3 && h[0] == 0xEF && h[1] == 0xBB && h[2] == 0xBF)
+    if (m_headSize == 3 && h[0] == 0xEF && h[1] == 0xBB && h[2] == 0xBF) {
         skip = 3;
+        m_layout.byteOrderMark = true;
+    }
     process(reinterpret_cast<const char*>(m_head) + skip, m_headSize - skip);
 }
 
 void CCsvParser::process(const char* data, std::size_t size)
 {
-    for (std::size_t i = 0; i < size && !m_failed;) {
-        const auto c = (unsigned char)data[i];
-        if (c == '\n' || c == '\r') {
-            // CRLF is one line end; a CR alone ends a line too.
-            const bool second = c == '\n' && m_afterCR;
-            m_afterCR = c == '\r';
-            if (!second)
-                endLine();
-            ++i;
+    std::size_t i = 0;
+    while (i < size && !m_failed) {
+        if (m_crPending) {
+            m_crPending = false;
+            m_layout.lineEnd = data[i] == '\n' ? CCsvLayout::LineEnd::crlf : CCsvLayout::LineEnd::cr;
+        }
+        if (m_sniffing) {
+            i += sniff(data + i, size - i);
             continue;
         }
-        m_afterCR = false;
-        if (c == ' ') {
-            if (m_state == State::inCell) {
-                endCell();
-                m_state = State::afterCell;
-            }
-            ++i;
-            continue;
-        }
-        if (isSeparator(c)) {
-            switch (m_state) {
-            case State::inCell:
-                endCell();
-                break;
-            case State::lineStart:
-            case State::afterSeparator:
-                // Nothing since the last separator: an empty cell, refused only when a
-                // filled cell follows it on the line.
-                ++m_cells;
-                if (m_firstEmpty == 0)
-                    m_firstEmpty = m_cells;
-                break;
-            case State::afterCell:
-                break;
-            }
-            m_state = State::afterSeparator;
-            ++i;
-            continue;
-        }
-        if (m_state == State::lineStart && (m_shape == Shape::list || m_shape == Shape::table))
-            if (const std::size_t taken = takePlainLines(data + i, size - i)) {
-                i += taken;
+        if (m_state == State::lineStart && !isLineEnd((unsigned char)data[i])) {
+            if (m_shape == Shape::list || m_shape == Shape::table)
+                if (const std::size_t taken = takePlainLines(data + i, size - i)) {
+                    i += taken;
+                    continue;
+                }
+            if (m_separator == 0 && !m_lineSniffed) {
+                m_sniffing = true;
+                m_sniffQuoted = false;
+                m_afterCR = false;
                 continue;
             }
-        if (m_state != State::inCell) {
-            beginCell();
-            if (m_failed)
-                break;
         }
-        // The rest of the cell in this piece, in one run.
-        std::size_t length = m_length;
-        std::uint64_t magnitude = m_magnitude;
-        int digits = m_digits;
-        bool numeric = m_numeric;
-        for (; i < size; ++i) {
-            const auto b = (unsigned char)data[i];
-            if (b == '\n' || b == '\r' || b == ' ' || isSeparator(b))
-                break;
-            if (length < kShown)
-                m_text[length] = char(b);
-            ++length;
-            if (const unsigned d = b - unsigned('0'); d < 10) {
-                ++digits;
-                magnitude = std::min(magnitude * 10 + d, kMagnitudeCap);
-            } else if ((b == '+' || b == '-') && length == 1) {
-                m_negative = b == '-';
-            } else {
-                numeric = false;
-            }
-        }
-        m_length = length;
-        m_magnitude = magnitude;
-        m_digits = digits;
-        m_numeric = numeric;
+        i += tokenize(data + i, size - i);
     }
 }
 
-// Most lines of a long file are plain: digits alone, or in a table digits, one separator
-// and digits. Such lines, as far as they run whole within this piece, are taken here with
-// their line ends, as the cell-by-cell steps would take them; anything else (signs,
-// blanks, ten digits or more, an X out of turn, a line cut by the piece's end) goes the
-// long way, which also words the refusals. Returns the bytes taken.
+// Holds the line up to its end outside quotes (or kHeld bytes of it), so that its
+// separator can be told before its cells are read. Returns the bytes taken.
+std::size_t CCsvParser::sniff(const char* data, std::size_t size)
+{
+    std::size_t i = 0;
+    for (; i < size; ++i) {
+        if (data[i] == '"')
+            m_sniffQuoted = !m_sniffQuoted;
+        else if (isLineEnd((unsigned char)data[i]) && !m_sniffQuoted)
+            break;
+    }
+    const std::size_t taken = std::min(i, kHeld - m_pending.size());
+    m_pending.append(data, taken);
+    if (taken < i || i < size)
+        endSniff();
+    return taken;
+}
+
+void CCsvParser::endSniff()
+{
+    m_sniffing = false;
+    m_lineSniffed = true;
+    std::string text;
+    text.swap(m_pending);
+    if (m_line == 1 && takeSeparatorLine(text)) {
+        m_state = State::skipLine;
+        return;
+    }
+    const std::size_t first = text.find_first_not_of(" \t");
+    const bool comment = first != std::string::npos && text[first] == '#'
+        && (first + 1 == text.size() || text[first + 1] == ' ' || text[first + 1] == '\t' || text[first + 1] == '#');
+    if (!comment) {
+        // The separator that the line holds most often outside quotes; tab, then
+        // semicolon, then comma where as many of each.
+        std::int64_t tabs = 0, semicolons = 0, commas = 0;
+        bool quoted = false;
+        for (const char c : text) {
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted) {
+                tabs += c == '\t';
+                semicolons += c == ';';
+                commas += c == ',';
+            }
+        }
+        char separator = 0;
+        if (tabs > 0 && tabs >= semicolons && tabs >= commas)
+            separator = '\t';
+        else if (semicolons > 0 && semicolons >= commas)
+            separator = ';';
+        else if (commas > 0)
+            separator = ',';
+        if (separator != 0) {
+            m_separator = separator;
+            m_splitter = (unsigned char)separator;
+            m_layout.separator = separator;
+        }
+    }
+    // The tokenizer decides where lines end: a quote within a cell is no quoting.
+    for (std::size_t at = 0; at < text.size() && !m_failed;)
+        at += tokenize(text.data() + at, text.size() - at);
+}
+
+// Excel's first line "sep=X" names the separator (its cells left empty may follow it).
+bool CCsvParser::takeSeparatorLine(const std::string& line)
+{
+    if (line.size() < 5 || lower(line.substr(0, 4)) != "sep=")
+        return false;
+    const char separator = line[4];
+    if (separator == '"' || isLineEnd((unsigned char)separator))
+        return false;
+    for (std::size_t i = 5; i < line.size(); ++i)
+        if (line[i] != separator && line[i] != ' ' && line[i] != '\t')
+            return false;
+    m_layout.separatorLine = line;
+    m_layout.separator = separator;
+    m_separator = separator;
+    m_splitter = separator == ' ' ? 0 : (unsigned char)separator;
+    return true;
+}
+
+// Reads cells up to the end of a line outside quotes (taking the line end) or of the
+// bytes. Returns the bytes taken.
+std::size_t CCsvParser::tokenize(const char* data, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size && !m_failed) {
+        const auto c = (unsigned char)data[i];
+        if (m_crPending) {
+            m_crPending = false;
+            m_layout.lineEnd = c == '\n' ? CCsvLayout::LineEnd::crlf : CCsvLayout::LineEnd::cr;
+        }
+        const bool lfAfterCR = m_afterCR && c == '\n';
+        m_afterCR = false;
+        // A first line is kept as it stands while it may be the header.
+        const bool keep = mayBeHeader() && !m_lineHasNumber;
+        if (keep && (!isLineEnd(c) || m_state == State::inQuotes) && m_lineText.size() < kHeld)
+            m_lineText += char(c);
+
+        switch (m_state) {
+        case State::inQuotes:
+            if (c == '"') {
+                m_state = State::quoteInQuotes;
+            } else {
+                // Line ends within quotes belong to the cell, and count as lines.
+                if (c == '\r' || (c == '\n' && !lfAfterCR))
+                    ++m_line;
+                m_afterCR = c == '\r';
+                showByte(c, true);
+                cellByte(c);
+            }
+            ++i;
+            continue;
+        case State::quoteInQuotes:
+            if (c == '"') {
+                showByte('"', true);
+                showByte('"', true);
+                cellByte('"');
+                m_state = State::inQuotes;
+                ++i;
+                continue;
+            }
+            showByte('"', true);
+            m_state = State::afterQuoted;
+            break;
+        case State::comment:
+        case State::skipLine:
+            if (isLineEnd(c))
+                break;
+            if (m_state == State::comment && m_shape == Shape::start && m_lineText.size() < kHeld)
+                m_commentText += char(c);
+            ++i;
+            continue;
+        case State::hash:
+            if (c == ' ' || c == '\t' || c == '#' || isLineEnd(c)) {
+                m_state = State::comment;
+                m_commentText = "#";
+                continue;
+            }
+            // '#' began a cell, such as Excel's #N/A.
+            beginCell('#');
+            showByte('#', true);
+            cellByte('#');
+            m_state = State::inCell;
+            break;
+        default:
+            break;
+        }
+
+        if (isLineEnd(c)) {
+            ++i;
+            if (lfAfterCR)
+                return i;  // the LF of a CRLF whose CR ended the line
+            lineEnd(c);
+            return i;
+        }
+        if (m_splitter != 0 && c == m_splitter) {
+            if (m_state == State::inCell || m_state == State::afterQuoted)
+                endCell();
+            else
+                emptyCell();
+            m_state = State::beforeCell;
+            ++i;
+            continue;
+        }
+        if (isBlank(c)) {
+            if (m_state == State::inCell || m_state == State::afterQuoted) {
+                if (m_splitter == 0) {
+                    endCell();
+                    m_state = State::beforeCell;
+                } else if (m_state == State::inCell) {
+                    showByte(c, false);
+                    cellByte(c);
+                }
+            }
+            ++i;
+            continue;
+        }
+        switch (m_state) {
+        case State::lineStart:
+            if (c == '#') {
+                m_state = State::hash;
+                ++i;
+                continue;
+            }
+            [[fallthrough]];
+        case State::beforeCell:
+            beginCell(c);
+            if (c == '"') {
+                m_quoted = true;
+                showByte('"', true);
+                m_state = State::inQuotes;
+                ++i;
+                continue;
+            }
+            m_state = State::inCell;
+            break;
+        case State::afterQuoted:
+            // Text after the closing quote: the cell is no number.
+            showByte(c, true);
+            m_num = Num::bad;
+            ++i;
+            continue;
+        default:
+            break;
+        }
+        if (keep) {
+            showByte(c, true);
+            cellByte(c);
+            ++i;
+            continue;
+        }
+        // The rest of the cell in this piece, in one run.
+        for (; i < size; ++i) {
+            const auto b = (unsigned char)data[i];
+            if (isLineEnd(b) || b == m_splitter || isBlank(b))
+                break;
+            showByte(b, true);
+            cellByte(b);
+        }
+    }
+    return i;
+}
+
+// Most lines of a long file are plain: digits alone or, in a table, cells of digits and
+// of anything but quotes between single separators, with the value and a counting first
+// column in digits. Such lines, as far as they run whole within this piece, are taken
+// here with their line ends, as the cell-by-cell steps would take them; anything else
+// (signs other than '-', blanks around cells, ten digits or more, an X out of turn, a
+// line cut by the piece's end) goes the long way, which also words the refusals.
+// Returns the bytes taken.
 std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
 {
     const bool table = m_shape == Shape::table;
+    const int columns = table ? m_columns : 1;
+    const int valueColumn = table ? m_valueColumn - 1 : 0;
+    const bool counting = table && m_counting;
+    const unsigned char splitter = m_splitter;
+    const bool blanks = splitter == 0;
+    const bool trailing = table && m_trailingSeparator;
     std::size_t k = 0;
-    auto number = [&](std::int32_t& v) {
+    const auto splits = [&](unsigned char b) { return blanks ? b == ' ' || b == '\t' : b == splitter; };
+    const auto value = [&](std::int32_t& v) {
+        const bool negative = k < n && p[k] == '-';
+        k += negative;
         int digits = 0;
         std::int32_t r = 0;
-        for (; k < n && unsigned(p[k] - '0') < 10u; ++k) {
+        for (; k < n && isDigit((unsigned char)p[k]); ++k) {
             if (++digits > 9)
                 return false;
             r = r * 10 + (p[k] - '0');
         }
-        v = r;
+        v = negative ? -r : r;
         return digits > 0;
+    };
+    const auto count = [&](std::int64_t& x) {
+        int digits = 0;
+        std::int64_t r = 0;
+        for (; k < n && isDigit((unsigned char)p[k]); ++k) {
+            if (++digits > 18)
+                return false;
+            r = r * 10 + (p[k] - '0');
+        }
+        x = r;
+        return digits > 0;
+    };
+    const auto skip = [&] {
+        const std::size_t from = k;
+        for (; k < n; ++k) {
+            const auto b = (unsigned char)p[k];
+            if (b == '"' || isLineEnd(b) || splits(b))
+                break;
+        }
+        return k < n && p[k] != '"' && (!blanks || k > from);
     };
     // The values go to the array a run at a time, not one call a value. The document's
     // count is a 32-bit number: a value that would pass it goes the long way, which
@@ -163,21 +423,36 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     std::size_t held = 0;
     std::int64_t room = std::numeric_limits<std::int32_t>::max() - m_values.GetSize();
     std::size_t taken = 0;
-    while (room > 0) {
+    while (room > 0 && taken < n) {
         k = taken;
-        std::int32_t x = 0, y = 0;
-        if (!number(x))
+        if (p[k] == '#' || (blanks && (p[k] == ' ' || p[k] == '\t')))
             break;
-        if (table) {
-            if (k >= n || !isSeparator((unsigned char)p[k]) || x != m_nextX)
-                break;
-            ++k;
-            if (!number(y))
-                break;
+        std::int32_t y = 0;
+        bool plain = true;
+        for (int c = 0; c < columns && plain; ++c) {
+            if (c > 0) {
+                if (k >= n || !splits((unsigned char)p[k])) {
+                    plain = false;
+                    break;
+                }
+                ++k;
+            }
+            if (c == valueColumn) {
+                plain = value(y);
+            } else if (c == 0 && counting) {
+                std::int64_t x = 0;
+                plain = count(x) && x == m_nextX;
+            } else {
+                plain = skip();
+            }
         }
-        if (k >= n || (p[k] != '\n' && p[k] != '\r'))
+        if (!plain)
             break;
-        run[held++] = table ? y : x;
+        if (trailing && k < n && (unsigned char)p[k] == splitter)
+            ++k;
+        if (k >= n || !isLineEnd((unsigned char)p[k]))
+            break;
+        run[held++] = y;
         --room;
         if (held == kRun) {
             m_values.Append(run, std::int64_t(held));
@@ -190,203 +465,728 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
             ++k;
         }
         ++m_line;
-        if (table)
+        if (counting)
             ++m_nextX;
         taken = k;
     }
     if (held > 0)
         m_values.Append(run, std::int64_t(held));
+    m_recordLine = m_line;
     return taken;
 }
 
-// The steps of each cell are inlined into the reading loop: they run once a value.
-[[gnu::always_inline]] inline void CCsvParser::beginCell()
+void CCsvParser::beginCell(unsigned char first)
 {
-    if (m_firstEmpty != 0) {
-        refuse(at(m_line, m_firstEmpty) + " is empty");
-        return;
-    }
-    m_state = State::inCell;
+    m_cellLine = m_line;
     m_length = 0;
+    m_trimmed = 0;
+    m_quoted = false;
+    m_num = Num::start;
+    m_firstContent = first == '"' ? 0 : first;
     m_negative = false;
-    m_numeric = true;
-    m_digits = 0;
-    m_magnitude = 0;
+    m_nonzero = false;
+    m_mantissa = 0;
+    m_span = 0;
+    m_mantissaDigits = 0;
+    m_zeros = 0;
+    m_fractionDigits = 0;
+    m_exponent = 0;
+    m_exponentNegative = false;
+    m_point = false;
+    m_hasExponent = false;
+    m_upperCaseE = false;
+    m_exponentSign = false;
+    m_exponentDigits = 0;
 }
 
-[[gnu::always_inline]] inline void CCsvParser::endCell()
+[[gnu::always_inline]] inline void CCsvParser::showByte(unsigned char c, bool content)
+{
+    if (m_length < kShown)
+        m_text[m_length] = char(c);
+    ++m_length;
+    if (content)
+        m_trimmed = m_length;
+}
+
+// One byte of a cell's text into its number: a sign, digits with a point among them, an
+// exponent; blanks before and after.
+[[gnu::always_inline]] inline void CCsvParser::cellByte(unsigned char c)
+{
+    const bool blank = c == ' ' || c == '\t';
+    if (m_firstContent == 0 && !blank)
+        m_firstContent = c;
+    const unsigned d = c - unsigned('0');
+    switch (m_num) {
+    case Num::start:
+        if (blank)
+            return;
+        if (c == '+' || c == '-') {
+            m_negative = c == '-';
+            m_num = Num::sign;
+            return;
+        }
+        [[fallthrough]];
+    case Num::sign:
+    case Num::integer:
+        if (d < 10) {
+            m_num = Num::integer;
+            break;
+        }
+        if (c == '.') {
+            m_num = Num::fraction;
+            m_point = true;
+            return;
+        }
+        if ((c == 'e' || c == 'E') && m_num == Num::integer) {
+            m_num = Num::mark;
+            m_hasExponent = true;
+            m_upperCaseE = c == 'E';
+            return;
+        }
+        m_num = blank && m_num == Num::integer ? Num::end : Num::bad;
+        return;
+    case Num::fraction:
+        if (d < 10) {
+            ++m_fractionDigits;
+            break;
+        }
+        if ((c == 'e' || c == 'E') && m_mantissaDigits > 0) {
+            m_num = Num::mark;
+            m_hasExponent = true;
+            m_upperCaseE = c == 'E';
+            return;
+        }
+        m_num = blank && m_mantissaDigits > 0 ? Num::end : Num::bad;
+        return;
+    case Num::mark:
+        if (c == '+' || c == '-') {
+            m_exponentNegative = c == '-';
+            m_exponentSign = true;
+            m_num = Num::expSign;
+            return;
+        }
+        [[fallthrough]];
+    case Num::expSign:
+    case Num::exponent:
+        if (d < 10) {
+            m_num = Num::exponent;
+            ++m_exponentDigits;
+            m_exponent = std::min(m_exponent * 10 + d, kExponentCap);
+            return;
+        }
+        m_num = blank && m_num == Num::exponent ? Num::end : Num::bad;
+        return;
+    case Num::end:
+        if (!blank)
+            m_num = Num::bad;
+        return;
+    case Num::bad:
+        return;
+    }
+    // A digit of the mantissa: zeros after the last other digit wait, since only a
+    // digit that follows them makes them part of the digits kept.
+    ++m_mantissaDigits;
+    if (d == 0) {
+        m_zeros += m_nonzero;
+        return;
+    }
+    if (!m_nonzero) {
+        m_nonzero = true;
+        m_mantissa = d;
+        m_span = 1;
+    } else if (m_span + m_zeros + 1 <= 19) {
+        for (std::int64_t z = 0; z < m_zeros; ++z)
+            m_mantissa *= 10;
+        m_mantissa = m_mantissa * 10 + d;
+        m_span += int(m_zeros) + 1;
+    } else {
+        m_span = 20;  // more than any 32-bit value has
+    }
+    m_zeros = 0;
+}
+
+void CCsvParser::emptyCell()
+{
+    ++m_cells;
+    if (m_firstEmpty == 0)
+        m_firstEmpty = m_cells;
+}
+
+void CCsvParser::endCell()
 {
     const int index = ++m_cells;
     m_lastFilledCell = index;
     Kind kind = Kind::text;
     std::int32_t value = 0;
-    if (m_numeric && m_digits > 0) {
-        const std::uint64_t limit = m_negative ? std::uint64_t(1) << 31 : (std::uint64_t(1) << 31) - 1;
-        if (m_magnitude <= limit) {
+    const bool complete = m_num == Num::integer || m_num == Num::fraction || m_num == Num::exponent || m_num == Num::end;
+    if (complete && m_mantissaDigits > 0) {
+        if (!m_nonzero) {
             kind = Kind::number;
-            value = m_negative ? std::int32_t(-std::int64_t(m_magnitude)) : std::int32_t(m_magnitude);
         } else {
-            kind = Kind::outOfRange;
+            // The value is the digits kept times ten to the power of scale.
+            const std::int64_t scale = m_zeros - m_fractionDigits + (m_exponentNegative ? -m_exponent : m_exponent);
+            if (scale < 0) {
+                kind = Kind::fraction;
+            } else if (m_span + scale > 10) {
+                kind = Kind::outOfRange;
+            } else {
+                std::uint64_t magnitude = m_mantissa;
+                for (std::int64_t s = 0; s < scale; ++s)
+                    magnitude *= 10;
+                const std::uint64_t limit = m_negative ? std::uint64_t(1) << 31 : (std::uint64_t(1) << 31) - 1;
+                if (magnitude <= limit) {
+                    kind = Kind::number;
+                    value = m_negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude);
+                } else {
+                    kind = Kind::outOfRange;
+                }
+            }
         }
     }
     takeCell(index, kind, value);
 }
 
-[[gnu::always_inline]] inline void CCsvParser::takeCell(int index, Kind kind, std::int32_t value)
+void CCsvParser::lineEnd(unsigned char c)
 {
-    switch (m_shape) {
-    case Shape::firstLine:
-        // A header holds no number, nor a cell that begins like one ("1.5", "-"); whether
-        // this line is one is known at its end.
-        if (kind != Kind::text || beginsLikeANumber())
-            m_lineHasNumber = true;
-        if (kind == Kind::number) {
-            append(value, index);
-        } else if (m_badCell == 0) {
-            m_badCell = index;
-            m_badKind = kind;
-            m_badText = cellText();
-        }
-        return;
-    case Shape::undecided:
-        // A second data line: the first one's two cells were X and Y.
-        if (index == 1)
-            becomeTable();
-        if (m_failed)
-            return;
+    if (!m_lineEndSeen) {
+        m_lineEndSeen = true;
+        if (c == '\n')
+            m_layout.lineEnd = CCsvLayout::LineEnd::lf;
+        else
+            m_crPending = true;
+    }
+    m_afterCR = c == '\r';
+    ++m_line;
+    finishLine();
+}
+
+// Ends the cell in progress and then the line.
+void CCsvParser::finishLine()
+{
+    switch (m_state) {
+    case State::inCell:
+    case State::afterQuoted:
+        endCell();
         break;
-    case Shape::firstData:
-    case Shape::list:
-    case Shape::table:
+    case State::beforeCell:
+        if (m_splitter != 0)
+            emptyCell();  // after the last separator
+        break;
+    case State::hash:
+        m_commentText = "#";
+        [[fallthrough]];
+    case State::comment:
+        if (m_shape == Shape::start && m_layout.leadingComments.size() < 1000)
+            m_layout.leadingComments.push_back(m_commentText);
+        break;
+    default:
         break;
     }
-    if (kind != Kind::number) {
-        refuseCell(m_line, index, kind);
-        return;
-    }
-    if (m_shape != Shape::table) {
-        append(value, index);
-        return;
-    }
-    if (index == 1) {
-        if (value != m_nextX)
-            refuseX(m_line, value, m_nextX);
-    } else if (index == 2) {
-        append(value, index);
-    } else {
-        refuse(at(m_line, index) + ": \"" + cellText() + "\" is one cell too many for a table of two columns, X and Y");
-    }
+    endLine();
 }
 
 void CCsvParser::endLine()
 {
-    if (m_state == State::inCell)
-        endCell();
-    const int cells = m_lastFilledCell;  // separators after the last filled cell are ignored
-    const std::int64_t line = m_line;
-    ++m_line;
+    const int filled = m_lastFilledCell;  // empty cells after the last filled one are ignored
+    const int cells = m_cells;
+    const int gap = m_gap;
+    const bool gotLabel = m_gotLabel;
+    const bool gotValue = m_gotValue;
+    const std::int64_t line = m_recordLine;
+    m_recordLine = m_line;
     m_state = State::lineStart;
     m_cells = 0;
     m_lastFilledCell = 0;
     m_firstEmpty = 0;
-    if (m_failed || cells == 0)
+    m_gap = 0;
+    m_gotLabel = false;
+    m_gotValue = false;
+    m_lineSniffed = false;
+    std::string text;
+    text.swap(m_lineText);
+    const bool hasNumber = m_lineHasNumber;
+    m_lineHasNumber = false;
+    if (m_failed || filled == 0)
         return;
     switch (m_shape) {
-    case Shape::firstLine:
-        if (!m_lineHasNumber) {
-            m_headerCells = cells;
-            m_shape = Shape::firstData;
-            m_badCell = 0;
-            return;
-        }
-        if (m_badCell != 0) {
-            // Numbers beside text: the first cell that is no value is named.
-            refuse(at(line, m_badCell) + ": \"" + m_badText + notAValue(m_badKind));
+    case Shape::start:
+        if (!hasNumber) {
+            m_layout.hasHeader = true;
+            m_layout.headerLine = text;
+            m_shape = Shape::afterHeader;
+            m_titleOpen = true;
+            m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
             return;
         }
         [[fallthrough]];
-    case Shape::firstData:
-        m_firstDataLine = line;
-        if (cells != 2)
-            m_shape = Shape::list;
-        else if (m_headerCells == 2)
-            becomeTable();
-        else
-            m_shape = Shape::undecided;
+    case Shape::afterHeader:
+        if (m_titleOpen) {
+            // A line of one cell above a header of several is a title, as data loggers
+            // write one.
+            m_titleOpen = false;
+            if (!hasNumber && filled >= 2 && headerCells().size() == 1) {
+                m_layout.titleLine = m_layout.headerLine;
+                m_layout.headerLine = text;
+                m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
+                m_nameResolved = false;
+                m_nameIndex = 0;
+                return;
+            }
+        }
+        endFirstDataLine(line, filled, cells, gap);
         return;
     case Shape::table:
-        if (cells < 2)
-            refuse(at(line, 2) + ": the X " + std::to_string(m_nextX) + " has no Y value");
-        ++m_nextX;
+        endRow(line, cells, gotLabel, gotValue);
         return;
-    case Shape::undecided:
+    case Shape::firstData:
     case Shape::list:
         return;
     }
 }
 
-void CCsvParser::becomeTable()
+[[gnu::always_inline]] inline void CCsvParser::takeCell(int index, Kind kind, std::int32_t value)
 {
-    // The first data line's two cells are X = 1 and its Y.
-    m_shape = Shape::table;
-    const std::int32_t x = m_values.GetAt(0);
-    const std::int32_t y = m_values.GetAt(1);
-    if (x != 1) {
-        refuseX(m_firstDataLine, x, 1);
+    if (m_firstEmpty != 0 && m_gap == 0)
+        m_gap = m_firstEmpty;
+    switch (m_shape) {
+    case Shape::start:
+    case Shape::afterHeader:
+        firstLineCell(index, kind, value);
+        return;
+    case Shape::firstData:
+        // A second line of values: the first one was a table's first row.
+        becomeTable();
+        if (!m_failed)
+            tableCell(index, kind, value);
+        return;
+    case Shape::list:
+        listCell(index, kind, value);
+        return;
+    case Shape::table:
+        tableCell(index, kind, value);
         return;
     }
-    m_values[0] = y;
+}
+
+void CCsvParser::firstLineCell(int index, Kind kind, std::int32_t value)
+{
+    // A header holds no number, nor a cell that begins like one ("1.5", "-").
+    if (mayBeHeader()) {
+        const unsigned char c = m_firstContent;
+        if (kind != Kind::text || isDigit(c) || c == '+' || c == '-' || c == '.')
+            m_lineHasNumber = true;
+    }
+    if (index == 1)
+        m_first = record(index, kind, value);
+    else if (index == 2)
+        m_second = record(index, kind, value);
+    if (!m_column.empty()) {
+        if (m_shape == Shape::afterHeader && !m_nameResolved) {
+            m_nameResolved = true;
+            resolveColumnName();
+        }
+        const int wanted = m_nameIndex != 0 ? m_nameIndex : m_columnNumber;
+        if (index == wanted)
+            m_chosen = record(index, kind, value);
+        else if (m_nameIndex != 0 && index == wanted + 1)
+            m_chosenShifted = record(index, kind, value);
+    }
+    // As if the line were a row of values, which it is when no other line follows.
+    if (kind == Kind::number)
+        append(value, index);
+    else if (m_bad.index == 0)
+        m_bad = record(index, kind, value);
+}
+
+void CCsvParser::listCell(int index, Kind kind, std::int32_t value)
+{
+    if (m_gap != 0) {
+        refuse(m_cellLine, at(m_cellLine, m_gap) + " is empty");
+        return;
+    }
+    if (index >= 2) {
+        refuse(m_cellLine, at(m_cellLine, index) + ": " + cellText() + " is one cell too many where each line holds one value");
+        return;
+    }
+    if (kind != Kind::number) {
+        refuseCell(record(index, kind, value));
+        return;
+    }
+    append(value, index);
+}
+
+[[gnu::always_inline]] inline void CCsvParser::tableCell(int index, Kind kind, std::int32_t value)
+{
+    if (index == m_valueColumn) {
+        if (kind != Kind::number) {
+            refuseCell(record(index, kind, value));
+            return;
+        }
+        append(value, index);
+        m_gotValue = true;
+    } else if (index > m_columns) {
+        refuse(m_cellLine, at(m_cellLine, index) + ": " + cellText() + " is one cell too many for a table of "
+                               + std::to_string(m_columns) + " columns");
+    } else if (index == 1 && m_counting) {
+        m_gotLabel = true;
+        if (kind != Kind::number || value != m_nextX)
+            refuseCount(m_cellLine, cellText());
+    }
+}
+
+void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int gap)
+{
+    m_firstDataLine = line;
+    m_filled = filled;
+    // A line of values split at blanks makes blanks the separator.
+    if (m_separator == 0 && filled >= 2) {
+        m_separator = ' ';
+        m_layout.separator = ' ';
+    }
+    bool shifted = false;
+    if (m_layout.hasHeader) {
+        std::vector<std::string> names = headerCells(&m_layout.headerQuoted);
+        m_headerCells = int(names.size());
+        // R writes no name above its row names.
+        if (m_headerCells == filled - 1 && filled >= 2) {
+            names.insert(names.begin(), std::string());
+            shifted = true;
+        }
+        m_layout.columnNames = names;
+    }
+    m_columns = std::max(int(m_layout.columnNames.size()), filled);
+    m_trailingSeparator = m_splitter != 0 && cells > filled;
+    m_layout.trailingSeparator = m_trailingSeparator;
+    m_layout.columns = m_columns;
+    m_layout.label = labelOf(m_first);
+    m_layout.labelsQuoted = m_first.quoted;
+
+    if (!m_column.empty()) {
+        int chosen = 0;
+        if (m_nameIndex != 0)
+            chosen = shifted ? m_nameIndex + 1 : m_nameIndex;
+        else if (m_columnNumber != 0)
+            chosen = m_columnNumber;
+        if (chosen == 0) {
+            refuseNoName();
+            return;
+        }
+        if (chosen > m_columns) {
+            refuseNoColumn();
+            return;
+        }
+        const Cell& cell = m_nameIndex != 0 && shifted ? m_chosenShifted : m_chosen;
+        if (cell.index == 0) {
+            refuse(line, at(line, chosen) + (chosen <= cells ? " is empty" : " is missing"));
+            return;
+        }
+        if (cell.kind != Kind::number) {
+            refuseCell(cell);
+            return;
+        }
+        m_values.SetSize(1);  // keeps the room made for the values
+        m_values[0] = cell.value;
+        m_shape = Shape::table;
+        m_valueColumn = chosen;
+        m_layout.columnChosen = true;
+        takeValueForm(cell);
+        return;
+    }
+    if (filled == 1) {
+        m_shape = Shape::list;
+        m_columns = 1;
+        m_layout.columns = 1;
+        m_layout.label = CCsvLayout::Label::none;
+        if (m_bad.index != 0)
+            refuseCell(m_bad);
+        else
+            takeValueForm(m_first);
+        return;
+    }
+    m_firstGap = gap;
+    // A header of two cells or more tells a table at once; without one, a second line.
+    if (m_headerCells >= 2)
+        becomeTable();
+    else
+        m_shape = Shape::firstData;
+}
+
+CCsvLayout::Label CCsvParser::labelOf(const Cell& cell)
+{
+    if (cell.index != 1)
+        return CCsvLayout::Label::none;
+    if (cell.kind == Kind::text)
+        return CCsvLayout::Label::text;
+    if (cell.kind == Kind::number && cell.value == 0)
+        return CCsvLayout::Label::countsFromZero;
+    if (cell.kind == Kind::number && cell.value == 1)
+        return CCsvLayout::Label::countsFromOne;
+    return CCsvLayout::Label::none;
+}
+
+// The chosen column's place among the header's names, or 0.
+void CCsvParser::resolveColumnName()
+{
+    const std::vector<std::string> names = headerCells();
+    int match = 0, matches = 0;
+    for (std::size_t i = 0; i < names.size() && match == 0; ++i)
+        if (names[i] == m_column)
+            match = int(i) + 1;
+    if (match == 0) {
+        const std::string wanted = lower(m_column);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (lower(names[i]) == wanted) {
+                match = int(i) + 1;
+                ++matches;
+            }
+        if (matches > 1)
+            match = 0;
+    }
+    m_nameIndex = match;
+}
+
+void CCsvParser::refuseNoName()
+{
+    if (!m_layout.hasHeader) {
+        refuse(0, "has no column \"" + m_column + "\": no header line names its columns");
+        return;
+    }
+    std::string list;
+    for (const std::string& name : headerCells())
+        list += (list.empty() ? "" : ", ") + (name.empty() ? std::string("\"\"") : name);
+    refuse(0, "has no column \"" + m_column + "\"; its columns are " + list);
+}
+
+void CCsvParser::refuseNoColumn()
+{
+    std::string message = "has no column " + m_column + "; it has " + std::to_string(m_columns);
+    if (m_layout.hasHeader)
+        message += " (" + columnList() + ")";
+    refuse(0, message);
+}
+
+void CCsvParser::becomeTable()
+{
+    const CCsvLayout::Label label = labelOf(m_first);
+    m_counting = label == CCsvLayout::Label::countsFromZero || label == CCsvLayout::Label::countsFromOne;
+    m_nextX = std::int64_t(m_first.value) + 1;
+    const int left = m_columns - (label == CCsvLayout::Label::none ? 0 : 1);
+    if (left >= 2) {
+        refuseColumns(std::string());
+        return;
+    }
+    // Two columns, the first a label: the second is the series.
+    m_shape = Shape::table;
+    m_valueColumn = 2;
+    if (m_second.index == 0) {
+        refuse(m_firstDataLine, at(m_firstDataLine, 2) + " is empty");
+        return;
+    }
+    if (m_second.kind != Kind::number) {
+        refuseCell(m_second);
+        return;
+    }
     m_values.SetSize(1);  // keeps the room made for the values
-    m_nextX = 2;
+    m_values[0] = m_second.value;
+    takeValueForm(m_second);
+}
+
+void CCsvParser::endRow(std::int64_t line, int cells, bool gotLabel, bool gotValue)
+{
+    if (m_counting && !gotLabel) {
+        refuseCount(line, "an empty cell");
+        return;
+    }
+    if (!gotValue) {
+        refuse(line, at(line, m_valueColumn) + (cells >= m_valueColumn ? " is empty" : " is missing"));
+        return;
+    }
+    if (m_counting)
+        ++m_nextX;
+}
+
+bool CCsvParser::Finish()
+{
+    if (!m_started && !m_failed)
+        start();
+    if (m_failed)
+        return false;
+    if (m_sniffing)
+        endSniff();
+    if (m_crPending) {
+        m_crPending = false;
+        m_layout.lineEnd = CCsvLayout::LineEnd::cr;
+    }
+    if (m_state == State::quoteInQuotes) {
+        showByte('"', true);
+        m_state = State::afterQuoted;
+    }
+    if (m_state == State::inQuotes) {
+        refuse(m_cellLine, at(m_cellLine, m_cells + 1) + ": the quoted cell " + cellText() + " has no closing quote");
+        return false;
+    }
+    const bool atLineStart = m_state == State::lineStart && m_cells == 0;
+    m_layout.finalLineEnd = atLineStart && isLineEnd(m_lastByte);
+    if (!m_failed && !atLineStart)
+        finishLine();
+    if (m_failed)
+        return false;
+    switch (m_shape) {
+    case Shape::start:
+        m_layout.shape = CCsvLayout::Shape::empty;
+        break;
+    case Shape::afterHeader: {
+        // A header alone: an empty series, of a column the header must have when one
+        // was chosen.
+        m_layout.shape = CCsvLayout::Shape::empty;
+        m_layout.columnNames = headerCells(&m_layout.headerQuoted);
+        m_layout.columns = int(m_layout.columnNames.size());
+        m_columns = m_layout.columns;
+        if (!m_column.empty()) {
+            resolveColumnName();
+            if (m_nameIndex == 0 && m_columnNumber == 0) {
+                refuseNoName();
+                return false;
+            }
+            if (m_nameIndex == 0 && m_columnNumber > m_columns) {
+                refuseNoColumn();
+                return false;
+            }
+        }
+        break;
+    }
+    case Shape::firstData:
+        // One line of several values, and no other: a row of values.
+        if (m_firstGap != 0 && (m_bad.index == 0 || m_firstGap < m_bad.index)) {
+            refuse(m_firstDataLine, at(m_firstDataLine, m_firstGap) + " is empty");
+            return false;
+        }
+        if (m_bad.index != 0) {
+            refuseCell(m_bad);
+            return false;
+        }
+        m_layout.shape = CCsvLayout::Shape::oneLine;
+        m_layout.columns = m_filled;
+        m_layout.valueColumn = 0;
+        m_layout.label = CCsvLayout::Label::none;
+        takeValueForm(m_first);
+        break;
+    case Shape::list:
+        m_layout.shape = CCsvLayout::Shape::valuePerLine;
+        m_layout.valueColumn = 1;
+        break;
+    case Shape::table:
+        m_layout.shape = CCsvLayout::Shape::table;
+        m_layout.valueColumn = m_valueColumn;
+        break;
+    }
+    return true;
 }
 
 [[gnu::always_inline]] inline void CCsvParser::append(std::int32_t value, int cell)
 {
     // The document's count is a 32-bit number.
     if (m_values.GetSize() >= std::numeric_limits<std::int32_t>::max()) {
-        refuse(at(m_line, cell) + ": more than " + std::to_string(std::numeric_limits<std::int32_t>::max()) + " values");
+        refuse(m_cellLine, at(m_cellLine, cell) + ": more than " + std::to_string(std::numeric_limits<std::int32_t>::max()) + " values");
         return;
     }
     m_values.Add(value);
 }
 
-void CCsvParser::refuse(const std::string& message)
+CCsvParser::Cell CCsvParser::record(int index, Kind kind, std::int32_t value) const
+{
+    Cell cell;
+    cell.index = index;
+    cell.line = m_cellLine;
+    cell.kind = kind;
+    cell.value = value;
+    cell.quoted = m_quoted;
+    cell.shown = cellText();
+    cell.notation = m_hasExponent ? CCsvLayout::Notation::scientific
+                                  : m_point ? CCsvLayout::Notation::fixed : CCsvLayout::Notation::plain;
+    cell.decimals = int(std::min<std::int64_t>(m_fractionDigits, 100));
+    cell.upperCaseE = m_upperCaseE;
+    cell.exponentSign = m_exponentSign;
+    cell.exponentDigits = m_exponentDigits;
+    return cell;
+}
+
+void CCsvParser::takeValueForm(const Cell& cell)
+{
+    m_layout.valuesQuoted = cell.quoted;
+    m_layout.notation = cell.notation;
+    m_layout.decimals = cell.decimals;
+    m_layout.upperCaseE = cell.upperCaseE;
+    m_layout.exponentSign = cell.exponentSign;
+    m_layout.exponentDigits = std::max(1, cell.exponentDigits);
+}
+
+void CCsvParser::refuse(std::int64_t line, const std::string& message)
 {
     m_failed = true;
     m_error = message;
+    m_errorLine = line;
     m_values.RemoveAll();
 }
 
-void CCsvParser::refuseCell(std::int64_t line, int cell, Kind kind)
+void CCsvParser::refuseCell(const Cell& cell)
 {
-    refuse(at(line, cell) + ": \"" + cellText() + notAValue(kind));
+    const char* why = cell.kind == Kind::outOfRange
+        ? " is not a whole number within 32 bits (-2147483648 to 2147483647)"
+        : " is not a whole number";
+    refuse(cell.line, at(cell.line, cell.index) + ": " + cell.shown + why);
 }
 
-void CCsvParser::refuseX(std::int64_t line, std::int64_t x, std::int64_t expected)
+void CCsvParser::refuseColumns(const std::string& note)
 {
-    refuse(at(line, 1) + ": X is " + std::to_string(x) + " where " + std::to_string(expected)
-           + " was expected (the X column counts 1, 2, 3, ...)");
+    m_needsColumn = true;
+    std::string message = "has " + std::to_string(m_columns) + " columns";
+    if (m_layout.hasHeader)
+        message += " (" + columnList() + "); choose one with --column";
+    else
+        message += ", without names; choose one by its number with --column";
+    refuse(0, message + note);
 }
 
-const char* CCsvParser::notAValue(Kind kind)
+void CCsvParser::refuseCount(std::int64_t line, const std::string& found)
 {
-    return kind == Kind::outOfRange ? "\" is not a whole number within 32 bits (-2147483648 to 2147483647)"
-                                    : "\" is not a whole number";
+    refuseColumns(" (the first column stops counting the rows at line " + std::to_string(line) + ": " + found
+                  + " where " + std::to_string(m_nextX) + " was expected)");
 }
 
-bool CCsvParser::beginsLikeANumber() const
+std::string CCsvParser::columnList() const
 {
-    const char c = m_text[0];
-    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    std::string list;
+    for (int i = 0; i < m_columns; ++i) {
+        const std::string name = std::size_t(i) < m_layout.columnNames.size() ? m_layout.columnNames[std::size_t(i)] : "";
+        list += (i == 0 ? "" : ", ") + (name.empty() ? std::string("\"\"") : name);
+    }
+    return list;
 }
 
-// The cell as far as it was kept, printable: other bytes as \xNN, a longer cell cut with "...".
+std::vector<std::string> CCsvParser::headerCells(bool* quoted) const
+{
+    bool anyQuoted = false;
+    std::vector<std::string> names = splitLine(m_layout.headerLine, m_splitter, anyQuoted);
+    if (quoted != nullptr)
+        *quoted = anyQuoted;
+    return names;
+}
+
+std::string CCsvParser::Message(const std::string& fileName) const
+{
+    return fileName + (m_errorLine != 0 ? ", " : " ") + m_error + ".";
+}
+
+// The cell as it stands as far as it was kept, in quotes unless it had its own: bytes
+// that are not printable ASCII as \xNN, a longer cell cut with "...".
 std::string CCsvParser::cellText() const
 {
-    std::string shown;
-    for (std::size_t i = 0; i < std::min(m_length, kShown); ++i) {
+    std::string shown = m_quoted ? "" : "\"";
+    const std::size_t length = std::min(m_trimmed, kShown);
+    for (std::size_t i = 0; i < length; ++i) {
         const auto c = (unsigned char)m_text[i];
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+        if (c >= 0x20 && c < 0x7F) {
             shown += char(c);
         } else {
             char escaped[5];
@@ -394,7 +1194,9 @@ std::string CCsvParser::cellText() const
             shown += escaped;
         }
     }
-    if (m_length > kShown)
+    if (m_trimmed > kShown)
         shown += "...";
+    if (!m_quoted)
+        shown += '"';
     return shown;
 }

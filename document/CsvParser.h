@@ -1,86 +1,221 @@
 #pragma once
+#include "document/CsvLayout.h"
 #include "framework/core/Array.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// Reads a value series from text fed in pieces of any size, keeping nothing per line.
-// The text is one value per line, or several to a line separated by commas, semicolons,
-// tabs or blanks; or a table of two columns whose first column counts X = 1, 2, 3, ...
-// and is dropped. It is a table when its first data line has two cells and either a
-// second data line follows or a header of two cells stands above it. A header is a
-// first line none of whose cells begins like a number. A UTF-8 byte-order mark is
-// skipped; lines end in LF, CRLF or CR; empty lines and separators at the end of a line
-// are ignored. Every value is a whole number within 32 bits: an optional sign and
-// digits, blanks around it allowed.
+// Reads a value series from text fed in pieces of any size, keeping nothing per line, and
+// tells the layout it read (CCsvLayout). The rules, which README.md states for users:
+//
+// - Cells are split by one separator for the whole text: a "sep=X" first line names it;
+//   otherwise the first line (not a comment) with a tab, semicolon or comma outside quotes
+//   gives it (the most frequent of them); otherwise runs of blanks split cells. Blanks
+//   around a cell are ignored. A cell in double quotes is its text without them, "" inside
+//   being one quote; a separator or a line end inside quotes belongs to the cell.
+// - A UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR; empty lines, lines
+//   of separators alone, empty cells at the end of a line and comment lines ('#' followed
+//   by a blank, another '#' or the line end) are ignored.
+// - A first line none of whose cells begins like a number (a digit, sign or point) is a
+//   header: it names the columns.
+// - A value is a whole number within 32 bits in any plain notation: 5, +5, -5, 5.0, 5.,
+//   5e0, 5.000000000000000000e+00, 0.5e1.
+// - One value a line, or one line of values (no header, or a header of one cell, and no
+//   second line), is the series.
+// - Otherwise the lines are the rows of a table. Without a chosen column, the first column
+//   is set aside when it is a label: on the first row either not a number at all (a date,
+//   a time, a name) or a whole number 0 or 1, counting on by one on every later row; the
+//   one column left is the series, and where more than one is left the text is refused
+//   naming the columns. A header one cell shorter than the rows names the columns after
+//   the first, as R writes them. A chosen column (by its name in the header, or by its
+//   number from 1) is the series whatever the others hold. A row may not have more cells
+//   than the table has columns.
+//
+// A refusal names the line and the cell, or the columns; the values are then emptied.
 class CCsvParser {
 public:
     // The values go to values, which is emptied first; on refusal it is emptied again.
-    explicit CCsvParser(CArray<std::int32_t>& values);
+    // column, when not empty, chooses the table's column to read: a name of the header
+    // (exactly, or else in any case when one name alone matches) or else a number from 1.
+    // With a column chosen every text of values is a table, one value a line being a table
+    // of one column.
+    explicit CCsvParser(CArray<std::int32_t>& values, std::string column = std::string());
 
     // Takes the next bytes; false once the text has been refused (later bytes are ignored).
+    // Values arrive as their lines end, apart from those of the first line of values while
+    // it is not yet known to be a table's first row.
     bool Feed(const char* data, std::size_t size);
     // Ends the text; true when it gave a series.
     bool Finish();
-    // Why the text was refused, naming the line and the cell: "line 3, cell 2: ...".
+
+    // Why the text was refused, without the file's name: "line 3, cell 2: ..." or, for
+    // the text as a whole, "has 3 columns (time, temp, humidity); choose one with --column".
     const std::string& Error() const { return m_error; }
+    // The line that Error names, or 0 when it speaks of the text as a whole.
+    std::int64_t ErrorLine() const { return m_errorLine; }
+    // The refusal as a sentence naming the file: "values.csv, line 3, cell 2: ..." or
+    // "sensor.csv has 3 columns (time, temp, humidity); choose one with --column."
+    std::string Message(const std::string& fileName) const;
+    // Refused because more than one column was left to read: Layout() then holds the
+    // columns and their names, for a caller that would offer a choice.
+    bool NeedsColumn() const { return m_needsColumn; }
+
+    // The layout read. Complete once Finish has returned true; as far as it is known before.
+    const CCsvLayout& Layout() const { return m_layout; }
 
 private:
-    enum class State { lineStart, inCell, afterCell, afterSeparator };
-    enum class Shape { firstLine, firstData, undecided, list, table };
-    enum class Kind { number, outOfRange, text };
+    enum class State : std::uint8_t {
+        lineStart,      // nothing of this line yet but blanks
+        hash,           // a '#' began the line: a comment, or a cell, by the next byte
+        comment,        // the rest of a comment line
+        skipLine,       // the rest of the sep= line
+        beforeCell,     // after a separator (or, with blanks as separators, after blanks)
+        inCell,         // within a cell without quotes
+        inQuotes,       // within a quoted cell
+        quoteInQuotes,  // a quote within quotes: a closing one, or the first of ""
+        afterQuoted     // after the closing quote
+    };
+    enum class Shape : std::uint8_t { start, afterHeader, firstData, list, table };
+    enum class Kind : std::uint8_t { number, outOfRange, fraction, text };
+    enum class Num : std::uint8_t { start, sign, integer, fraction, mark, expSign, exponent, end, bad };
+
+    // A cell of the first line of values that the decisions at its end need.
+    struct Cell {
+        int index = 0;  // from 1; 0 when the line had no such filled cell
+        std::int64_t line = 0;
+        Kind kind = Kind::text;
+        std::int32_t value = 0;
+        bool quoted = false;
+        std::string shown;
+        CCsvLayout::Notation notation = CCsvLayout::Notation::plain;
+        int decimals = 0;
+        bool upperCaseE = false;
+        bool exponentSign = false;
+        int exponentDigits = 0;
+    };
 
     void start();
     void process(const char* data, std::size_t size);
+    std::size_t sniff(const char* data, std::size_t size);
+    void endSniff();
+    bool takeSeparatorLine(const std::string& line);
+    std::size_t tokenize(const char* data, std::size_t size);
     std::size_t takePlainLines(const char* data, std::size_t size);
-    void beginCell();
+    bool isBlank(unsigned char c) const { return c == ' ' || (c == '\t' && m_splitter != '\t'); }
+    void beginCell(unsigned char first);
+    void cellByte(unsigned char c);
+    void showByte(unsigned char c, bool content);
+    void emptyCell();
     void endCell();
+    void lineEnd(unsigned char c);
+    void finishLine();
     void endLine();
     void takeCell(int index, Kind kind, std::int32_t value);
-    void append(std::int32_t value, int cell);
+    void firstLineCell(int index, Kind kind, std::int32_t value);
+    void listCell(int index, Kind kind, std::int32_t value);
+    void tableCell(int index, Kind kind, std::int32_t value);
+    void endFirstDataLine(std::int64_t line, int filled, int cells, int gap);
+    void resolveColumnName();
+    void refuseNoName();
+    bool mayBeHeader() const { return m_shape == Shape::start || (m_shape == Shape::afterHeader && m_titleOpen); }
     void becomeTable();
-    void refuse(const std::string& message);
-    void refuseCell(std::int64_t line, int cell, Kind kind);
-    void refuseX(std::int64_t line, std::int64_t x, std::int64_t expected);
-    static const char* notAValue(Kind kind);
-    bool beginsLikeANumber() const;
+    void endRow(std::int64_t line, int cells, bool gotLabel, bool gotValue);
+    void append(std::int32_t value, int cell);
+    static CCsvLayout::Label labelOf(const Cell& cell);
+    Cell record(int index, Kind kind, std::int32_t value) const;
+    void takeValueForm(const Cell& cell);
+    void refuse(std::int64_t line, const std::string& message);
+    void refuseCell(const Cell& cell);
+    void refuseColumns(const std::string& note);
+    void refuseCount(std::int64_t line, const std::string& found);
+    void refuseNoColumn();
+    std::string columnList() const;
     std::string cellText() const;
+    std::vector<std::string> headerCells(bool* quoted = nullptr) const;
 
     CArray<std::int32_t>& m_values;
+    std::string m_column;         // the chosen column as given, or empty
+    int m_columnNumber = 0;       // the chosen column as a number, or 0
     std::string m_error;
+    std::int64_t m_errorLine = 0;
     bool m_failed = false;
+    bool m_needsColumn = false;
+    CCsvLayout m_layout;
 
     // The first bytes, held until a byte-order mark can be told.
     bool m_started = false;
     unsigned char m_head[3] = {};
     std::size_t m_headSize = 0;
+    unsigned char m_lastByte = 0;
+
+    // The separator: 0 while no line has told it, which splits at blanks for the time.
+    char m_separator = 0;
+    unsigned char m_splitter = 0;  // the byte that splits cells; 0 with blanks as separators
+    // A line read before the separator is known is held whole, then read.
+    bool m_sniffing = false;
+    bool m_lineSniffed = false;
+    bool m_sniffQuoted = false;
+    std::string m_pending;
 
     // Where the reading is.
-    std::int64_t m_line = 1;
+    std::int64_t m_line = 1;        // the line of the next byte
+    std::int64_t m_recordLine = 1;  // the line that the current row began on
     bool m_afterCR = false;
+    bool m_lineEndSeen = false;
+    bool m_crPending = false;  // the first line end was a CR; the next byte tells CR from CRLF
     State m_state = State::lineStart;
     int m_cells = 0;           // cells of this line so far, empty ones included
     int m_lastFilledCell = 0;  // the last cell of this line that held something
-    int m_firstEmpty = 0;      // an empty cell not yet followed by a filled one, or 0
+    int m_firstEmpty = 0;      // the first empty cell of this line, or 0
+    int m_gap = 0;             // the first empty cell that a filled one followed, or 0
 
-    // The cell being read: its start for messages, and its number as far as it goes.
+    // The cell being read: its text as it stands for messages, and its number.
     static constexpr std::size_t kShown = 24;
     std::array<char, kShown> m_text{};
-    std::size_t m_length = 0;
+    std::size_t m_length = 0;   // bytes of the cell as it stands
+    std::size_t m_trimmed = 0;  // the same less blanks at its end
+    std::int64_t m_cellLine = 1;
+    bool m_quoted = false;
+    unsigned char m_firstContent = 0;  // the first byte of its text that is not a blank, or 0
+    Num m_num = Num::start;
     bool m_negative = false;
-    bool m_numeric = true;
-    int m_digits = 0;
-    std::uint64_t m_magnitude = 0;
+    bool m_nonzero = false;        // a digit other than 0 seen
+    std::uint64_t m_mantissa = 0;  // the digits from the first to the last that is not 0
+    int m_span = 0;                // how many those are (20: more than 19)
+    std::int64_t m_mantissaDigits = 0;
+    std::int64_t m_zeros = 0;      // zeros after the last digit that is not 0
+    std::int64_t m_fractionDigits = 0;
+    std::int64_t m_exponent = 0;
+    bool m_exponentNegative = false;
+    bool m_point = false;
+    bool m_hasExponent = false;
+    bool m_upperCaseE = false;
+    bool m_exponentSign = false;
+    int m_exponentDigits = 0;
 
     // The shape of the text, told from its first lines.
-    Shape m_shape = Shape::firstLine;
+    Shape m_shape = Shape::start;
     bool m_lineHasNumber = false;  // first line: a cell that is or begins like a number seen
-    int m_badCell = 0;             // first line: the first cell that is no value, or 0
-    Kind m_badKind = Kind::text;
-    std::string m_badText;
+    std::string m_lineText;        // first line: as it stands, while it may be a header
+    std::string m_commentText;
     int m_headerCells = 0;
+    bool m_titleOpen = false;  // the header so far has been the first line; the next may replace it
+    bool m_nameResolved = false;
+    int m_nameIndex = 0;  // the chosen column's place among the header's names, from 1, or 0
     std::int64_t m_firstDataLine = 0;
+    Cell m_first, m_second, m_bad, m_chosen, m_chosenShifted;
+    int m_filled = 0;    // filled cells of the first line of values
+    int m_firstGap = 0;  // its first empty cell that a filled one followed, or 0
+
+    // The table.
+    int m_columns = 0;
+    int m_valueColumn = 0;  // from 1
+    bool m_counting = false;
     std::int64_t m_nextX = 0;
+    bool m_gotLabel = false;
+    bool m_gotValue = false;
+    bool m_trailingSeparator = false;
 };

@@ -1,7 +1,9 @@
-// The CSV reader on arbitrary bytes: the same outcome whatever pieces the text comes
-// in; a refusal names a line the text has and keeps no values; a series read is never
-// longer than the text has digits (the reader's room for it) and writes back as a table
-// that reads as the same series.
+// The CSV reader on arbitrary bytes, with no column chosen or with one chosen by the
+// first byte: the same outcome whatever pieces the text comes in; a refusal names a line
+// the text has, or speaks of the columns, and keeps no values; a series read is never
+// longer than the text has digits (the reader's room for it), writes back as a table
+// that reads as the same series, and written one value a line in the notation of the
+// layout read reads back as the same series too.
 #include "document/CsvFile.h"
 #include "document/CsvParser.h"
 
@@ -18,13 +20,15 @@ struct Outcome {
     bool ok = false;
     CArray<std::int32_t> values;
     std::string error;
+    std::int64_t line = 0;
+    CCsvLayout layout;
 };
 
 // The text in pieces: whole when step is 0, else step bytes at a time.
-Outcome parse(const char* data, std::size_t size, std::size_t step)
+Outcome parse(const char* data, std::size_t size, std::size_t step, const std::string& column = std::string())
 {
     Outcome o;
-    CCsvParser parser(o.values);
+    CCsvParser parser(o.values, column);
     if (step == 0) {
         parser.Feed(data, size);
     } else {
@@ -33,6 +37,8 @@ Outcome parse(const char* data, std::size_t size, std::size_t step)
     }
     o.ok = parser.Finish();
     o.error = parser.Error();
+    o.line = parser.ErrorLine();
+    o.layout = parser.Layout();
     return o;
 }
 
@@ -41,10 +47,12 @@ Outcome parse(const char* data, std::size_t size, std::size_t step)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const auto* data = reinterpret_cast<const char*>(bytes);
-    const Outcome whole = parse(data, size, 0);
+    static const char* const columns[] = {"", "", "1", "2", "3", "b", "Y", "temp"};
+    const std::string column = size == 0 ? "" : columns[bytes[0] % 8];
+    const Outcome whole = parse(data, size, 0, column);
     const std::size_t step = size == 0 ? 1 : 1 + bytes[0] % 7;
     for (std::size_t s : {std::size_t(1), step}) {
-        const Outcome pieces = parse(data, size, s);
+        const Outcome pieces = parse(data, size, s, column);
         if (pieces.ok != whole.ok || pieces.error != whole.error || !(pieces.values == whole.values))
             std::abort();
     }
@@ -55,15 +63,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         digits += bytes[i] >= '0' && bytes[i] <= '9';
     }
     if (!whole.ok) {
-        // "line N..." with N a line of the text.
-        if (whole.values.GetSize() != 0 || whole.error.rfind("line ", 0) != 0)
+        if (whole.values.GetSize() != 0)
             std::abort();
-        const std::int64_t line = std::strtoll(whole.error.c_str() + 5, nullptr, 10);
-        if (line < 1 || line > lineEnds + 1)
+        // "line N..." with N a line of the text, or a word on the columns.
+        if (whole.line == 0) {
+            if (whole.error.rfind("has ", 0) != 0)
+                std::abort();
+            return 0;
+        }
+        if (whole.error.rfind("line " + std::to_string(whole.line), 0) != 0 || whole.line < 1 || whole.line > lineEnds + 1)
             std::abort();
         return 0;
     }
     if (whole.values.GetSize() > digits)
+        std::abort();
+
+    std::string lines;
+    for (const std::int32_t v : whole.values)
+        lines += whole.layout.FormatValue(v) + "\n";
+    const Outcome again = parse(lines.data(), lines.size(), 0);
+    if (!again.ok || !(again.values == whole.values))
         std::abort();
 
     QByteArray table;

@@ -41,15 +41,15 @@ struct CsvFixture {
 
 // The same text fed one byte at a time, so that every boundary falls inside a mark,
 // a line end or a cell.
-bool parseBytewise(const std::string& text, Values& values, std::string& error)
+bool parseBytewise(const std::string& text, const std::string& column, Values& values, std::string& message)
 {
     CArray<std::int32_t> a;
-    CCsvParser parser(a);
+    CCsvParser parser(a, column);
     for (char c : text)
         parser.Feed(&c, 1);
     const bool ok = parser.Finish();
     values = valuesOf(a);
-    error = parser.Error();
+    message = ok ? std::string() : parser.Message("values.csv");
     return ok;
 }
 
@@ -57,6 +57,7 @@ struct GoodCase {
     const char* name;
     std::string text;
     Values values;
+    std::string column = std::string();
 };
 
 void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
@@ -73,11 +74,11 @@ TEST_P(CsvGood, ReadsTheSeries)
     CArray<std::int32_t> values;
     values.Add(99);  // replaced, not appended to
     std::string error;
-    ASSERT_TRUE(CCsvFile::Read(path, values, error)) << error;
+    ASSERT_TRUE(CCsvFile::Read(path, values, error, c.column)) << error;
     EXPECT_EQ(valuesOf(values), c.values);
 
     Values bytewise;
-    ASSERT_TRUE(parseBytewise(c.text, bytewise, error)) << error;
+    ASSERT_TRUE(parseBytewise(c.text, c.column, bytewise, error)) << error;
     EXPECT_EQ(bytewise, c.values);
 }
 
@@ -94,28 +95,53 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"Semicolons", "3;0;7", {3, 0, 7}},
         GoodCase{"Tabs", "3\t0\t7", {3, 0, 7}},
         GoodCase{"Blanks", "3 0  7", {3, 0, 7}},
-        GoodCase{"BlanksAroundNumbers", "  3 ,  0 ;7  \n 8\n", {3, 0, 7, 8}},
-        GoodCase{"TrailingSeparators", "3,\n4;;\n5\t\n", {3, 4, 5}},
+        GoodCase{"BlanksAroundNumbers", "  3 ,  0 ,7  \n", {3, 0, 7}},
+        GoodCase{"BlanksAroundAList", " 3 \n  0\n7  \n", {3, 0, 7}},
+        GoodCase{"TrailingSeparators", "3,\n4,,\n5,\n", {3, 4, 5}},
         GoodCase{"EmptyLinesAnywhere", "\n\n3\n\n \n4\n\n", {3, 4}},
-        GoodCase{"LineOfSeparatorsOnly", "3\n,,;\n4\n", {3, 4}},
+        GoodCase{"LineOfSeparatorsOnly", "3\n,,\n4\n", {3, 4}},
+        GoodCase{"CommentLines", "# made by hand\n5\n  # another\n#\n7\n## end\n", {5, 7}},
         GoodCase{"SignsAndZeros", "-0\n+5\n-12\n007\n", {0, 5, -12, 7}},
         GoodCase{"The32BitLimits", "-2147483648\n2147483647\n", {-2147483647 - 1, 2147483647}},
+        GoodCase{"NumbersInAnyNotation", "5\n+5\n5.0\n5.000000000000000000e+00\n5e0\n0.5e1\n5.\n-5E+0\n50e-1\n.5e1\n-0.0\n2.147483647e9\n",
+                 {5, 5, 5, 5, 5, 5, 5, -5, 5, 5, 0, 2147483647}},
         GoodCase{"PlainLinesBesideTenDigitsAndSigns", "1\n1234567890\n-5\n22\n+7\n333\n", {1, 1234567890, -5, 22, 7, 333}},
         GoodCase{"TableWithCrAlone", "X,Y\r1,5\r2,6\r3,+7\r4,8", {5, 6, 7, 8}},
-        GoodCase{"TableOfMixedSeparators", "1,5\n2;6\n3\t7\n4 , 8\n", {5, 6, 7, 8}},
         GoodCase{"HeaderOfOneWord", "Y\n3\n4\n", {3, 4}},
         GoodCase{"HeaderOfWords", "Daily value (kg)\n3\n", {3}},
         GoodCase{"HeaderOnly", "X,Y\n", {}},
         GoodCase{"NothingAtAll", "", {}},
         GoodCase{"Table", "1,3\n2,0\n3,7\n", {3, 0, 7}},
+        GoodCase{"TableCountingFromZero", "0,5\n1,6\n", {5, 6}},
         GoodCase{"TableWithHeader", "X,Y\r\n1,3\r\n2,0\r\n", {3, 0}},
         GoodCase{"TableOfOneRowUnderItsHeader", "X;Y\n1;42\n", {42}},
         GoodCase{"TableWithBlanksAndTrailingCommas", "X , Y,\n 1 , 3 ,,\n2,4,\n", {3, 4}},
         GoodCase{"TableOfTabs", "X\tY\n1\t-3\n2\t+4\n", {-3, 4}},
+        GoodCase{"TableOfBlanks", "1 5\n2  6\n 3\t7\n", {5, 6, 7}},
+        GoodCase{"QuotedCells", "\"X\",\"Y\"\n\"1\",\"5\"\n\"2\",\" 7 \"\n", {5, 7}},
+        GoodCase{"QuotedSeparatorsLineEndsAndQuotes",
+                 "name,value\n\"Smith, J\",5\n\"two\nlines\",7\n\"say \"\"hi\"\"\",9\n\"\"\"\",11\n", {5, 7, 9, 11}},
+        GoodCase{"SeparatorLine", "sep=;\nX;Y\n1;5\n2;7\n", {5, 7}},
+        GoodCase{"SeparatorLineOfAnyByte", "SEP=|\n5|7|9\n", {5, 7, 9}},
+        GoodCase{"SeparatorLineWithEmptyCells", "sep=,,,\n5\n7\n", {5, 7}},
+        GoodCase{"DateLabels", "Date,Value\n2024-01-01,5\n2024-01-02,7\n", {5, 7}},
+        GoodCase{"DateLabelsWithoutHeader", "2024-01-01;5\n2024-01-02;7\n", {5, 7}},
+        GoodCase{"TimeLabelsAnyText", "t\tv\n12:00\t5\n\t6\nnoon\t7\n", {5, 6, 7}},
+        GoodCase{"IndexUnderAnEmptyHeaderCell", ",value\n0,5\n1,7\n", {5, 7}},
+        GoodCase{"QuotedRowNames", "\"\",\"x\"\n\"1\",5\n\"2\",7\n", {5, 7}},
+        GoodCase{"HeaderOneCellShort", "\"x\"\n\"1\" 5\n\"2\" 7\n", {5, 7}},
+        GoodCase{"TitleAboveTheHeader", "\"Plot Title: Logger 1\"\n\"#\",\"Temp\"\n1,21\n2,22\n", {21, 22}},
         // Without a header of two columns, one line of two cells is a row of values.
         GoodCase{"OneLineOfTwoValues", "5,7\n", {5, 7}},
-        GoodCase{"RowsOfThreeValues", "1,2,3\n4,5,6\n", {1, 2, 3, 4, 5, 6}},
-        GoodCase{"RowsOfOneThenMany", "1\n2,3\n", {1, 2, 3}}),
+        GoodCase{"OneLineOfTwoValuesUnderAWord", "Values\n1,7\n", {1, 7}},
+        GoodCase{"ChosenByName", "time,temp,humidity\n1,20,55\n2,21,54\n", {20, 21}, "temp"},
+        GoodCase{"ChosenByNumber", "time,temp,humidity\n1,20,55\n2,21,54\n", {55, 54}, "3"},
+        GoodCase{"ChosenByNameInAnyCase", "time,temp,humidity\n1,20,55\n2,21,54\n", {20, 21}, " TEMP "},
+        GoodCase{"ChosenLabelColumn", "time,temp\n1,20\n2,21\n", {1, 2}, "time"},
+        GoodCase{"ChosenColumnOfAList", "5\n7\n", {5, 7}, "1"},
+        GoodCase{"ChosenOfOneLine", "5,7,9\n", {7}, "2"},
+        GoodCase{"ChosenIgnoresTheOtherCells", "a,b\nx,5\n,7\n\"q,\"\"\",9\n1.5,11,\n", {5, 7, 9, 11}, "b"},
+        GoodCase{"ChosenUnderAHeaderOneCellShort", "\"x\" \"y\"\n\"1\" 5 6\n\"2\" 7 8\n", {6, 8}, "y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
@@ -123,7 +149,8 @@ namespace {
 struct BadCase {
     const char* name;
     std::string text;
-    const char* message;  // after "values.csv, "
+    std::string message;
+    std::string column = std::string();
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -132,20 +159,20 @@ class CsvBad : public ::testing::TestWithParam<BadCase> {};
 
 } // namespace
 
-TEST_P(CsvBad, IsRefusedNamingTheFileLineAndCell)
+TEST_P(CsvBad, IsRefusedNamingTheFileLineAndCellOrTheColumns)
 {
     const BadCase& c = GetParam();
     CsvFixture files;
     const std::string path = files.Write("values.csv", c.text);
     CArray<std::int32_t> values;
     std::string error;
-    EXPECT_FALSE(CCsvFile::Read(path, values, error));
-    EXPECT_EQ(error, std::string("values.csv, ") + c.message);
+    EXPECT_FALSE(CCsvFile::Read(path, values, error, c.column));
+    EXPECT_EQ(error, c.message);
     EXPECT_EQ(values.GetSize(), 0);
 
     Values bytewise;
-    EXPECT_FALSE(parseBytewise(c.text, bytewise, error));
-    EXPECT_EQ("values.csv, " + error + ".", std::string("values.csv, ") + c.message);
+    EXPECT_FALSE(parseBytewise(c.text, c.column, bytewise, error));
+    EXPECT_EQ(error, c.message);
     EXPECT_TRUE(bytewise.empty());
 }
 
@@ -153,37 +180,86 @@ INSTANTIATE_TEST_SUITE_P(
     Refusals, CsvBad,
     ::testing::Values(
         BadCase{"OneBeyondTheTop", "1\n2147483648\n",
-                "line 2, cell 1: \"2147483648\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+                "values.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
         BadCase{"OneBelowTheBottom", "-2147483649",
-                "line 1, cell 1: \"-2147483649\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+                "values.csv, line 1, cell 1: \"-2147483649\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
         BadCase{"FarBeyond", "99999999999999999999999",
-                "line 1, cell 1: \"99999999999999999999999\" is not a whole number within 32 bits (-2147483648 to "
+                "values.csv, line 1, cell 1: \"99999999999999999999999\" is not a whole number within 32 bits (-2147483648 to "
                 "2147483647)."},
-        BadCase{"Fraction", "3\n1.5\n", "line 2, cell 1: \"1.5\" is not a whole number."},
-        BadCase{"WordAmongNumbers", "3,4,5\n6,five,7\n", "line 2, cell 2: \"five\" is not a whole number."},
-        BadCase{"FractionOnTheFirstLine", "1.5\n", "line 1, cell 1: \"1.5\" is not a whole number."},
-        BadCase{"SecondLineOfText", "Y\nvalues\n", "line 2, cell 1: \"values\" is not a whole number."},
-        BadCase{"TextBesideNumbersOnTheFirstLine", "X,3\n", "line 1, cell 1: \"X\" is not a whole number."},
-        BadCase{"SignAlone", "-\n", "line 1, cell 1: \"-\" is not a whole number."},
-        BadCase{"TwoSigns", "+-5\n", "line 1, cell 1: \"+-5\" is not a whole number."},
-        BadCase{"NonBreakingSpace", "5\n\xC2\xA0" "5\n", "line 2, cell 1: \"\\xC2\\xA05\" is not a whole number."},
+        BadCase{"BeyondInNotation", "5\n2.147483648e9\n",
+                "values.csv, line 2, cell 1: \"2.147483648e9\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+        BadCase{"Fraction", "3\n1.5\n", "values.csv, line 2, cell 1: \"1.5\" is not a whole number."},
+        BadCase{"FractionInNotation", "3\n1.25e1\n", "values.csv, line 2, cell 1: \"1.25e1\" is not a whole number."},
+        BadCase{"TinyFraction", "3\n5e-400000000000\n", "values.csv, line 2, cell 1: \"5e-400000000000\" is not a whole number."},
+        BadCase{"ExponentWithoutDigits", "3\n5e\n", "values.csv, line 2, cell 1: \"5e\" is not a whole number."},
+        BadCase{"PointAlone", "3\n.\n", "values.csv, line 2, cell 1: \".\" is not a whole number."},
+        BadCase{"WordAmongNumbers", "3\n4\nfive\n", "values.csv, line 3, cell 1: \"five\" is not a whole number."},
+        BadCase{"ExcelErrorIsNoComment", "5\n#N/A\n", "values.csv, line 2, cell 1: \"#N/A\" is not a whole number."},
+        BadCase{"FractionOnTheFirstLine", "1.5\n", "values.csv, line 1, cell 1: \"1.5\" is not a whole number."},
+        BadCase{"SecondLineOfText", "Y\nvalues\n", "values.csv, line 2, cell 1: \"values\" is not a whole number."},
+        BadCase{"TextBesideNumbersOnTheFirstLine", "X,3\n", "values.csv, line 1, cell 1: \"X\" is not a whole number."},
+        BadCase{"SignAlone", "-\n", "values.csv, line 1, cell 1: \"-\" is not a whole number."},
+        BadCase{"TwoSigns", "+-5\n", "values.csv, line 1, cell 1: \"+-5\" is not a whole number."},
+        BadCase{"NonBreakingSpace", "5\n\xC2\xA0" "5\n", "values.csv, line 2, cell 1: \"\\xC2\\xA05\" is not a whole number."},
         BadCase{"LongCellIsCut", "1\n12345678901234567890abcdefghij\n",
-                "line 2, cell 1: \"12345678901234567890abcd...\" is not a whole number."},
-        BadCase{"EmptyCellInTheMiddle", "1,,2\n", "line 1, cell 2 is empty."},
-        BadCase{"EmptyFirstCell", "3\n,4\n", "line 2, cell 1 is empty."},
+                "values.csv, line 2, cell 1: \"12345678901234567890abcd...\" is not a whole number."},
+        BadCase{"QuotedCellShownAsItStands", "\"X\",\"Y\"\n\"1\",\"1.5\"\n",
+                "values.csv, line 2, cell 2: \"1.5\" is not a whole number."},
+        BadCase{"QuotesWithinShownAsTheyStand", "5\n\"a \"\"b\"\"\"\n",
+                "values.csv, line 2, cell 1: \"a \"\"b\"\"\" is not a whole number."},
+        BadCase{"TextAfterTheClosingQuote", "5\n\"7\"8\n", "values.csv, line 2, cell 1: \"7\"8 is not a whole number."},
+        BadCase{"QuoteNotClosed", "5\n\"7\n8\n",
+                "values.csv, line 2, cell 1: the quoted cell \"7\\x0A8\\x0A has no closing quote."},
+        BadCase{"EmptyCellInTheMiddle", "1,,2\n", "values.csv, line 1, cell 2 is empty."},
+        BadCase{"EmptyFirstCell", "3\n,4\n", "values.csv, line 2, cell 1 is empty."},
+        BadCase{"RowsOfOneThenMany", "1\n2,3\n",
+                "values.csv, line 2, cell 2: \"3\" is one cell too many where each line holds one value."},
+        BadCase{"SensorLogOfThreeColumns", "time,temp,humidity\n1,20,55\n2,21,54\n",
+                "values.csv has 3 columns (time, temp, humidity); choose one with --column."},
+        BadCase{"RowsOfThreeValues", "1,2,3\n4,5,6\n",
+                "values.csv has 3 columns, without names; choose one by its number with --column."},
+        BadCase{"TwoColumnsOfValues", "5,7\n6,8\n",
+                "values.csv has 2 columns, without names; choose one by its number with --column."},
+        BadCase{"IndexAndTwoColumns", ",a,b\n0,5,6\n1,7,8\n",
+                "values.csv has 3 columns (\"\", a, b); choose one with --column."},
         BadCase{"XColumnSkips", "X,Y\n1,5\n2,6\n4,7\n",
-                "line 4, cell 1: X is 4 where 3 was expected (the X column counts 1, 2, 3, ...)."},
-        BadCase{"XColumnStartsAtZero", "0,5\n1,6\n",
-                "line 1, cell 1: X is 0 where 1 was expected (the X column counts 1, 2, 3, ...)."},
-        BadCase{"PlainLinesThenTooLong", "1\n2\n3\n12345678901\n",
-                "line 4, cell 1: \"12345678901\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+                "values.csv has 2 columns (X, Y); choose one with --column (the first column stops counting the rows at "
+                "line 4: \"4\" where 3 was expected)."},
         BadCase{"XColumnRepeats", "\r\n1,5\r\n1,6\r\n",
-                "line 3, cell 1: X is 1 where 2 was expected (the X column counts 1, 2, 3, ...)."},
-        BadCase{"TableRowWithoutY", "1,5\n2\n", "line 2, cell 2: the X 2 has no Y value."},
+                "values.csv has 2 columns, without names; choose one by its number with --column (the first column stops "
+                "counting the rows at line 3: \"1\" where 2 was expected)."},
+        BadCase{"XColumnEmpty", "X,Y\n1,5\n,6\n",
+                "values.csv has 2 columns (X, Y); choose one with --column (the first column stops counting the rows at "
+                "line 3: an empty cell where 2 was expected)."},
+        BadCase{"MixedSeparators", "X,Y\n1,5\n2;6\n",
+                "values.csv has 2 columns (X, Y); choose one with --column (the first column stops counting the rows at "
+                "line 3: \"2;6\" where 2 was expected)."},
+        BadCase{"PlainLinesThenTooLong", "1\n2\n3\n12345678901\n",
+                "values.csv, line 4, cell 1: \"12345678901\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
+        BadCase{"TableRowWithoutY", "1,5\n2\n", "values.csv, line 2, cell 2 is missing."},
+        BadCase{"TableRowWithEmptyY", "1,5\n2,\n", "values.csv, line 2, cell 2 is empty."},
         BadCase{"TableRowWithAThirdCell", "1,5\n2,6,7\n",
-                "line 2, cell 3: \"7\" is one cell too many for a table of two columns, X and Y."},
+                "values.csv, line 2, cell 3: \"7\" is one cell too many for a table of 2 columns."},
+        BadCase{"LabelWithAnUnquotedSeparator", "Name,Value\nDoe,5\nSmith, J,7\n",
+                "values.csv, line 3, cell 2: \"J\" is not a whole number."},
+        BadCase{"LabelWithAnUnquotedSeparatorBeforeANumber", "Name,Value\nDoe,5\nSmith, 2,7\n",
+                "values.csv, line 3, cell 3: \"7\" is one cell too many for a table of 2 columns."},
+        BadCase{"MissingValueOfAnIndexedTable", ",value\n0,5.0\n1,\n2,9.0\n", "values.csv, line 3, cell 2 is empty."},
+        BadCase{"ChosenNameMissing", "time,temp,humidity\n1,20,55\n",
+                "values.csv has no column \"pressure\"; its columns are time, temp, humidity.", "pressure"},
+        BadCase{"ChosenNumberBeyond", "time,temp,humidity\n1,20,55\n",
+                "values.csv has no column 5; it has 3 (time, temp, humidity).", "5"},
+        BadCase{"ChosenNumberBeyondWithoutNames", "1,20,55\n2,21,54\n", "values.csv has no column 4; it has 3.", "4"},
+        BadCase{"ChosenNameWithoutAHeader", "1,2\n3,4\n",
+                "values.csv has no column \"temp\": no header line names its columns.", "temp"},
+        BadCase{"ChosenNameOfAHeaderAlone", "a,b\n", "values.csv has no column \"c\"; its columns are a, b.", "c"},
+        BadCase{"ChosenColumnEmpty", "a,b\n1,\n", "values.csv, line 2, cell 2 is empty.", "b"},
+        BadCase{"ChosenColumnMissing", "a,b\n1,5\n2\n", "values.csv, line 3, cell 2 is missing.", "b"},
+        BadCase{"ChosenColumnNotANumber", "a,b\n1,x\n", "values.csv, line 2, cell 2: \"x\" is not a whole number.", "b"},
+        BadCase{"ChosenColumnRowTooLong", "a,b\n1,5\n2,6,7\n",
+                "values.csv, line 3, cell 3: \"7\" is one cell too many for a table of 2 columns.", "b"},
         BadCase{"Utf16", std::string("\xFF\xFE" "5\0\n\0", 6),
-                "line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text."}),
+                "values.csv, line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvFile, WritesTheXYTableThatReadsBackAsTheSameSeries)
@@ -280,8 +356,8 @@ TEST(CsvFile, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason)
 
 TEST(CsvFile, TextFilesAreToldByTheirExtensionInAnyCase)
 {
-    for (const char* path : {"a.csv", "a.CSV", "dir/a.txt", "a.Txt"})
+    for (const char* path : {"a.csv", "a.CSV", "dir/a.txt", "a.Txt", "a.tsv", "a.TAB", "gnuplot.dat"})
         EXPECT_TRUE(CCsvFile::IsCsvPath(path)) << path;
-    for (const char* path : {"a.dv", "a.bc", "csv", "a.csv.dv", "a.tsv", "a"})
+    for (const char* path : {"a.dv", "a.bc", "csv", "a.csv.dv", "a.data", "a"})
         EXPECT_FALSE(CCsvFile::IsCsvPath(path)) << path;
 }
