@@ -118,14 +118,17 @@ int main(int argc, char* argv[])
         "text or as a document file. What is written follows the extension of OUT.\n"
         "\n"
         "FILE is a document file (.dv, .lm, .cc, .bc: one format) or a text file of values\n"
-        "(.csv, .txt): one value per line, or values separated by commas, semicolons, tabs\n"
-        "or blanks; an optional header line of text; or a two-column X,Y table whose X\n"
-        "column counts 1, 2, 3, ... Each value is a whole number within 32 bits.\n"
+        "(.csv, .txt, .tsv, .tab, .dat): one value per line, or one line of values separated\n"
+        "by commas, semicolons, tabs or blanks; an optional header line of text; or a table\n"
+        "whose one column left once a first column of labels is set aside (one that counts\n"
+        "0, 1, 2, ... or 1, 2, 3, ..., or dates and names) is the series, or whose column\n"
+        "--column names. Each value is a whole number within 32 bits (5, 5.0, 5e0).\n"
         "\n"
         "Examples:\n"
         "  vistrel-render five.bc -o five.png            a bar chart: .bc opens as bars\n"
         "  vistrel-render values.csv --view columns -o chart.svg\n"
         "  vistrel-render values.csv -o values.bc        the values as a document file\n"
+        "  vistrel-render sensor.csv --column temp -o temp.png\n"
         "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines");
     parser.addHelpOption();
     parser.addPositionalArgument("FILE", "The document file or text file of values to read.");
@@ -141,7 +144,12 @@ int main(int argc, char* argv[])
                                        "(the series as \"X,Y\" lines) or OUT.dv, .lm, .cc, .bc (a document file). "
                                        "It must not be FILE itself.",
                                        "OUT");
+    const QCommandLineOption columnOption("column",
+                                          "The column of a table in FILE to read: its name in the header line, "
+                                          "or its number from 1.",
+                                          "N|NAME");
     parser.addOption(viewOption);
+    parser.addOption(columnOption);
     parser.addOption(sizeOption);
     parser.addOption(outOption);
     // Each byte of an argument becomes one character and back, so a file name that is not
@@ -190,7 +198,15 @@ int main(int argc, char* argv[])
     // values through the CSV reader.
     auto* doc = new CVistrelDoc;
     std::string error;
-    const bool read = CCsvFile::IsCsvPath(in) ? CCsvFile::Read(in, doc->m_series, error)
+    const std::string column = bytes(parser.value(columnOption));
+    if (parser.isSet(columnOption) && (column.find_first_not_of(" \t") == std::string::npos || !CCsvFile::IsCsvPath(in))) {
+        delete doc;
+        return fail(column.find_first_not_of(" \t") == std::string::npos
+                        ? "--column needs the name or the number of a column."
+                        : "--column is for a text file of values (.csv, .txt, .tsv, .tab, .dat), not a document file.",
+                    2);
+    }
+    const bool read = CCsvFile::IsCsvPath(in) ? CCsvFile::Read(in, doc->m_series, error, column)
                                               : doc->ReadFromFile(in, error) != FALSE;
     if (!read) {
         delete doc;

@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CsvValueBeyond32Bits", {"DOC", "-o", "OUT.bc"}, QByteArray("5\n2147483648\n"),
                 "damaged.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits", "damaged.csv"},
         Refusal{"TxtXColumnSkips", {"DOC", "-o", "OUT.svg"}, QByteArray("1;5\r\n3;6\r\n"),
-                "damaged.txt, line 2, cell 1: X is 3 where 2 was expected", "damaged.txt"}),
+                "damaged.txt has 2 columns, without names; choose one by its number with --column (the first "
+                "column stops counting the rows at line 2: \"3\" where 2 was expected).", "damaged.txt"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 namespace {
