@@ -361,3 +361,131 @@ TEST(CsvFile, TextFilesAreToldByTheirExtensionInAnyCase)
     for (const char* path : {"a.dv", "a.bc", "csv", "a.csv.dv", "a.data", "a"})
         EXPECT_FALSE(CCsvFile::IsCsvPath(path)) << path;
 }
+
+namespace {
+
+CCsvLayout layoutOf(const std::string& text, const std::string& column = std::string())
+{
+    CArray<std::int32_t> values;
+    CCsvParser parser(values, column);
+    parser.Feed(text.data(), text.size());
+    EXPECT_TRUE(parser.Finish()) << parser.Error();
+    return parser.Layout();
+}
+
+} // namespace
+
+// What a caller needs to write a file back as it was read: the marks around the values,
+// where the series stood, and how its values were written.
+TEST(CsvLayout, TellsTheMarksTheShapeAndTheColumnRead)
+{
+    using L = CCsvLayout;
+    const L r = layoutOf("\"\",\"x\"\n\"1\",5\n\"2\",7\n");
+    EXPECT_EQ(r.shape, L::Shape::table);
+    EXPECT_EQ(r.separator, ',');
+    EXPECT_TRUE(r.hasHeader);
+    EXPECT_EQ(r.headerLine, "\"\",\"x\"");
+    EXPECT_EQ(r.columnNames, (std::vector<std::string>{"", "x"}));
+    EXPECT_TRUE(r.headerQuoted);
+    EXPECT_EQ(r.columns, 2);
+    EXPECT_EQ(r.valueColumn, 2);
+    EXPECT_FALSE(r.columnChosen);
+    EXPECT_EQ(r.label, L::Label::countsFromOne);
+    EXPECT_TRUE(r.labelsQuoted);
+    EXPECT_FALSE(r.valuesQuoted);
+    EXPECT_EQ(r.lineEnd, L::LineEnd::lf);
+    EXPECT_TRUE(r.finalLineEnd);
+    EXPECT_FALSE(r.byteOrderMark);
+
+    const L excel = layoutOf("\xEF\xBB\xBFsep=;\r\nDate;Value\r\n2024-01-01;5\r\n2024-01-02;\"7\"");
+    EXPECT_TRUE(excel.byteOrderMark);
+    EXPECT_EQ(excel.separatorLine, "sep=;");
+    EXPECT_EQ(excel.separator, ';');
+    EXPECT_EQ(excel.columnNames, (std::vector<std::string>{"Date", "Value"}));
+    EXPECT_EQ(excel.label, L::Label::text);
+    EXPECT_EQ(excel.lineEnd, L::LineEnd::crlf);
+    EXPECT_FALSE(excel.finalLineEnd);
+    EXPECT_FALSE(excel.valuesQuoted);  // as the first value stood
+
+    const L pandas = layoutOf(",value\r0,5.0\r1,7.0\r");
+    EXPECT_EQ(pandas.label, L::Label::countsFromZero);
+    EXPECT_EQ(pandas.lineEnd, L::LineEnd::cr);
+    EXPECT_EQ(pandas.notation, L::Notation::fixed);
+    EXPECT_EQ(pandas.decimals, 1);
+
+    const L gnuplot = layoutOf("# x y\n#\n1 5\n2 7\n");
+    EXPECT_EQ(gnuplot.leadingComments, (std::vector<std::string>{"# x y", "#"}));
+    EXPECT_EQ(gnuplot.separator, ' ');
+    EXPECT_FALSE(gnuplot.hasHeader);
+
+    const L list = layoutOf("Value\n5\n7\n");
+    EXPECT_EQ(list.shape, L::Shape::valuePerLine);
+    EXPECT_EQ(list.separator, 0);
+    EXPECT_EQ(list.columns, 1);
+    EXPECT_EQ(list.valueColumn, 1);
+    EXPECT_EQ(list.columnNames, (std::vector<std::string>{"Value"}));
+
+    const L row = layoutOf("5;7;9");
+    EXPECT_EQ(row.shape, L::Shape::oneLine);
+    EXPECT_EQ(row.columns, 3);
+
+    const L chosen = layoutOf("time,temp,humidity,\n1,20,55,\n", "humidity");
+    EXPECT_TRUE(chosen.columnChosen);
+    EXPECT_EQ(chosen.valueColumn, 3);
+    EXPECT_EQ(chosen.columns, 3);
+    EXPECT_TRUE(chosen.trailingSeparator);
+
+    const L titled = layoutOf("\"Logger 1\"\nt,v\n1,5\n");
+    EXPECT_EQ(titled.titleLine, "\"Logger 1\"");
+    EXPECT_EQ(titled.headerLine, "t,v");
+
+    EXPECT_EQ(layoutOf("").shape, L::Shape::empty);
+    EXPECT_EQ(layoutOf("X,Y\n").shape, L::Shape::empty);
+}
+
+// A refusal for several columns leaves their names, for a caller that would offer them.
+TEST(CsvLayout, NamesTheColumnsOfATableThatNeedsAChoice)
+{
+    CArray<std::int32_t> values;
+    CCsvParser parser(values);
+    const std::string text = "time,temp,humidity\n1,20,55\n2,21,54\n";
+    parser.Feed(text.data(), text.size());
+    EXPECT_FALSE(parser.Finish());
+    EXPECT_TRUE(parser.NeedsColumn());
+    EXPECT_EQ(parser.ErrorLine(), 0);
+    EXPECT_EQ(parser.Layout().columns, 3);
+    EXPECT_EQ(parser.Layout().columnNames, (std::vector<std::string>{"time", "temp", "humidity"}));
+    EXPECT_EQ(parser.Layout().label, CCsvLayout::Label::countsFromOne);
+}
+
+// Values written in the notation of the first value read read back as the same values,
+// however many digits they need.
+TEST(CsvLayout, WritesValuesInTheNotationRead)
+{
+    struct Case {
+        std::string first;
+        std::int32_t value;
+        std::string written;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"5", -42, "-42"},
+             {"5.0", 42, "42.0"},
+             {"5.000", -7, "-7.000"},
+             {"5.", 3, "3."},
+             {"5.000000000000000000e+00", 7, "7.000000000000000000e+00"},
+             {"5.000000000000000000e+00", -2147483647 - 1, "-2.147483648000000000e+09"},
+             {"5e0", 123456, "1.23456e5"},
+             {"5e0", 1200, "1.2e3"},
+             {"5e0", 0, "0e0"},
+             {"5.0E+000", 12, "1.2E+001"},
+         }) {
+        const CCsvLayout layout = layoutOf(c.first + "\n");
+        EXPECT_EQ(layout.FormatValue(c.value), c.written) << c.first;
+        CArray<std::int32_t> back;
+        CCsvParser parser(back);
+        parser.Feed(c.written.data(), c.written.size());
+        ASSERT_TRUE(parser.Finish()) << c.written;
+        ASSERT_EQ(back.GetSize(), 1);
+        EXPECT_EQ(back[0], c.value) << c.written;
+    }
+}
