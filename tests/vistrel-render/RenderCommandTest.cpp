@@ -123,7 +123,7 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
     EXPECT_EQ(process.exitCode(), 0);
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
     for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf", "csv", ".txt",
-                             ".bc", "X,Y", "extension"})
+                             ".bc", "X,Y", "extension", "--column", ".tsv", ".dat"})
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
@@ -200,7 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "damaged.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits", "damaged.csv"},
         Refusal{"TxtXColumnSkips", {"DOC", "-o", "OUT.svg"}, QByteArray("1;5\r\n3;6\r\n"),
                 "damaged.txt has 2 columns, without names; choose one by its number with --column (the first "
-                "column stops counting the rows at line 2: \"3\" where 2 was expected).", "damaged.txt"}),
+                "column stops counting the rows at line 2: \"3\" where 2 was expected).", "damaged.txt"},
+        Refusal{"CsvTableOfThreeColumns", {"DOC", "-o", "KEPT"}, QByteArray("time,temp,humidity\n1,20,55\n2,21,54\n"),
+                "damaged.csv has 3 columns (time, temp, humidity); choose one with --column.", "damaged.csv"},
+        Refusal{"CsvColumnNotInTheTable", {"DOC", "--column", "pressure", "-o", "OUT.csv"},
+                QByteArray("time,temp,humidity\n1,20,55\n"),
+                "damaged.csv has no column \"pressure\"; its columns are time, temp, humidity.", "damaged.csv"},
+        Refusal{"ColumnOfADocumentFile", {"DOC", "--column", "2", "-o", "OUT"}, {}, "--column is for a text file"},
+        Refusal{"ColumnWithoutAName", {"DOC", "--column", " ", "-o", "OUT"}, QByteArray("5\n"),
+                "--column needs the name or the number of a column.", "damaged.csv"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 namespace {
@@ -356,6 +364,20 @@ TEST_F(RenderCommand, ASavedDocumentTurnsIntoCsvAndBackIntoTheSameBytes)
         EXPECT_EQ(readAll(back), readAll(document)) << extension;
         ASSERT_EQ(render({back, "-o", path("again.csv")}).exitCode, 0) << extension;
         EXPECT_EQ(readAll(path("again.csv")), csvOf(kValues)) << extension;
+    }
+}
+
+// A table's column chosen by name or number, from a comma or a tab-separated file, is
+// the series that -o OUT.csv writes as X,Y.
+TEST_F(RenderCommand, AColumnOfATableChosenByNameOrNumberIsTheSeries)
+{
+    writeFile(path("sensor.csv"), "time,temp,humidity\r\n1,20,55\r\n2,21,54\r\n");
+    writeFile(path("sensor.tsv"), "time\ttemp\thumidity\n1\t20\t55\n2\t21\t54\n");
+    for (const char* input : {"sensor.csv", "sensor.tsv"}) {
+        ASSERT_EQ(render({path(input), "--column", "temp", "-o", path("temp.csv")}).exitCode, 0) << input;
+        EXPECT_EQ(readAll(path("temp.csv")), QByteArray("X,Y\n1,20\n2,21\n")) << input;
+        ASSERT_EQ(render({path(input), "--column", "3", "-o", path("humidity.csv")}).exitCode, 0) << input;
+        EXPECT_EQ(readAll(path("humidity.csv")), QByteArray("X,Y\n1,55\n2,54\n")) << input;
     }
 }
 
