@@ -380,41 +380,19 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     const unsigned char splitter = m_splitter;
     const bool blanks = splitter == 0;
     const bool trailing = table && m_trailingSeparator;
-    std::size_t k = 0;
-    const auto splits = [&](unsigned char b) { return blanks ? b == ' ' || b == '\t' : b == splitter; };
-    const auto value = [&](std::int32_t& v) {
-        const bool negative = k < n && p[k] == '-';
-        k += negative;
-        int digits = 0;
+    const char* const end = p + n;
+    // A value: '-' and up to nine digits (within 32 bits whatever they are).
+    const auto value = [end](const char*& q, std::int32_t& v) {
+        const bool negative = q < end && *q == '-';
+        q += negative;
+        const char* const from = q;
         std::int32_t r = 0;
-        for (; k < n && isDigit((unsigned char)p[k]); ++k) {
-            if (++digits > 9)
-                return false;
-            r = r * 10 + (p[k] - '0');
-        }
+        for (; q < end && isDigit((unsigned char)*q); ++q)
+            r = r * 10 + (*q - '0');
         v = negative ? -r : r;
-        return digits > 0;
+        return q > from && q - from <= 9;
     };
-    const auto count = [&](std::int64_t& x) {
-        int digits = 0;
-        std::int64_t r = 0;
-        for (; k < n && isDigit((unsigned char)p[k]); ++k) {
-            if (++digits > 18)
-                return false;
-            r = r * 10 + (p[k] - '0');
-        }
-        x = r;
-        return digits > 0;
-    };
-    const auto skip = [&] {
-        const std::size_t from = k;
-        for (; k < n; ++k) {
-            const auto b = (unsigned char)p[k];
-            if (b == '"' || isLineEnd(b) || splits(b))
-                break;
-        }
-        return k < n && p[k] != '"' && (!blanks || k > from);
-    };
+    const auto splits = [blanks, splitter](unsigned char b) { return blanks ? b == ' ' || b == '\t' : b == splitter; };
     // The values go to the array a run at a time, not one call a value. The document's
     // count is a 32-bit number: a value that would pass it goes the long way, which
     // refuses it.
@@ -422,35 +400,50 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     std::int32_t run[kRun];
     std::size_t held = 0;
     std::int64_t room = std::numeric_limits<std::int32_t>::max() - m_values.GetSize();
-    std::size_t taken = 0;
-    while (room > 0 && taken < n) {
-        k = taken;
-        if (p[k] == '#' || (blanks && (p[k] == ' ' || p[k] == '\t')))
-            break;
+    const char* taken = p;
+    std::int64_t lines = 0;
+    std::int64_t nextX = m_nextX;
+    while (room > 0 && taken < end) {
+        const char* q = taken;
         std::int32_t y = 0;
-        bool plain = true;
-        for (int c = 0; c < columns && plain; ++c) {
-            if (c > 0) {
-                if (k >= n || !splits((unsigned char)p[k])) {
-                    plain = false;
-                    break;
+        if (!table) {
+            // One value a line: the loop of most long files.
+            if (!value(q, y))
+                break;
+        } else {
+            if (*q == '#' || (blanks && (*q == ' ' || *q == '\t')))
+                break;
+            bool plain = true;
+            for (int c = 0; c < columns && plain; ++c) {
+                if (c > 0) {
+                    if (q >= end || !splits((unsigned char)*q)) {
+                        plain = false;
+                        break;
+                    }
+                    ++q;
                 }
-                ++k;
+                if (c == valueColumn) {
+                    plain = value(q, y);
+                } else if (c == 0 && counting) {
+                    const char* const from = q;
+                    std::int64_t x = 0;
+                    for (; q < end && isDigit((unsigned char)*q); ++q)
+                        x = x * 10 + (*q - '0');
+                    plain = q > from && q - from <= 18 && x == nextX;
+                } else {
+                    // A cell not read: anything but quotes, line ends and separators.
+                    const char* const from = q;
+                    while (q < end && *q != '"' && !isLineEnd((unsigned char)*q) && !splits((unsigned char)*q))
+                        ++q;
+                    plain = q < end && *q != '"' && (!blanks || q > from);
+                }
             }
-            if (c == valueColumn) {
-                plain = value(y);
-            } else if (c == 0 && counting) {
-                std::int64_t x = 0;
-                plain = count(x) && x == m_nextX;
-            } else {
-                plain = skip();
-            }
+            if (!plain)
+                break;
+            if (trailing && q < end && (unsigned char)*q == splitter)
+                ++q;
         }
-        if (!plain)
-            break;
-        if (trailing && k < n && (unsigned char)p[k] == splitter)
-            ++k;
-        if (k >= n || !isLineEnd((unsigned char)p[k]))
+        if (q >= end || !isLineEnd((unsigned char)*q))
             break;
         run[held++] = y;
         --room;
@@ -459,20 +452,21 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
             held = 0;
         }
         // CRLF is one line end; a CR at the end of the piece waits for what follows.
-        m_afterCR = p[k++] == '\r';
-        if (m_afterCR && k < n && p[k] == '\n') {
+        m_afterCR = *q++ == '\r';
+        if (m_afterCR && q < end && *q == '\n') {
             m_afterCR = false;
-            ++k;
+            ++q;
         }
-        ++m_line;
-        if (counting)
-            ++m_nextX;
-        taken = k;
+        ++lines;
+        nextX += counting;
+        taken = q;
     }
     if (held > 0)
         m_values.Append(run, std::int64_t(held));
+    m_line += lines;
+    m_nextX = nextX;
     m_recordLine = m_line;
-    return taken;
+    return std::size_t(taken - p);
 }
 
 void CCsvParser::beginCell(unsigned char first)
