@@ -355,7 +355,7 @@ std::size_t CCsvParser::tokenize(const char* data, std::size_t size)
         // The rest of the cell in this piece, in one run.
         for (; i < size; ++i) {
             const auto b = (unsigned char)data[i];
-            if (isLineEnd(b) || b == m_splitter || isBlank(b))
+            if (isLineEnd(b) || (m_splitter != 0 && b == m_splitter) || isBlank(b))
                 break;
             showByte(b, true);
             cellByte(b);
@@ -380,16 +380,20 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     const unsigned char splitter = m_splitter;
     const bool blanks = splitter == 0;
     const bool trailing = table && m_trailingSeparator;
+    // Before any line has told the separator, a line that the long way would split
+    // tells it: only lines of one cell are plain.
+    if (m_separator == 0 && columns > 1)
+        return 0;
     const char* const end = p + n;
     // A value: '-' and up to nine digits (within 32 bits whatever they are).
     const auto value = [end](const char*& q, std::int32_t& v) {
         const bool negative = q < end && *q == '-';
         q += negative;
         const char* const from = q;
-        std::int32_t r = 0;
+        std::uint32_t r = 0;  // wraps past nine digits, which are refused
         for (; q < end && isDigit((unsigned char)*q); ++q)
-            r = r * 10 + (*q - '0');
-        v = negative ? -r : r;
+            r = r * 10 + std::uint32_t(*q - '0');
+        v = std::int32_t(negative ? 0u - r : r);
         return q > from && q - from <= 9;
     };
     const auto splits = [blanks, splitter](unsigned char b) { return blanks ? b == ' ' || b == '\t' : b == splitter; };
@@ -426,10 +430,10 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
                     plain = value(q, y);
                 } else if (c == 0 && counting) {
                     const char* const from = q;
-                    std::int64_t x = 0;
+                    std::uint64_t x = 0;  // wraps past 18 digits, which are refused
                     for (; q < end && isDigit((unsigned char)*q); ++q)
-                        x = x * 10 + (*q - '0');
-                    plain = q > from && q - from <= 18 && x == nextX;
+                        x = x * 10 + std::uint64_t(*q - '0');
+                    plain = q > from && q - from <= 18 && std::int64_t(x) == nextX;
                 } else {
                     // A cell not read: anything but quotes, line ends and separators.
                     const char* const from = q;
