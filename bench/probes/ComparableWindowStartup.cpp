@@ -16,22 +16,35 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+// The list scrolls over its rows: 400 pixels wide, 100 above the first row and 20 a
+// row, as the program's list.
 class DataList : public QAbstractScrollArea {
 public:
     explicit DataList(std::vector<std::int32_t> values) : m_values(std::move(values)) {}
 
 protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const int height = std::max(400, 100 + 20 * (int(m_values.size()) + 1));
+        horizontalScrollBar()->setRange(0, std::max(0, 400 - viewport()->width()));
+        horizontalScrollBar()->setPageStep(viewport()->width());
+        verticalScrollBar()->setRange(0, std::max(0, height - viewport()->height()));
+        verticalScrollBar()->setPageStep(viewport()->height());
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(viewport());
