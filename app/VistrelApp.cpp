@@ -4,7 +4,7 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "document/VistrelDoc.h"
-#include "framework/files/CommandLineInfo.h"
+#include "app/VistrelCommandLineInfo.h"
 #include "framework/documents/MultiDocTemplate.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/core/RuntimeClass.h"
@@ -31,6 +31,18 @@ void CVistrelApp::OnAppAbout()
     aboutDlg.DoModal();
 }
 
+CDocument* CVistrelApp::OpenCommandLineFile(const CVistrelCommandLineInfo& info)
+{
+    CDocTemplate* const kinds[] = {m_pDataViewTemplate, m_pLinesMarkersTemplate, m_pColumnChartTemplate,
+                                   m_pBarChartTemplate};
+    const int view = CVistrelCommandLineInfo::ViewIndex(info.m_strView);
+    // The column applies to the file named here, and to its reloads.
+    CVistrelDoc::SetColumnForOpen(info.m_strColumn);
+    CDocument* doc = OpenDocumentFile(info.m_strFileName, view >= 0 ? kinds[view] : nullptr);
+    CVistrelDoc::SetColumnForOpen(std::string());
+    return doc;
+}
+
 BOOL CVistrelApp::InitInstance()
 {
     SetRegistryKey("Local AppWizard-Generated Applications");
@@ -48,6 +60,8 @@ BOOL CVistrelApp::InitInstance()
     m_pBarChartTemplate = new CMultiDocTemplate(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(),
                                                 RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CBarChartView>());
     AddDocTemplate(m_pBarChartTemplate);
+    // Text files of values open in a data view (or the kind that --view names).
+    AddFileFilter("CSV files (*.csv;*.txt)");
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
@@ -58,10 +72,14 @@ BOOL CVistrelApp::InitInstance()
     // Document files dropped on the main window open as File Open opens them.
     m_pMainWnd->DragAcceptFiles();
 
-    CCommandLineInfo cmdInfo;
+    CVistrelCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    if (!ProcessShellCommand(cmdInfo))
+    if (cmdInfo.m_strError.empty() && cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
+        if (OpenCommandLineFile(cmdInfo) == nullptr)
+            return FALSE;
+    } else if (!ProcessShellCommand(cmdInfo)) {
         return FALSE;
+    }
 
     m_pMainWnd->ActivateFrame(m_nCmdShow);
     m_pMainWnd->UpdateWindow();

@@ -45,20 +45,6 @@ bool CCsvFile::IsCsvPath(const std::string& path)
 bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
                     const std::string& column, CCsvLayout* layout)
 {
-    std::int64_t lines = 0;
-    try {
-        return read(path, values, error, column, layout, lines);
-    } catch (const std::bad_alloc&) {
-        // The text holds the values, but memory cannot.
-        values.RemoveAll();
-        error = nameOf(path) + ": not enough memory to open a file of " + AfxGroupDigits(lines) + " lines.";
-        return false;
-    }
-}
-
-bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
-                    const std::string& column, CCsvLayout* layout, std::int64_t& textLines)
-{
     values.RemoveAll();
     QFile file;
     std::string reason;
@@ -67,6 +53,27 @@ bool CCsvFile::read(const std::string& path, CArray<std::int32_t>& values, std::
         error = "Cannot open " + nameOf(path) + ": " + reason + ".";
         return false;
     }
+    return Read(file, path, values, error, column, layout);
+}
+
+bool CCsvFile::Read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                    const std::string& column, CCsvLayout* layout)
+{
+    std::int64_t lines = 0;
+    try {
+        return read(file, path, values, error, column, layout, lines);
+    } catch (const std::bad_alloc&) {
+        // The text holds the values, but memory cannot.
+        values.RemoveAll();
+        error = nameOf(path) + ": not enough memory to open a file of " + AfxGroupDigits(lines) + " lines.";
+        return false;
+    }
+}
+
+bool CCsvFile::read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                    const std::string& column, CCsvLayout* layout, std::int64_t& textLines)
+{
+    values.RemoveAll();
     auto readError = [&] {
         values.RemoveAll();
         error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+class QFile;
 class QIODevice;
 struct CSafeWriteInfo;
 
@@ -23,6 +24,9 @@ public:
     // CCsvParser); layout, when given, receives the layout read (on success complete).
     static bool Read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
                      const std::string& column = std::string(), CCsvLayout* layout = nullptr);
+    // The same from a file opened unbuffered at path, read from where it stands.
+    static bool Read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
+                     const std::string& column = std::string(), CCsvLayout* layout = nullptr);
     // Writes the series through the safe writer: the file appears only once complete,
     // and on failure an existing file stays as it was, reason says why and info, when
     // given, what became of the file.
@@ -34,6 +38,6 @@ public:
 private:
     // Read, with the count of the text's lines once they are known, for the message of
     // a text that memory cannot hold.
-    static bool read(const std::string& path, CArray<std::int32_t>& values, std::string& error,
+    static bool read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
                      const std::string& column, CCsvLayout* layout, std::int64_t& lines);
 };

@@ -1,6 +1,12 @@
 #include "document/VistrelDoc.h"
 
 #include "framework/files/Archive.h"
+#include "document/CsvFile.h"
+#include "document/CsvLayoutWriter.h"
+#include "framework/files/NativePath.h"
+#include "framework/prompts/MessageBox.h"
+
+#include <QString>
 #include "framework/core/RuntimeClass.h"
 #include "framework/core/DigitGroups.h"
 #include "framework/files/MemoryException.h"
@@ -10,7 +16,13 @@
 #include <ctime>
 #include <utility>
 
-CVistrelDoc::CVistrelDoc()
+namespace {
+std::string g_columnForOpen;
+} // namespace
+
+void CVistrelDoc::SetColumnForOpen(const std::string& column) { g_columnForOpen = column; }
+
+CVistrelDoc::CVistrelDoc() : m_csvColumn(g_columnForOpen)
 {
     m_series.RemoveAll();
     std::srand(unsigned(std::time(nullptr)));
@@ -30,6 +42,49 @@ BOOL CVistrelDoc::ReadFromFile(const std::string& path, std::string& error)
         return TRUE;
     m_series = before;
     return FALSE;
+}
+
+BOOL CVistrelDoc::LoadFile(QFile& file, const std::string& path, std::string& error)
+{
+    if (!CCsvFile::IsCsvPath(path))
+        return CDocument::LoadFile(file, path, error);
+    // The series is replaced only by a whole text read.
+    CArray<std::int32_t> values;
+    CCsvLayout layout;
+    if (!CCsvFile::Read(file, path, values, error, m_csvColumn, &layout))
+        return FALSE;
+    m_series = std::move(values);
+    m_csvLayout = layout;
+    return TRUE;
+}
+
+bool CVistrelDoc::StoreFile(QIODevice& file, const std::string& path)
+{
+    if (!CCsvFile::IsCsvPath(path))
+        return CDocument::StoreFile(file, path);
+    std::string why;
+    if (m_csvLayout && CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why))
+        return CCsvLayoutWriter::Write(file, m_series, *m_csvLayout);
+    return CCsvFile::WriteTable(file, m_series);
+}
+
+BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
+{
+    std::string why;
+    if (m_csvLayout && CCsvFile::IsCsvPath(path) && AfxAbsolutePath(path) == GetPathName()
+        && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why)) {
+        AfxMessageBox("Saving over " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + " would lose " + why
+                          + ", which Vistrel does not keep. Save the series under another name with Save As.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
+    const bool rewritten = m_csvLayout && CCsvFile::IsCsvPath(path) && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why);
+    if (!CDocument::OnSaveDocument(path))
+        return FALSE;
+    // Written as a plain X,Y table: that is the file's layout from now on.
+    if (rewritten)
+        m_csvLayout.reset();
+    return TRUE;
 }
 
 // The file is the count N followed by N values, each a little-endian signed 32-bit

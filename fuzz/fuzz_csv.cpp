@@ -3,8 +3,10 @@
 // the text has, or speaks of the columns, and keeps no values; a series read is never
 // longer than the text has digits (the reader's room for it), writes back as a table
 // that reads as the same series, and written one value a line in the notation of the
-// layout read reads back as the same series too.
+// layout read reads back as the same series too; and a series saved back in the layout
+// it was read in, as the program saves a CSV document, edited or not, reads back as itself.
 #include "document/CsvFile.h"
+#include "document/CsvLayoutWriter.h"
 #include "document/CsvParser.h"
 
 #include <QBuffer>
@@ -93,5 +95,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Outcome back = parse(table.constData(), std::size_t(table.size()), 0);
     if (!back.ok || !(back.values == whole.values))
         std::abort();
+
+    // As the program saves a CSV document: in the layout read, where that keeps every
+    // cell of the file. Unchanged, and with a value changed and one added, it must read
+    // back (with the same column) as the series written.
+    std::string why;
+    if (!CCsvLayoutWriter::CanWriteBack(whole.layout, why))
+        return 0;
+    CArray<std::int32_t> edited = whole.values;
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            if (edited.GetSize() == 0)
+                break;
+            edited.SetAt(0, edited[0] == 7 ? 8 : 7);
+            edited.Add(-3);
+        }
+        QByteArray saved;
+        QBuffer out(&saved);
+        out.open(QIODevice::WriteOnly);
+        if (!CCsvLayoutWriter::Write(out, edited, whole.layout))
+            std::abort();
+        const Outcome reread = parse(saved.constData(), std::size_t(saved.size()), 0, column);
+        if (!reread.ok || !(reread.values == edited))
+            std::abort();
+    }
     return 0;
 }

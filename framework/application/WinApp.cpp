@@ -1,5 +1,7 @@
 #include "framework/application/WinApp.h"
 
+#include "framework/application/FileDialogFilters.h"
+
 #include "framework/accessibility/ViewAccessible.h"
 #include "framework/files/CommandLineInfo.h"
 #include "framework/windows/AccessibilityBridge.h"
@@ -122,6 +124,10 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
 {
+    if (!info.m_strError.empty()) {
+        AfxMessageBox(info.m_strError, MB_OK | MB_ICONEXCLAMATION);
+        return FALSE;
+    }
     switch (info.m_nShellCommand) {
     case CCommandLineInfo::FileNew:
         OnFileNew();
@@ -150,26 +156,35 @@ void CWinApp::OnFileNew()
     chosen->OpenDocumentFile(std::string());
 }
 
-void CWinApp::OnFileOpen()
+std::vector<std::string> CWinApp::GetFileFilters() const
 {
-    QStringList filters;
+    std::vector<std::string> filters;
     for (const auto& t : m_templates) {
         const std::string name = t->GetDocString(CDocTemplate::filterName);
         if (!name.empty())
-            filters << QString::fromStdString(name);
+            filters.push_back(name);
     }
-    filters << "All Files (*)";
+    filters.insert(filters.end(), m_fileFilters.begin(), m_fileFilters.end());
+    return filters;
+}
+
+void CWinApp::OnFileOpen()
+{
+    std::vector<std::string> filters = GetFileFilters();
+    filters.push_back("All Files (*)");
     QFileDialog dialog(mainWidget(), "Open");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilters(filters);
+    CFileDialogFilters(filters).Apply(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     OpenDocumentFile(AfxPathFromQString(dialog.selectedFiles().front()));
 }
 
-CDocument* CWinApp::OpenDocumentFile(const std::string& path)
+CDocument* CWinApp::OpenDocumentFile(const std::string& path) { return OpenDocumentFile(path, nullptr); }
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path, CDocTemplate* pTemplate)
 {
     // The same file under another spelling (a link, "..") is the same document.
     const std::string canonical = AfxCanonicalPath(path);
@@ -186,9 +201,9 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& path)
             return doc;
         }
     }
-    CDocTemplate* chosen = nullptr;
+    CDocTemplate* chosen = pTemplate;
     for (const auto& t : m_templates)
-        if (t->MatchesExtension(path)) {
+        if (chosen == nullptr && t->MatchesExtension(path)) {
             chosen = t.get();
             break;
         }
@@ -203,16 +218,21 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
 {
     CDocTemplate* tmpl = pDoc ? pDoc->GetDocTemplate() : nullptr;
     const std::string ext = tmpl ? tmpl->GetDocString(CDocTemplate::filterExt) : std::string();
-    const std::string filter = tmpl ? tmpl->GetDocString(CDocTemplate::filterName) : std::string();
+    const std::string own = tmpl ? tmpl->GetDocString(CDocTemplate::filterName) : std::string();
     QFileDialog dialog(mainWidget(), "Save As");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    QStringList filters;
-    if (!filter.empty())
-        filters << QString::fromStdString(filter);
-    filters << "All Files (*)";
-    dialog.setNameFilters(filters);
+    // The document's own template's filter first, then every other kind the documents write.
+    std::vector<std::string> filters;
+    if (!own.empty())
+        filters.push_back(own);
+    for (const std::string& f : GetFileFilters())
+        if (f != own)
+            filters.push_back(f);
+    filters.push_back("All Files (*)");
+    const CFileDialogFilters choice(filters);
+    choice.Apply(dialog);
     if (!ext.empty())
         dialog.setDefaultSuffix(QString::fromStdString(ext.substr(1)));
     std::string proposed = pDoc ? pDoc->GetPathName() : std::string();
@@ -221,8 +241,16 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
         QString title = QString::fromStdString(pDoc->GetTitle()).remove(' ');
         proposed = (title + QString::fromStdString(ext)).toStdString();
     }
-    dialog.selectFile(pDoc != nullptr && !pDoc->GetPathName().empty() ? AfxPathToQString(proposed)
-                                                                       : QString::fromStdString(proposed));
+    const bool named = pDoc != nullptr && !pDoc->GetPathName().empty();
+    // A file of another kind (a CSV file) is proposed under that kind's filter.
+    const bool ownKind = !own.empty() && choice.Matches(0, proposed);
+    if (named && !ownKind)
+        for (std::size_t i = 0; i + 1 < filters.size(); ++i)
+            if (choice.Matches(i, proposed)) {
+                choice.Select(dialog, i);
+                break;
+            }
+    dialog.selectFile(named ? AfxPathToQString(proposed) : QString::fromStdString(proposed));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
     path = AfxPathFromQString(dialog.selectedFiles().front());

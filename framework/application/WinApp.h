@@ -44,6 +44,14 @@ public:
     // Opens a file in the window kind of its extension (the first template when none
     // matches); a file already open activates its window.
     CDocument* OpenDocumentFile(const std::string& path) override;
+    // The same, in pTemplate's kind of window when the file is not open yet (nullptr: by
+    // its extension).
+    CDocument* OpenDocumentFile(const std::string& path, CDocTemplate* pTemplate);
+    // A filter of files that the documents also read and write ("CSV files (*.csv;*.txt)",
+    // patterns separated by ';'), offered after the templates' own by File Open and Save As.
+    void AddFileFilter(const std::string& filter) { m_fileFilters.push_back(filter); }
+    // What the file dialogs offer, in order: each template's filter, the added ones.
+    std::vector<std::string> GetFileFilters() const;
     // Asks for a file name to save pDoc under; its own template gives the extension.
     BOOL DoPromptFileName(std::string& path, CDocument* pDoc) override;
 
@@ -74,6 +82,7 @@ private:
     bool m_bArguments = false;
     std::string m_strRegistryKey;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    std::vector<std::string> m_fileFilters;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     std::unique_ptr<QPrinter> m_pPrinter;
 };

@@ -111,16 +111,24 @@ BOOL CDocument::OnNewDocument()
 
 BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
 {
-    // The messages name the file without its folder.
-    auto name = [&path] { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); };
     QFile file;
     std::string reason;
     CFileIdentity identity;
-    // The archive buffers the reading itself.
+    // The archive buffers the reading itself, as other readers do.
     if (!AfxOpenRegularFileForReading(path, file, reason, &identity, true)) {
-        error = "Cannot open " + name() + ": " + reason + ".";
+        error = "Cannot open " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + ": " + reason + ".";
         return FALSE;
     }
+    if (!LoadFile(file, path, error))
+        return FALSE;
+    m_fileIdentity = identity;
+    return TRUE;
+}
+
+BOOL CDocument::LoadFile(QFile& file, const std::string& path, std::string& error)
+{
+    // The messages name the file without its folder.
+    const std::string name = AfxPathToQString(AfxFileNameOf(path)).toStdString();
     DeleteContents();
     try {
         CArchive ar(&file, CArchive::load);
@@ -128,18 +136,17 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
     } catch (const CArchiveException& e) {
         DeleteContents();
         if (e.m_cause == CArchiveException::readError)
-            error = "Cannot read " + name() + ": " + file.errorString().toStdString() + ".";
+            error = "Cannot read " + name + ": " + file.errorString().toStdString() + ".";
         else
-            error = "The file " + name() + " is not in the expected format: it ends too soon.";
+            error = "The file " + name + " is not in the expected format: it ends too soon.";
         return FALSE;
     } catch (const std::bad_alloc& e) {
         // A count that the file holds but memory cannot: the open fails, nothing else.
         DeleteContents();
         const auto* memory = dynamic_cast<const CMemoryException*>(&e);
-        error = name() + ": not enough memory to open " + (memory != nullptr ? memory->m_strContent : "it") + ".";
+        error = name + ": not enough memory to open " + (memory != nullptr ? memory->m_strContent : "it") + ".";
         return FALSE;
     }
-    m_fileIdentity = identity;
     return TRUE;
 }
 
@@ -171,16 +178,22 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
 BOOL CDocument::WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info,
                             const CSafeWriteOptions& options)
 {
-    return AfxWriteFileSafely(path, [this](QIODevice& file) {
-        try {
-            CArchive ar(&file, CArchive::store);
-            Serialize(ar);
-            ar.Close();
-            return true;
-        } catch (const CArchiveException&) {
-            return false;
-        }
-    }, reason, info, options) ? TRUE : FALSE;
+    return AfxWriteFileSafely(path, [this, &path](QIODevice& file) { return StoreFile(file, path); }, reason, info,
+                              options)
+        ? TRUE
+        : FALSE;
+}
+
+bool CDocument::StoreFile(QIODevice& file, const std::string&)
+{
+    try {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+        ar.Close();
+        return true;
+    } catch (const CArchiveException&) {
+        return false;
+    }
 }
 
 BOOL CDocument::OnSaveDocument(const std::string& path)

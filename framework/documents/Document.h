@@ -8,6 +8,8 @@
 #include <vector>
 
 class CArchive;
+class QFile;
+class QIODevice;
 class CDocTemplate;
 class CFrameWnd;
 class CView;
@@ -54,6 +56,11 @@ public:
     // or showing anything. On failure reason says why (and info what became of the file).
     BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr,
                      const CSafeWriteOptions& options = {});
+    // What ReadFromFile and WriteToFile do with the opened file at path: by default
+    // Serialize through an archive. A document that reads and writes other formats (by
+    // the path's extension) overrides them. LoadFile's error names the file.
+    virtual BOOL LoadFile(QFile& file, const std::string& path, std::string& error);
+    virtual bool StoreFile(QIODevice& file, const std::string& path);
     // Writes the document to path. When path is the document's own file and that file
     // changed on disk since it was read or written, asks first; No saves nothing.
     virtual BOOL OnSaveDocument(const std::string& path);

@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
@@ -46,7 +47,7 @@ CDocTemplate* templateOf(CVistrelApp& app, const char* ext)
     return nullptr;
 }
 
-TEST(FileCommandsTest, OpenOffersTheFourFiltersInRegistrationOrderAndOpensTheChosenFile)
+TEST(FileCommandsTest, OpenOffersTheFourFiltersInRegistrationOrderThenCsvAndOpensTheChosenFile)
 {
     AppFixture app;
     ASSERT_TRUE(app.started);
@@ -56,13 +57,17 @@ TEST(FileCommandsTest, OpenOffersTheFourFiltersInRegistrationOrderAndOpensTheCho
     ModalAnswerer::AnswerNext([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        filters = dialog->nameFilters();
+        // As the list shows them.
+        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->count(); ++i)
+            filters << combo->itemText(i);
         dialog->selectFile(QString::fromStdString(path));
         static_cast<QDialog*>(dialog)->accept();
     });
     app.MainFrame()->ExecuteCommand(ID_FILE_OPEN);
     EXPECT_EQ(filters, QStringList({"Data View Files (*.dv)", "Lines And Markers (*.lm)", "Column Chart (*.cc)",
-                                    "Bar Chart (*.bc)", "All Files (*)"}));
+                                    "Bar Chart (*.bc)", "CSV files (*.csv;*.txt)", "All Files (*)"}));
     ASSERT_NE(app.ActiveDocument(), nullptr);
     EXPECT_EQ(app.ActiveDocument()->GetPathName(), absolute(path));
 }

@@ -36,7 +36,16 @@ void CVistrelView::OnInitialUpdate()
 
 void CVistrelView::OnUpdate(CView*, std::intptr_t, CObject*)
 {
+    // A list whose last row was in view keeps its last row in view as it grows, as a
+    // followed file brings rows.
+    const std::int32_t height = GetClientRect().Height();
+    const CPoint scrolled = GetScrollPosition();
+    const std::int64_t before = m_values.GetSize();
+    const bool lastRowShown = scrolled.y + height >= DataViewLayout::ExtentHeight(before);
     rebuildCopy();
+    const std::int32_t extent = DataViewLayout::ExtentHeight(m_values.GetSize());
+    if (lastRowShown && m_values.GetSize() > before && extent > height)
+        ScrollToPosition(CPoint(scrolled.x, extent - height));
     Invalidate(TRUE);
 }
 

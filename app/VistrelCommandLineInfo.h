@@ -1,0 +1,28 @@
+#pragma once
+#include "framework/files/CommandLineInfo.h"
+
+#include <string>
+
+// The program's command line: [--view KIND] [--column COLUMN] [--follow] [FILE].
+//   --view data|lines|columns|bars   the kind of window FILE opens in (else by its extension)
+//   --column NAME|N                   the column of a CSV table that is the series
+//   --follow                          keep the document in step with a file that grows
+// A switch's value follows it, or is joined to it by '=' ("--view=lines").
+class CVistrelCommandLineInfo : public CCommandLineInfo {
+public:
+    void ParseParam(const std::string& param, bool bFlag, bool bLast) override;
+
+    std::string m_strView;
+    std::string m_strColumn;
+    bool m_bFollow = false;
+
+    // The kinds of window --view names, in the order of the templates.
+    static constexpr const char* kViewNames[] = {"data", "lines", "columns", "bars"};
+    // The index of a kind in kViewNames, or -1.
+    static int ViewIndex(const std::string& name);
+
+private:
+    void takeValue(const std::string& option, const std::string& value);
+    void fail(const std::string& message);
+    std::string m_pending;  // a switch whose value comes next
+};

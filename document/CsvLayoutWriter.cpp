@@ -1,0 +1,101 @@
+#include "document/CsvLayoutWriter.h"
+
+#include <QIODevice>
+
+namespace {
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+bool countingLabel(CCsvLayout::Label label)
+{
+    return label == CCsvLayout::Label::countsFromZero || label == CCsvLayout::Label::countsFromOne;
+}
+
+std::string quoted(const std::string& text, bool quote) { return quote ? "\"" + text + "\"" : text; }
+
+} // namespace
+
+bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
+{
+    using Shape = CCsvLayout::Shape;
+    if (layout.shape != Shape::table || layout.columns <= 1)
+        return true;
+    // A table of two columns: a count, then the values.
+    if (layout.columns == 2 && layout.valueColumn == 2 && countingLabel(layout.label))
+        return true;
+    std::string lost;
+    for (int c = 1; c <= layout.columns; ++c) {
+        if (c == layout.valueColumn)
+            continue;
+        const std::string name = std::size_t(c) <= layout.columnNames.size() && !layout.columnNames[std::size_t(c - 1)].empty()
+            ? layout.columnNames[std::size_t(c - 1)]
+            : std::to_string(c);
+        lost += (lost.empty() ? "" : ", ") + name;
+    }
+    why = "the column" + std::string(layout.columns > 2 ? "s " : " ") + lost;
+    return false;
+}
+
+bool CCsvLayoutWriter::Write(QIODevice& device, const CArray<std::int32_t>& values, const CCsvLayout& layout)
+{
+    using Shape = CCsvLayout::Shape;
+    const char* eol = layout.lineEnd == CCsvLayout::LineEnd::crlf ? "\r\n"
+        : layout.lineEnd == CCsvLayout::LineEnd::cr              ? "\r"
+                                                                 : "\n";
+    const std::string sep(1, layout.separator != 0 ? layout.separator : ',');
+    std::string text;
+    text.reserve(kChunk + 256);
+    auto flush = [&](bool always) {
+        if (!always && text.size() < kChunk)
+            return true;
+        const bool ok = device.write(text.data(), qint64(text.size())) == qint64(text.size());
+        text.clear();
+        return ok;
+    };
+    // What stood before the values, line by line.
+    if (layout.byteOrderMark)
+        text += "\xEF\xBB\xBF";
+    std::vector<std::string> before;
+    if (!layout.separatorLine.empty())
+        before.push_back(layout.separatorLine);
+    before.insert(before.end(), layout.leadingComments.begin(), layout.leadingComments.end());
+    if (layout.hasHeader)
+        before.push_back(layout.headerLine);
+    const std::int64_t n = values.GetSize();
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        text += before[i];
+        // The last line keeps a line end when values follow it or the file had one.
+        if (i + 1 < before.size() || n > 0 || layout.finalLineEnd)
+            text += eol;
+    }
+    const bool table = layout.shape == Shape::table && layout.columns == 2;
+    const std::int64_t firstLabel = layout.label == CCsvLayout::Label::countsFromZero ? 0 : 1;
+    const std::string trailing = layout.trailingSeparator ? sep : std::string();
+    if (layout.shape == Shape::oneLine) {
+        for (std::int64_t i = 0; i < n; ++i) {
+            if (i > 0)
+                text += sep;
+            text += quoted(layout.FormatValue(values[i]), layout.valuesQuoted);
+            if (!flush(false))
+                return false;
+        }
+        if (n > 0) {
+            text += trailing;
+            if (layout.finalLineEnd)
+                text += eol;
+        }
+        return flush(true);
+    }
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (table)
+            text += quoted(std::to_string(firstLabel + i), layout.labelsQuoted) + sep;
+        text += quoted(layout.FormatValue(values[i]), layout.valuesQuoted);
+        text += trailing;
+        // A file whose last line had no line end gets none after its last value.
+        if (i + 1 < n || layout.finalLineEnd || layout.shape == Shape::empty)
+            text += eol;
+        if (!flush(false))
+            return false;
+    }
+    return flush(true);
+}

@@ -1,0 +1,311 @@
+// CSV files as documents of the program: the command line (--view, --column), File Open's
+// fifth filter, a refused cell, Save and Save As between the kinds, the recent-file list,
+// reloads and names that are not UTF-8. Real files in a temporary folder.
+#include "app/VistrelApp.h"
+#include "app/VistrelCommandLineInfo.h"
+#include "document/VistrelDoc.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/core/RuntimeClass.h"
+#include "framework/files/RecentFileList.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/View.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
+#include "views/SeriesView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a)
+{
+    std::vector<std::int32_t> v;
+    for (std::int64_t i = 0; i < a.GetSize(); ++i)
+        v.push_back(a[i]);
+    return v;
+}
+
+std::string viewClassOf(CView* view) { return view ? view->GetRuntimeClass()->m_lpszClassName : "none"; }
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<std::string> arguments;  // "FILE" stands for the CSV file
+    const char* viewClass;
+};
+
+class CsvCommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CsvCommandLine, OpensTheFileInTheKindOfWindowAsked)
+{
+    QTemporaryDir files;
+    const std::string path = (files.path() + "/data.csv").toStdString();
+    WriteBytes(path, "3\n1\n4\n1\n5\n");
+    std::vector<std::string> args;
+    for (const std::string& a : GetParam().arguments)
+        args.push_back(a == "FILE" ? path : a);
+    AppFixture app(args);
+    ASSERT_TRUE(app.started);
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 1, 4, 1, 5}));
+    EXPECT_EQ(viewClassOf(app.ActiveView()), GetParam().viewClass);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetTitle(), "data.csv");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, CsvCommandLine,
+    ::testing::Values(CommandLineCase{"FileAlone", {"FILE"}, "CVistrelView"},
+                      CommandLineCase{"Lines", {"--view", "lines", "FILE"}, "CLinesMarkersView"},
+                      CommandLineCase{"ColumnsAfterTheFile", {"FILE", "--view", "columns"}, "CColumnChartView"},
+                      CommandLineCase{"BarsJoined", {"--view=bars", "FILE"}, "CBarChartView"},
+                      CommandLineCase{"Data", {"--view", "data", "FILE"}, "CVistrelView"},
+                      CommandLineCase{"AfterDoubleDash", {"--view", "bars", "--", "FILE"}, "CBarChartView"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BadCommandLine {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* message;
+};
+
+class CsvBadCommandLine : public ::testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(CsvBadCommandLine, IsRefusedWithAMessageAndOpensNothing)
+{
+    QTemporaryDir files;
+    const std::string path = (files.path() + "/data.csv").toStdString();
+    WriteBytes(path, "1\n2\n");
+    std::vector<std::string> args;
+    for (const std::string& a : GetParam().arguments)
+        args.push_back(a == "FILE" ? path : a);
+    MessageBoxRecorder boxes;
+    AppFixture app(args);
+    EXPECT_FALSE(app.started);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].toStdString(), GetParam().message);
+    EXPECT_EQ(app.ActiveDocument(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, CsvBadCommandLine,
+    ::testing::Values(
+        BadCommandLine{"UnknownView", {"--view", "pie", "FILE"}, "Unknown view \"pie\": choose data, lines, columns, bars."},
+        BadCommandLine{"ViewWithoutValue", {"FILE", "--view"}, "The option --view needs a value: data, lines, columns, bars."},
+        BadCommandLine{"UnknownOption", {"--colour", "FILE"}, "Unknown option --colour."},
+        BadCommandLine{"FollowWithoutFile", {"--follow"}, "The option --follow needs a file to follow."},
+        BadCommandLine{"ViewWithoutFile", {"--view", "bars"}, "The options --view and --column need a file."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvDocument, ABadCellIsRefusedNamingTheFileLineAndCellAndNothingOpens)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string path = app.Path("bad.csv");
+    WriteBytes(path, "1\n2\n1.5\n");
+    const std::size_t frames = app.MainFrame()->GetChildFrames().size();
+    MessageBoxRecorder boxes;
+    EXPECT_EQ(app.App().OpenDocumentFile(path), nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0].toStdString(), "bad.csv, line 3, cell 1: \"1.5\" is not a whole number.");
+    EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), frames);
+}
+
+TEST(CsvDocument, FileOpensFifthFilterListsCsvAndTextFiles)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string path = app.Path("values.txt");
+    WriteBytes(path, "7\n8\n");
+    QStringList patterns;
+    QString shown;
+    ModalAnswerer::AnswerNext([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(combo, nullptr);
+        ASSERT_GE(combo->count(), 5);
+        combo->setCurrentIndex(4);
+        emit combo->activated(4);
+        shown = combo->currentText();
+        if (auto* model = dialog->findChild<QFileSystemModel*>())
+            patterns = model->nameFilters();
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_OPEN);
+    EXPECT_EQ(shown, "CSV files (*.csv;*.txt)");
+    EXPECT_EQ(patterns, QStringList({"*.csv", "*.txt"}));
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{7, 8}));
+    EXPECT_EQ(viewClassOf(app.ActiveView()), "CVistrelView");
+}
+
+// What the Save As dialog offered and proposed; it then saves under target.
+struct SaveAsSeen {
+    QStringList filters;
+    QString selected;
+    QString proposed;
+};
+
+SaveAsSeen saveAs(AppFixture& app, const std::string& target)
+{
+    SaveAsSeen seen;
+    ModalAnswerer::AnswerNext([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(combo, nullptr);
+        for (int i = 0; i < combo->count(); ++i)
+            seen.filters << combo->itemText(i);
+        seen.selected = combo->currentText();
+        seen.proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        dialog->selectFile(QString::fromStdString(target));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_SAVE_AS);
+    return seen;
+}
+
+TEST(CsvDocument, SaveAsOffersTheFourKindsAndCsvAndTheExtensionChoosesTheFormat)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string path = app.Path("table.csv");
+    WriteBytes(path, "X,Y\n1,5\n2,7\n");
+    CVistrelDoc* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(doc, nullptr);
+
+    // A CSV document is proposed as itself, under the CSV filter.
+    const SaveAsSeen first = saveAs(app, app.Path("copy.dv"));
+    EXPECT_EQ(first.filters, QStringList({"Data View Files (*.dv)", "Lines And Markers (*.lm)", "Column Chart (*.cc)",
+                                          "Bar Chart (*.bc)", "CSV files (*.csv;*.txt)", "All Files (*)"}));
+    EXPECT_EQ(first.selected.toStdString(), "CSV files (*.csv;*.txt)");
+    EXPECT_EQ(first.proposed.toStdString(), "table.csv");
+    // Saved as .dv: the document file format, and the document now lives there.
+    EXPECT_EQ(ReadBytes(app.Path("copy.dv")), DocumentBytes({5, 7}));
+    EXPECT_EQ(doc->GetPathName(), app.Path("copy.dv"));
+
+    const SaveAsSeen second = saveAs(app, app.Path("back.csv"));
+    EXPECT_EQ(second.selected.toStdString(), "Data View Files (*.dv)");
+    EXPECT_EQ(second.proposed.toStdString(), "copy.dv");
+    EXPECT_EQ(ReadBytes(app.Path("back.csv")), "X,Y\n1,5\n2,7\n");
+    // And Save writes that kind again.
+    doc->m_series.SetAt(1, 8);
+    doc->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(ReadBytes(app.Path("back.csv")), "X,Y\n1,5\n2,8\n");
+    EXPECT_EQ(ReadBytes(app.Path("copy.dv")), DocumentBytes({5, 7}));
+}
+
+TEST(CsvDocument, AChangedCsvFileReloadsAndIsCheckedBeforeSave)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string path = app.Path("live.csv");
+    WriteBytes(path, "1\n2\n");
+    CVistrelDoc* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(doc, nullptr);
+    QProcess writer;
+    writer.start("sh", {"-c", QString::fromStdString("printf '4\\n5\\n6\\n' > " + path + ".tmp && mv " + path + ".tmp " + path)});
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    QElapsedTimer timer;
+    timer.start();
+    while (doc->m_series.GetSize() != 3 && timer.elapsed() < 3000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{4, 5, 6}));
+    EXPECT_FALSE(doc->IsModified());
+
+    // Changed again behind an edit: Save asks before writing over it.
+    doc->m_series.SetAt(0, 9);
+    doc->SetModifiedFlag(TRUE);
+    WriteBytes(path + ".tmp", "7\n");
+    ASSERT_EQ(::rename((path + ".tmp").c_str(), path.c_str()), 0);
+    MessageBoxRecorder boxes(QMessageBox::No);
+    EXPECT_FALSE(doc->DoFileSave());
+    ASSERT_FALSE(boxes.Texts().empty());
+    EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk since it was opened. Save anyway?");
+    EXPECT_EQ(ReadBytes(path), "7\n");
+}
+
+TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
+{
+    QTemporaryDir files;
+    const std::string path = (files.path() + "/sensor.csv").toStdString();
+    const std::string log = "time,temp,humidity\n1,20,55\n2,21,54\n";
+    WriteBytes(path, log);
+    AppFixture app({"--column", "temp", "--view", "bars", path});
+    ASSERT_TRUE(app.started);
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
+    EXPECT_EQ(viewClassOf(app.ActiveView()), "CBarChartView");
+    // Save would drop the other columns: it says so and writes nothing.
+    doc->m_series.SetAt(0, 30);
+    doc->SetModifiedFlag(TRUE);
+    {
+        MessageBoxRecorder boxes;
+        EXPECT_FALSE(doc->DoFileSave());
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].toStdString(),
+                  "Saving over sensor.csv would lose the columns time, humidity, which Vistrel does not keep. Save the "
+                  "series under another name with Save As.");
+    }
+    EXPECT_EQ(ReadBytes(path), log);
+    EXPECT_TRUE(doc->IsModified());
+    // Under another name it is a table of its own, which Save then keeps.
+    const std::string other = (files.path() + "/temp.csv").toStdString();
+    ASSERT_TRUE(doc->DoSave(other));
+    EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n");
+    doc->m_series.Add(22);
+    doc->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n");
+
+    // Without the switch the table is refused naming its columns, and nothing opens.
+    MessageBoxRecorder boxes;
+    AppFixture plain({path});
+    EXPECT_FALSE(plain.started);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_NE(boxes.Texts()[0].toStdString().find("--column"), std::string::npos) << boxes.Texts()[0].toStdString();
+}
+
+TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string path = app.Path("caf\xe9.csv");
+    WriteBytes(path, "2\n4\n");
+    CVistrelDoc* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{2, 4}));
+    ASSERT_FALSE(app.App().GetRecentFileList()->Entries().empty());
+    EXPECT_EQ(app.App().GetRecentFileList()->Entries().front(), path);
+    doc->m_series.Add(6);
+    doc->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(doc->DoFileSave());
+    EXPECT_EQ(ReadBytes(path), "2\n4\n6\n");
+    doc->OnCloseDocument();
+    AppFixture::ProcessEvents();
+    // The recent entry opens it again, as CSV.
+    app.MainFrame()->ExecuteCommand(ID_FILE_MRU_FILE1);
+    ASSERT_NE(app.ActiveDocument(), nullptr);
+    EXPECT_EQ(valuesOf(app.ActiveDocument()->m_series), (std::vector<std::int32_t>{2, 4, 6}));
+}
+
+} // namespace
