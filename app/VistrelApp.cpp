@@ -40,6 +40,8 @@ CDocument* CVistrelApp::OpenCommandLineFile(const CVistrelCommandLineInfo& info)
     CVistrelDoc::SetColumnForOpen(info.m_strColumn);
     CDocument* doc = OpenDocumentFile(info.m_strFileName, view >= 0 ? kinds[view] : nullptr);
     CVistrelDoc::SetColumnForOpen(std::string());
+    if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(doc); vistrelDoc != nullptr && info.m_bFollow)
+        vistrelDoc->StartFollowing();
     return doc;
 }
 

@@ -63,6 +63,9 @@ public:
     // columns and their names, for a caller that would offer a choice.
     bool NeedsColumn() const { return m_needsColumn; }
 
+    // Whether the values given so far stay as they are whatever text follows: the shape is
+    // told (one value a line, or a table), so that a reader of a growing text may take them.
+    bool ValuesSettled() const { return m_shape == Shape::list || m_shape == Shape::table; }
     // The layout read. Complete once Finish has returned true; as far as it is known before.
     const CCsvLayout& Layout() const { return m_layout; }
 

@@ -3,10 +3,13 @@
 #include "framework/files/Archive.h"
 #include "document/CsvFile.h"
 #include "document/CsvLayoutWriter.h"
+#include "document/FileFollower.h"
+#include "framework/documents/DocFileWatcher.h"
 #include "framework/files/NativePath.h"
 #include "framework/prompts/MessageBox.h"
 
 #include <QString>
+#include <QTimer>
 #include "framework/core/RuntimeClass.h"
 #include "framework/core/DigitGroups.h"
 #include "framework/files/MemoryException.h"
@@ -28,6 +31,65 @@ CVistrelDoc::CVistrelDoc() : m_csvColumn(g_columnForOpen)
     std::srand(unsigned(std::time(nullptr)));
     for (int i = 0; i < 20; ++i)
         m_series.Add(std::rand() % 10);
+}
+
+CVistrelDoc::~CVistrelDoc() = default;
+
+namespace {
+std::string shownName(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
+} // namespace
+
+void CVistrelDoc::StartFollowing()
+{
+    if (GetPathName().empty() || IsFollowing())
+        return;
+    // The follower reads the file itself: the watcher would reload it on every growth.
+    CDocFileWatcher::Forget(this);
+    m_follower = std::make_unique<CFileFollower>(GetPathName(), m_csvColumn);
+    m_followTimer = std::make_unique<QTimer>();
+    m_followTimer->setInterval(kFollowMs);
+    QObject::connect(m_followTimer.get(), &QTimer::timeout, [this] { FollowFile(); });
+    SetStatusText("Following " + shownName(GetPathName()));
+    FollowFile();
+    if (m_followTimer)
+        m_followTimer->start();
+}
+
+void CVistrelDoc::FollowFile()
+{
+    if (!m_follower)
+        return;
+    const CFileFollower::Step step = m_follower->Poll(m_series);
+    if (step == CFileFollower::Step::refused) {
+        const std::string error = m_follower->Error();  // the follower goes with the stop
+        StopFollowing(error);
+        UpdateAllViews(nullptr);
+        return;
+    }
+    if (m_follower->Identity().exists)
+        SetFileIdentity(m_follower->Identity());
+    if (step != CFileFollower::Step::unchanged)
+        UpdateAllViews(nullptr);
+}
+
+void CVistrelDoc::StopFollowing(const std::string& why)
+{
+    if (!m_follower)
+        return;
+    // The timer may be the one whose signal is running.
+    m_followTimer->stop();
+    m_followTimer.release()->deleteLater();
+    m_follower.reset();
+    SetStatusText("Stopped following " + shownName(GetPathName()) + ": " + why);
+    CDocFileWatcher::Watch(this);
+}
+
+void CVistrelDoc::SetModifiedFlag(BOOL bModified)
+{
+    // Only an edit marks the document modified: what the followed file brings does not.
+    if (bModified && IsFollowing())
+        StopFollowing("the document was edited.");
+    CDocument::SetModifiedFlag(bModified);
 }
 
 const CRuntimeClass* CVistrelDoc::GetRuntimeClass() const { return RuntimeClassOf<CVistrelDoc>(); }

@@ -4,6 +4,7 @@
 #include "framework/documents/Document.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,12 +12,16 @@
 // limits: a file may hold any values and any count, and they stay as loaded. A path whose
 // extension names a text file of values (CCsvFile::IsCsvPath) is read and written as CSV
 // text; any other as the document file format.
+class CFileFollower;
+class QTimer;
+
 class CVistrelDoc : public CDocument {
 public:
     static constexpr const char* kClassName = "CVistrelDoc";
 
     // Twenty random values from 0 to 9, seeded with the current second.
     CVistrelDoc();
+    ~CVistrelDoc() override;
     const CRuntimeClass* GetRuntimeClass() const override;
 
     BOOL OnNewDocument() override;
@@ -34,6 +39,20 @@ public:
     // document that came from a document file or from nothing.
     const std::optional<CCsvLayout>& CsvLayout() const { return m_csvLayout; }
 
+    // Keeps the series in step with the document's file while another program appends to
+    // it, like tail -f: at most kFollowMs apart, what the file brings is appended and every
+    // view updated, without marking the document modified; a truncated or rewritten file
+    // is read again from the start. The status bar says that the document follows its file.
+    // An edit of the document stops the following, and so does a text that cannot be read;
+    // the status bar then says why.
+    void StartFollowing();
+    void StopFollowing(const std::string& why);
+    bool IsFollowing() const { return m_follower != nullptr; }
+    // Reads what the file brought since the last time (the timer calls it).
+    void FollowFile();
+    static constexpr int kFollowMs = 33;
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
+
     // The column that CSV files opened from now on are read from (a header's name or a
     // number from 1; empty: the one the file leaves), for the command line's --column.
     // The document keeps it for its reloads.
@@ -44,4 +63,6 @@ public:
 private:
     std::string m_csvColumn;
     std::optional<CCsvLayout> m_csvLayout;
+    std::unique_ptr<CFileFollower> m_follower;
+    std::unique_ptr<QTimer> m_followTimer;
 };

@@ -11,6 +11,7 @@
 #include "framework/prompts/MessageBox.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
+#include "framework/windows/MDIFrameWnd.h"
 #include "framework/windows/View.h"
 #include "framework/windows/AppHost.h"
 
@@ -54,6 +55,16 @@ void CDocument::SetPathName(const std::string& path, BOOL bAddToMRU)
     if (bAddToMRU)
         if (CAppHost* app = AfxGetAppHost())
             app->AddToRecentFileList(m_strPathName);
+}
+
+void CDocument::SetStatusText(const std::string& text)
+{
+    if (text == m_strStatusText)
+        return;
+    m_strStatusText = text;
+    if (CAppHost* app = AfxGetAppHost())
+        if (auto* frame = dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd))
+            frame->RequestIdleUpdate();
 }
 
 void CDocument::AddView(CView* pView)

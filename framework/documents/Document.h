@@ -52,6 +52,10 @@ public:
     BOOL ReloadFromFile(std::string& error);
     // The file at the path as this document last read or wrote it.
     const CFileIdentity& GetFileIdentity() const { return m_fileIdentity; }
+    // What the status bar says while one of the document's windows is active and idle
+    // (empty: the usual idle message); setting it brings the bar up to date.
+    const std::string& GetStatusText() const override { return m_strStatusText; }
+    void SetStatusText(const std::string& text);
     // Stores the document at path through Serialize and the safe writer, without asking
     // or showing anything. On failure reason says why (and info what became of the file).
     BOOL WriteToFile(const std::string& path, std::string& reason, CSafeWriteInfo* info = nullptr,
@@ -66,6 +70,9 @@ public:
     virtual BOOL OnSaveDocument(const std::string& path);
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}
+    // Takes the file as it stands now as the one the document last read (a reader that
+    // follows the file as it grows).
+    void SetFileIdentity(const CFileIdentity& identity) { m_fileIdentity = identity; }
     virtual void Serialize(CArchive& ar) = 0;
 
     // Asks whether to save a modified document; FALSE when the user cancels or the save fails.
@@ -93,6 +100,7 @@ private:
     CDocTemplate* m_pDocTemplate = nullptr;
     // The file at the path as this document last read or wrote it.
     CFileIdentity m_fileIdentity;
+    std::string m_strStatusText;
     std::vector<CView*> m_views;
     bool m_bModified = false;
     bool m_bClosing = false;

@@ -1,5 +1,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 
+#include "framework/windows/ViewDocument.h"
+
 #include "framework/windows/ControlBar.h"
 #include "framework/platform/EventWatcher.h"
 #include "framework/windows/FrameMenus.h"
@@ -162,6 +164,15 @@ void CMDIFrameWnd::OnMenuSelect(UINT id) { SetMessageText(id != 0 ? GetMessageSt
 
 std::string CMDIFrameWnd::GetMessageString(UINT nID) const
 {
+    if (nID == AFX_IDS_IDLEMESSAGE) {
+        // The active document may have a word of its own while idle (a file it follows).
+        const CView* view = GetActiveView();
+        const CViewDocument* doc = view != nullptr ? view->GetViewDocument() : nullptr;
+        m_strIdleShown = doc != nullptr && !doc->GetStatusText().empty()
+            ? doc->GetStatusText()
+            : AfxExtractSubString(AfxLoadString(nID), 0);
+        return m_strIdleShown;
+    }
     UINT stringId = nID;
     if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100)
         stringId = AFX_IDS_MDICHILD;
@@ -284,6 +295,13 @@ void CMDIFrameWnd::OnIdleUpdateCmdUI()
 {
     if (m_bClosing)
         return;
+    // An idle pane shows the idle message of the window active now.
+    if (!m_strIdleShown.empty() && GetMessageText() == m_strIdleShown) {
+        const std::string before = m_strIdleShown;
+        const std::string idle = GetMessageString(AFX_IDS_IDLEMESSAGE);
+        if (idle != before)
+            SetMessageText(idle);
+    }
     for (CControlBar* bar : std::vector<CControlBar*>(m_controlBars))
         bar->OnUpdateCmdUI(this);
 }

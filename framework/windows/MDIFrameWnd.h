@@ -122,6 +122,8 @@ private:
     std::vector<CControlBar*> m_controlBars;
     std::uint32_t m_dwDockingSides = 0;
     bool m_bIdlePending = false;
+    // The idle message last given out, so that an idle pane can follow the active document's.
+    mutable std::string m_strIdleShown;
     bool m_bClosing = false;
     std::string m_strTitle;
 };

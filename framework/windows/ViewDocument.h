@@ -21,4 +21,7 @@ public:
     virtual BOOL SaveModified() = 0;
     // Opens another window on the document, of the kind of pOther (Window New).
     virtual void OpenNewWindow(CFrameWnd* pOther) = 0;
+    // What the status bar's message pane says while a window of the document is active and
+    // nothing else is shown; empty for the usual idle message.
+    virtual const std::string& GetStatusText() const = 0;
 };

@@ -88,3 +88,53 @@ TEST(ArraySharing, EmptyArraysShareNothingThatAChangeReaches)
     EXPECT_EQ(elements(b), (std::vector<int>{2, 3}));
     EXPECT_TRUE(CArray<int>().IsEmpty());
 }
+
+TEST(ArraySharing, AppendSharedGrowsInPlaceWhileCopiesKeepTheirOwnLength)
+{
+    CArray<int> series = fourFiveSix();
+    series.Reserve(64);  // no reallocation below: the elements stay where they are
+    const CArray<int> painted = series;
+    const int more[] = {7, 8};
+    series.AppendShared(more, 2);
+    EXPECT_EQ(std::as_const(series).GetData(), std::as_const(painted).GetData()) << "grew without a copy";
+    EXPECT_EQ(elements(series), (std::vector<int>{4, 5, 6, 7, 8}));
+    EXPECT_EQ(elements(painted), (std::vector<int>{4, 5, 6}));
+    EXPECT_FALSE(series == painted);
+
+    // A copy that does not end where the elements end copies before it grows or changes.
+    CArray<int> stale = painted;
+    stale.Add(9);
+    EXPECT_EQ(elements(stale), (std::vector<int>{4, 5, 6, 9}));
+    EXPECT_EQ(elements(series), (std::vector<int>{4, 5, 6, 7, 8}));
+    CArray<int> shorter = painted;
+    shorter.AppendShared(more, 1);
+    EXPECT_EQ(elements(shorter), (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(elements(series), (std::vector<int>{4, 5, 6, 7, 8}));
+
+    // Of two copies of one length, the first to grow does so in place, the other copies.
+    CArray<int> twin = series;
+    twin.AppendShared(more, 1);
+    series.AppendShared(more + 1, 1);
+    EXPECT_EQ(elements(twin), (std::vector<int>{4, 5, 6, 7, 8, 7}));
+    EXPECT_EQ(elements(series), (std::vector<int>{4, 5, 6, 7, 8, 8}));
+    twin.SetAt(0, 1);
+    EXPECT_EQ(elements(series), (std::vector<int>{4, 5, 6, 7, 8, 8}));
+    EXPECT_EQ(elements(painted), (std::vector<int>{4, 5, 6}));
+}
+
+TEST(ArraySharing, AnArrayLeftShorterThanItsElementsChangesOnlyItsOwn)
+{
+    CArray<int> a = fourFiveSix();
+    {
+        CArray<int> grown = a;
+        const int more[] = {7, 8};
+        grown.AppendShared(more, 2);
+    }
+    // a alone holds the elements now, which the copy left longer.
+    a.Add(1);
+    EXPECT_EQ(elements(a), (std::vector<int>{4, 5, 6, 1}));
+    a.InsertAt(0, 0);
+    a.RemoveAt(1);
+    EXPECT_EQ(elements(a), (std::vector<int>{0, 5, 6, 1}));
+    EXPECT_TRUE(a == a);
+}

@@ -1,0 +1,183 @@
+#include "document/FileFollower.h"
+
+#include "document/CsvFile.h"
+#include "framework/files/NativePath.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t kPiece = 1 << 20;
+
+std::string nameOf(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
+
+// Reads exactly n bytes at offset unless the file ends first; the bytes read.
+std::int64_t readAt(int fd, char* into, std::size_t n, std::int64_t offset)
+{
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::pread(fd, into + got, n - got, off_t(offset + std::int64_t(got)));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += std::size_t(r);
+    }
+    return std::int64_t(got);
+}
+
+} // namespace
+
+CFileFollower::CFileFollower(std::string path, std::string column)
+    : m_path(std::move(path)), m_column(std::move(column)), m_csv(CCsvFile::IsCsvPath(m_path))
+{
+}
+
+CFileFollower::~CFileFollower()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool CFileFollower::reopen()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    m_device = std::uint64_t(st.st_dev);
+    m_inode = std::uint64_t(st.st_ino);
+    return true;
+}
+
+void CFileFollower::restart(CArray<std::int32_t>& series)
+{
+    series.RemoveAll();
+    m_offset = 0;
+    m_tailSize = 0;
+    m_fresh.RemoveAll();
+    m_parser.reset();
+}
+
+bool CFileFollower::sameBytesBefore(std::int64_t offset)
+{
+    if (m_tailSize == 0)
+        return true;
+    char now[sizeof m_tail];
+    return readAt(m_fd, now, std::size_t(m_tailSize), offset - m_tailSize) == m_tailSize
+        && std::memcmp(now, m_tail, std::size_t(m_tailSize)) == 0;
+}
+
+CFileFollower::Step CFileFollower::Poll(CArray<std::int32_t>& series)
+{
+    bool restarted = false;
+    // The file at the path now: another one after a replacement, none while it is gone.
+    struct stat atPath {};
+    if (::stat(m_path.c_str(), &atPath) != 0)
+        return Step::unchanged;
+    if (m_fd < 0 || std::uint64_t(atPath.st_dev) != m_device || std::uint64_t(atPath.st_ino) != m_inode) {
+        const bool first = m_fd < 0 && m_offset == 0 && series.GetSize() == 0;
+        if (!reopen())
+            return Step::unchanged;
+        if (!first || series.GetSize() != 0) {
+            restart(series);
+            restarted = true;
+        }
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        return Step::unchanged;
+    const std::int64_t size = std::int64_t(st.st_size);
+    // Shorter than what was read, or other bytes where it was read: read it again.
+    if (size < m_offset || !sameBytesBefore(m_offset)) {
+        restart(series);
+        restarted = true;
+    }
+    bool any = false;
+    const Step step = m_csv ? readCsv(series, size, any) : readDocument(series, size, any);
+    if (step == Step::refused)
+        return step;
+    if (m_offset == size)
+        m_identity = CFileIdentity::FromStat(st, false);
+    return restarted ? Step::restarted : any ? Step::grew : Step::unchanged;
+}
+
+CFileFollower::Step CFileFollower::readCsv(CArray<std::int32_t>& series, std::int64_t size, bool& any)
+{
+    if (m_parser == nullptr)
+        m_parser = std::make_unique<CCsvParser>(m_fresh, m_column);
+    std::vector<char> piece(std::min<std::int64_t>(std::int64_t(kPiece), std::max<std::int64_t>(size - m_offset, 1)));
+    while (m_offset < size) {
+        const std::int64_t n = readAt(m_fd, piece.data(), std::min<std::size_t>(piece.size(), std::size_t(size - m_offset)), m_offset);
+        if (n <= 0)
+            break;
+        if (!m_parser->Feed(piece.data(), std::size_t(n))) {
+            m_error = m_parser->Message(nameOf(m_path));
+            return Step::refused;
+        }
+        m_offset += n;
+        // The bytes just before the point reached, to compare at the next poll.
+        m_tailSize = int(std::min<std::int64_t>(m_offset, std::int64_t(sizeof m_tail)));
+        if (n >= m_tailSize)
+            std::memcpy(m_tail, piece.data() + n - m_tailSize, std::size_t(m_tailSize));
+        else
+            readAt(m_fd, m_tail, std::size_t(m_tailSize), m_offset - m_tailSize);
+        // Values of the first line stay with the reader until it knows the text's shape.
+        if (m_parser->ValuesSettled() && !m_fresh.IsEmpty()) {
+            if (series.GetSize() + m_fresh.GetSize() > std::numeric_limits<std::int32_t>::max()) {
+                m_error = nameOf(m_path) + " holds more values than a document can.";
+                return Step::refused;
+            }
+            series.AppendShared(std::as_const(m_fresh).GetData(), m_fresh.GetSize());
+            m_fresh.RemoveAll();
+            any = true;
+        }
+    }
+    return Step::grew;
+}
+
+CFileFollower::Step CFileFollower::readDocument(CArray<std::int32_t>& series, std::int64_t size, bool& any)
+{
+    // The count, which the writer raises as it appends, and the values it covers.
+    std::int32_t count = 0;
+    if (size < 4 || readAt(m_fd, reinterpret_cast<char*>(&count), 4, 0) != 4)
+        return Step::unchanged;
+    const std::int64_t held = std::min<std::int64_t>(std::max<std::int32_t>(count, 0), (size - 4) / 4);
+    if (held < series.GetSize()) {
+        restart(series);
+        return readDocument(series, size, any);
+    }
+    std::vector<std::int32_t> values;
+    while (series.GetSize() < held) {
+        const std::int64_t n = std::min<std::int64_t>(held - series.GetSize(), std::int64_t(kPiece / 4));
+        values.resize(std::size_t(n));
+        const std::int64_t at = 4 + series.GetSize() * 4;
+        if (readAt(m_fd, reinterpret_cast<char*>(values.data()), std::size_t(n) * 4, at) != n * 4)
+            break;
+        series.AppendShared(values.data(), n);
+        any = true;
+    }
+    // What follows the values read is the writer's next value: the point to compare from.
+    m_offset = 4 + series.GetSize() * 4;
+    m_tailSize = int(std::min<std::int64_t>(m_offset - 4, std::int64_t(sizeof m_tail)));
+    if (m_tailSize > 0)
+        readAt(m_fd, m_tail, std::size_t(m_tailSize), m_offset - m_tailSize);
+    return Step::grew;
+}

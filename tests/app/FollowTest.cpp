@@ -1,0 +1,150 @@
+// vistrel --follow FILE: a second process appends to the file and every window shows the
+// new values without the document becoming modified; a truncated or replaced file is read
+// again from the start; an edit stops the following; the status bar says which holds.
+#include "document/VistrelDoc.h"
+#include "framework/core/FrameworkIds.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/View.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/TestFiles.h"
+#include "views/SeriesView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
+
+bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        usleep(2000);
+    }
+    return true;
+}
+
+void shell(const std::string& folder, const std::string& command)
+{
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(folder));
+    p.start("sh", {"-c", QString::fromStdString(command)});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_EQ(p.exitCode(), 0) << command;
+}
+
+// Whether every window on the document shows n values, the last of them last.
+bool everyWindowHas(CVistrelDoc* doc, std::int64_t n, std::int32_t last)
+{
+    if (doc->m_series.GetSize() != n || doc->m_series[n - 1] != last)
+        return false;
+    for (CView* view : doc->GetViews()) {
+        const auto& values = dynamic_cast<CSeriesView*>(view)->m_values;
+        if (values.GetSize() != n || values[n - 1] != last)
+            return false;
+    }
+    return true;
+}
+
+struct FollowCase {
+    const char* name;
+    const char* file;
+    std::string start;        // the file's bytes at start
+    const char* append;       // a shell command that appends values 4 .. 2000
+    std::int32_t firstValue;  // of the file at start
+};
+
+class FollowTest : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowTest, AnotherProcessAppendsAndEveryWindowShowsItUnmodified)
+{
+    QTemporaryDir files;
+    const std::string folder = files.path().toStdString();
+    const std::string path = folder + "/" + GetParam().file;
+    WriteBytes(path, GetParam().start);
+    AppFixture app({"--follow", path});
+    ASSERT_TRUE(app.started);
+    auto* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->IsFollowing());
+    app.MainFrame()->ExecuteCommand(ID_NEW_LINES_MARKERS_VIEW);
+    ASSERT_EQ(doc->GetViews().size(), 2u);
+    EXPECT_EQ(app.MainFrame()->GetMessageText(), std::string("Following ") + GetParam().file);
+
+    shell(folder, GetParam().append);
+    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 2000, 2000); })) << doc->m_series.GetSize();
+    EXPECT_EQ(doc->m_series[0], GetParam().firstValue);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(doc->IsFollowing());
+
+    // Replaced by a shorter file: read again from the start.
+    const bool document = doc->GetPathName().find(".dv") != std::string::npos;
+    WriteBytes(folder + "/t.tmp", document ? DocumentBytes({7, 8}) : std::string(GetParam().start).substr(0, 4) == "X,Y\n" ? "X,Y\n1,7\n2,8\n" : "7\n8\n");
+    shell(folder, "mv t.tmp " + std::string(GetParam().file));
+    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 2, 8); })) << doc->m_series.GetSize();
+    EXPECT_FALSE(doc->IsModified());
+
+    // An edit stops the following, and the status bar says so.
+    doc->m_series.SetAt(0, 9);
+    doc->SetModifiedFlag(TRUE);
+    EXPECT_FALSE(doc->IsFollowing());
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(app.MainFrame()->GetMessageText(),
+              std::string("Stopped following ") + GetParam().file + ": the document was edited.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FollowTest,
+    ::testing::Values(
+        FollowCase{"OneValueALine", "values.csv", "1\n2\n3\n", "for i in $(seq 4 2000); do echo $i; done >> values.csv", 1},
+        FollowCase{"XYTable", "table.csv", "X,Y\n1,1\n2,2\n3,3\n",
+                   "for i in $(seq 4 2000); do echo $i,$i; done >> table.csv", 1},
+        // The count grows with the values: rewritten in place after each batch.
+        FollowCase{"DocumentFile", "grow.dv", DocumentBytes({1, 2, 3}),
+                   "python3 -c \"import struct,sys\nf=open('grow.dv','r+b')\nfor i in range(4,2001):\n"
+                   " f.seek(0,2); f.write(struct.pack('<i',i)); f.seek(0); f.write(struct.pack('<i',i)); f.flush()\"",
+                   1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FollowTruncation, ATruncatedFileIsReadAgainFromTheStart)
+{
+    QTemporaryDir files;
+    const std::string folder = files.path().toStdString();
+    const std::string path = folder + "/log.txt";
+    WriteBytes(path, "5\n6\n7\n8\n");
+    AppFixture app({"--follow", path});
+    ASSERT_TRUE(app.started);
+    auto* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(waitFor([&] { return everyWindowHas(doc, 4, 8); }));
+    shell(folder, "truncate -s 0 log.txt && printf '9\\n10\\n' >> log.txt");
+    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 2, 10); })) << doc->m_series.GetSize();
+    // Rewritten in place with as many bytes as before: other values, read from the start.
+    shell(folder, "printf '3\\n4\\n5\\n' > log.txt");
+    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 3, 5); })) << doc->m_series.GetSize();
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
+    // A bad cell stops the following; the values read stay.
+    shell(folder, "printf 'x\\n' >> log.txt");
+    EXPECT_TRUE(waitFor([&] { return !doc->IsFollowing(); }));
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
+    AppFixture::ProcessEvents();
+    EXPECT_NE(app.MainFrame()->GetMessageText().find("Stopped following log.txt: log.txt, line 4"), std::string::npos)
+        << app.MainFrame()->GetMessageText();
+}
+
+} // namespace
