@@ -115,8 +115,37 @@ void Save(benchmark::State& state)
         });
 }
 
+// A text file of the n sample values, one a line, beside the document file of them.
+std::string csvOf(std::int64_t n)
+{
+    const std::string path = files().Path("values-" + std::to_string(n) + ".csv");
+    if (QFile::exists(QString::fromStdString(path)))
+        return path;
+    std::string text;
+    for (const std::int32_t v : SampleValues(n))
+        text += std::to_string(v) + "\n";
+    QFile out(QString::fromStdString(path));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.data(), qint64(text.size())) != qint64(text.size()))
+        std::abort();
+    return path;
+}
+
+// Opening a CSV document beside opening the same values from a document file, alternating.
+void OpenCsv(benchmark::State& state)
+{
+    const std::string csv = csvOf(state.range(0));
+    const std::string dv = files().Document(state.range(0));
+    CVistrelDoc fromCsv, fromDv;
+    bool both = true;
+    RunAlternating(
+        state, [&] {}, [&] { both = fromCsv.OnOpenDocument(csv) != FALSE && both; },
+        [&] { both = fromDv.OnOpenDocument(dv) != FALSE && both; },
+        [&] { return both && fromCsv.m_series == fromDv.m_series; });
+}
+
 } // namespace
 
+BENCHMARK(OpenCsv)->Arg(1000000)->Arg(10000000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(Load)->Arg(20)->Arg(1000)->Arg(1000000)->UseManualTime();
 BENCHMARK(Save)->Arg(20)->Arg(1000)->Arg(1000000)->UseManualTime();
 
@@ -125,5 +154,7 @@ int main(int argc, char** argv)
     // The load goal is for a million values; small files show the fixed costs of an open.
     AddRatio("Load", "PlainRead", 1.2, 1000000);
     AddRatio("Save", "PlainWrite", 1.1);
+    // A CSV document of 10^7 lines opens within twice the time of the same values' .dv.
+    AddRatio("OpenCsv", "OpenDocumentFile", 2.0, 10000000);
     return RunBenchmarks(argc, argv, false);
 }

@@ -50,7 +50,7 @@ public:
     bool IsFollowing() const { return m_follower != nullptr; }
     // Reads what the file brought since the last time (the timer calls it).
     void FollowFile();
-    static constexpr int kFollowMs = 33;
+    static constexpr int kFollowMs = 34;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
 
     // The column that CSV files opened from now on are read from (a header's name or a
