@@ -32,6 +32,8 @@ struct Entry {
     CFileIdentity failedAs;
     bool declined = false;   // the user kept the document over declinedAs, or was told it cannot be read
     CFileIdentity declinedAs;
+    bool kept = false;       // the user kept the document's changes while it knew the file as keptWith
+    CFileIdentity keptWith;
     enum class Prompt { none, ask, report } prompt = Prompt::none;
     std::string report;
 };
@@ -79,6 +81,7 @@ public:
         e.path = doc->GetPathName();
         e.dirty = false;
         e.failed = false;
+        e.kept = false;
         e.prompt = Entry::Prompt::none;
         if (!samePath)
             e.declined = false;
@@ -222,6 +225,9 @@ private:
         }
         if (e.declined && now == e.declinedAs)
             return;
+        // Asked once: until the document is saved or read again, further changes ask nothing.
+        if (e.kept && doc->GetFileIdentity() == e.keptWith)
+            return;
         if (doc->IsModified()) {
             e.prompt = Entry::Prompt::ask;
             m_prompts.start(0);
@@ -238,6 +244,7 @@ private:
         if (doc->ReloadFromFile(error)) {
             e.failed = false;
             e.declined = false;
+            e.kept = false;
             e.prompt = Entry::Prompt::none;
             return;
         }
@@ -310,8 +317,8 @@ private:
             if (answer == IDYES) {
                 reload(doc, it->second, CFileIdentity::Of(it->second.path), true);
             } else {
-                it->second.declined = true;
-                it->second.declinedAs = now;
+                it->second.kept = true;
+                it->second.keptWith = doc->GetFileIdentity();
             }
         }
         m_showing = false;

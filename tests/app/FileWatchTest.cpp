@@ -154,10 +154,11 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
     ASSERT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(boxes.Texts()[1].toStdString(), path + " has been changed on disk since it was opened. Save anyway?");
     EXPECT_EQ(ReadBytes(path), DocumentBytes({5, 6}));
-    // A further change is a new question.
-    shell(folder, "cp doc.dv t.tmp && printf '' >> t.tmp && mv t.tmp doc.dv");
-    ASSERT_TRUE(waitFor([&] { return boxes.Texts().size() == 3; }));
-    EXPECT_EQ(boxes.Texts()[2].toStdString(), CDocFileWatcher::ReloadQuestion(path));
+    // Asked once: a further change asks nothing until the document is saved.
+    shell(folder, "cp doc.dv t.tmp && printf 'x' >> t.tmp && mv t.tmp doc.dv");
+    settle();
+    EXPECT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
 }
 
 TEST_F(FileWatchTest, YesReloadsAndDropsTheChanges)
