@@ -98,19 +98,23 @@ bool sameFile(const std::string& a, const std::string& b)
         && sa.st_ino == sb.st_ino;
 }
 
-} // namespace
+// What the command line asks for, once it has been checked.
+struct Request {
+    std::string in;
+    std::string out;
+    std::string column;
+    bool columnGiven = false;
+    const CRuntimeClass* viewClass = nullptr;
+    CSize size;
+};
 
-int main(int argc, char* argv[])
+// The kinds of file that -o writes, as the messages name them.
+constexpr const char* kOutputKinds = ".png, .svg, .pdf, .csv, .dv, .lm, .cc or .bc";
+
+// Reads the command line into the request; returns the exit status when the run ends
+// here (help, or a refused argument), -1 when it goes on.
+int parseCommandLine(int argc, char* argv[], Request& request)
 {
-    // No display is needed or used: the drawing is the screen's, made offscreen, and
-    // without widgets, so the application is a plain GUI one.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::signal(SIGXFSZ, SIG_IGN);
-    UseKnownFont();
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("vistrel-render");
-    AfxSetResourceSet(&VistrelResources());
-
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Draws one view of a Vistrel document to a PNG, SVG or PDF file, exactly as the\n"
@@ -168,68 +172,102 @@ int main(int argc, char* argv[])
     const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return fail(files.isEmpty() ? "no document file given (see --help)" : "give one document file only", 2);
-    const std::string in = bytes(files.front());
-    const ViewKind* kind = kindOfExtension(in);
-    const CRuntimeClass* viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
-                                                              : (kind != nullptr ? kind : &kViews[0])->viewClass();
-    if (viewClass == nullptr)
+    request.in = bytes(files.front());
+    const ViewKind* kind = kindOfExtension(request.in);
+    request.viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
+                                                 : (kind != nullptr ? kind : &kViews[0])->viewClass();
+    if (request.viewClass == nullptr)
         return fail("unknown view \"" + bytes(parser.value(viewOption)) + "\": choose " + viewNames() + ".", 2);
-    CSize size;
-    if (!parseSize(parser.value(sizeOption), size))
+    if (!parseSize(parser.value(sizeOption), request.size))
         return fail("bad size \"" + bytes(parser.value(sizeOption)) + "\": give WIDTHxHEIGHT, each from 1 to "
                         + std::to_string(kMaxSide) + ", for example 600x400.",
                     2);
     if (!parser.isSet(outOption))
-        return fail("no output file given: -o OUT.png, .svg, .pdf, .csv, .dv, .lm, .cc or .bc", 2);
-    const std::string out = bytes(parser.value(outOption));
-    const bool csvOut = CCsvFile::IsCsvPath(out);
-    const bool documentOut = kindOfExtension(out) != nullptr;
-    if (!csvOut && !documentOut && !CViewRenderer::IsSupportedPath(out))
-        return fail("cannot tell the format of " + out + ": name it .png, .svg, .pdf, .csv, .dv, .lm, .cc or .bc.", 2);
-    if (sameFile(in, out))
-        return fail(out + " is the input file itself: choose another output file.", 1);
+        return fail(std::string("no output file given: -o OUT") + kOutputKinds, 2);
+    request.out = bytes(parser.value(outOption));
+    request.columnGiven = parser.isSet(columnOption);
+    request.column = bytes(parser.value(columnOption));
+    return -1;
+}
+
+// Checks what the request asks of its files; returns the exit status when it is refused,
+// -1 when it goes on.
+int checkFiles(const Request& request)
+{
+    const bool picture = CViewRenderer::IsSupportedPath(request.out);
+    if (!CCsvFile::IsCsvPath(request.out) && kindOfExtension(request.out) == nullptr && !picture)
+        return fail("cannot tell the format of " + request.out + ": name it " + kOutputKinds + ".", 2);
+    if (sameFile(request.in, request.out))
+        return fail(request.out + " is the input file itself: choose another output file.", 1);
+    if (request.columnGiven) {
+        if (request.column.find_first_not_of(" \t") == std::string::npos)
+            return fail("--column needs the name or the number of a column.", 2);
+        if (!CCsvFile::IsCsvPath(request.in))
+            return fail("--column is for a text file of values (.csv, .txt, .tsv, .tab, .dat), not a document file.", 2);
+    }
+    return -1;
+}
+
+// Writes the document's series as CSV text or as a document file, or draws its view.
+int writeOutput(const Request& request, CVistrelDoc* doc)
+{
+    CSafeWriteInfo info;
+    if (CCsvFile::IsCsvPath(request.out) || kindOfExtension(request.out) != nullptr) {
+        std::string reason;
+        const bool written = CCsvFile::IsCsvPath(request.out)
+            ? CCsvFile::Write(request.out, doc->m_series, reason, &info)
+            : doc->WriteToFile(request.out, reason, &info) != FALSE;
+        delete doc;
+        return written ? 0 : fail(AfxSafeWriteFailureMessage("write", request.out, reason, info), 1);
+    }
+    // A series that memory can hold but not draw fails as an open that memory cannot hold.
+    const std::string tooLarge = AfxFileNameOf(request.in) + ": not enough memory to draw a file of "
+        + AfxGroupDigits(doc->m_series.GetSize()) + " values.";
+    try {
+        // The renderer's view now holds the document, which goes with it.
+        const CViewRenderer renderer(doc, request.viewClass, request.size);
+        std::string error;
+        if (!renderer.SaveAs(request.out, error, &info))
+            return fail(info.outOfMemory ? tooLarge : error, 1);
+    } catch (const std::bad_alloc&) {
+        return fail(tooLarge, 1);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // No display is needed or used: the drawing is the screen's, made offscreen, and
+    // without widgets, so the application is a plain GUI one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::signal(SIGXFSZ, SIG_IGN);
+    UseKnownFont();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName("vistrel-render");
+    AfxSetResourceSet(&VistrelResources());
+
+    Request request;
+    if (const int status = parseCommandLine(argc, argv, request); status >= 0)
+        return status;
+    if (const int status = checkFiles(request); status >= 0)
+        return status;
 
     // A save of the input that did not finish left its old bytes beside it: said, as
     // opening it in the program says it, and the file is read as it is.
-    if (const std::string note = AfxUnfinishedSaveNote(in); !note.empty())
+    if (const std::string note = AfxUnfinishedSaveNote(request.in); !note.empty())
         std::fprintf(stderr, "vistrel-render: %s\n", note.c_str());
 
     // A document loads as File Open loads it, with the same messages; a text file of
     // values through the CSV reader.
     auto* doc = new CVistrelDoc;
     std::string error;
-    const std::string column = bytes(parser.value(columnOption));
-    if (parser.isSet(columnOption) && (column.find_first_not_of(" \t") == std::string::npos || !CCsvFile::IsCsvPath(in))) {
-        delete doc;
-        return fail(column.find_first_not_of(" \t") == std::string::npos
-                        ? "--column needs the name or the number of a column."
-                        : "--column is for a text file of values (.csv, .txt, .tsv, .tab, .dat), not a document file.",
-                    2);
-    }
-    const bool read = CCsvFile::IsCsvPath(in) ? CCsvFile::Read(in, doc->m_series, error, column)
-                                              : doc->ReadFromFile(in, error) != FALSE;
+    const bool read = CCsvFile::IsCsvPath(request.in) ? CCsvFile::Read(request.in, doc->m_series, error, request.column)
+                                                      : doc->ReadFromFile(request.in, error) != FALSE;
     if (!read) {
         delete doc;
         return fail(error, 1);
     }
-    CSafeWriteInfo info;
-    if (csvOut || documentOut) {
-        std::string reason;
-        const bool written = csvOut ? CCsvFile::Write(out, doc->m_series, reason, &info)
-                                    : doc->WriteToFile(out, reason, &info) != FALSE;
-        delete doc;
-        return written ? 0 : fail(AfxSafeWriteFailureMessage("write", out, reason, info), 1);
-    }
-    // A series that memory can hold but not draw fails as an open that memory cannot hold.
-    const std::string tooLarge =
-        AfxFileNameOf(in) + ": not enough memory to draw a file of " + AfxGroupDigits(doc->m_series.GetSize()) + " values.";
-    try {
-        // The renderer's view now holds the document, which goes with it.
-        const CViewRenderer renderer(doc, viewClass, size);
-        if (!renderer.SaveAs(out, error, &info))
-            return fail(info.outOfMemory ? tooLarge : error, 1);
-    } catch (const std::bad_alloc&) {
-        return fail(tooLarge, 1);
-    }
-    return 0;
+    return writeOutput(request, doc);
 }
