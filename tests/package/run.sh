@@ -54,14 +54,12 @@ lintian --display-info "$deb" > "$work/lintian-info.log" 2>&1 || true
 if grep -E 'hardening-|no-manual-page|desktop-entry-lacks-keywords-entry' "$work/lintian-info.log"; then
   fail "lintian finds the programs unhardened, a manual page missing or the menu entry without keywords"
 fi
-# The one override is the program's fortification, which the compiler checked in full:
-# the renderer, made of the same libraries, shows the fortified calls at run time.
-overridden=$(lintian --display-info --show-overrides "$deb" 2>/dev/null | grep '^O:' || true)
-[ "$overridden" = "O: vistrel: hardening-no-fortify-functions [usr/bin/vistrel]" ] \
-  || fail "lintian's overrides are: $overridden"
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/bin/vistrel-render > "$work/render.bin"
-nm -D --undefined-only "$work/render.bin" > "$work/render.syms"
-grep -q '__[a-z]*_chk@' "$work/render.syms" || fail "vistrel-render calls no fortified function"
+# Both programs call fortified functions at run time.
+for program in vistrel vistrel-render; do
+  dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/bin/$program" > "$work/$program.bin"
+  nm -D --undefined-only "$work/$program.bin" > "$work/$program.syms"
+  grep -q '__[a-z]*_chk@' "$work/$program.syms" || fail "$program calls no fortified function"
+done
 echo "package: lintian finds the programs hardened, their manual pages and the menu entry's keywords"
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -78,7 +76,6 @@ usr/share/doc/vistrel/copyright
 usr/share/icons/hicolor/16x16/apps/vistrel.png
 usr/share/icons/hicolor/32x32/apps/vistrel.png
 usr/share/icons/hicolor/48x48/apps/vistrel.png
-usr/share/lintian/overrides/vistrel
 usr/share/man/man1/vistrel-render.1.gz
 usr/share/man/man1/vistrel.1.gz
 usr/share/vistrel/tessarine.wav
