@@ -166,8 +166,7 @@ ColumnDashing CPainterDC::GetColumnDashing(int x, int top, int bottom) const
         return dashing;
     const auto dx = std::int64_t(toDevice.dx()), dy = std::int64_t(toDevice.dy());
     // The line reaches Qt as it is only within the coordinate limit.
-    const auto limit = std::int64_t(kCoordinateLimit);
-    auto within = [limit](std::int64_t v) { return v >= -limit && v <= limit; };
+    auto within = [](std::int64_t v) { return v >= -std::int64_t(kCoordinateLimit) && v <= std::int64_t(kCoordinateLimit); };
     if (!within(x + dx) || !within(top + dy) || !within(bottom + dy))
         return dashing;
     // The raster stroker cuts lines to the device's rows widened by one above and two

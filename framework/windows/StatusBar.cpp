@@ -20,6 +20,23 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, std::uint32_t dwStyle, UINT nID)
     return CreateBar(bar, frame, dwStyle, nID);
 }
 
+namespace {
+
+// The name of a pane: the lock-key indicators by their key, the message pane as what it
+// shows, others by their text.
+QString paneName(UINT id, const std::string& text)
+{
+    switch (id) {
+    case ID_SEPARATOR: return QStringLiteral("Status");
+    case ID_INDICATOR_CAPS: return QStringLiteral("Caps Lock");
+    case ID_INDICATOR_NUM: return QStringLiteral("Num Lock");
+    case ID_INDICATOR_SCRL: return QStringLiteral("Scroll Lock");
+    default: return QString::fromStdString(text);
+    }
+}
+
+} // namespace
+
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
     auto* bar = static_cast<QStatusBar*>(GetWidget());
@@ -38,6 +55,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
         auto* label = new QLabel(bar);
+        // A pane keeps its name for assistive technology while its text comes and goes.
+        label->setAccessibleName(paneName(id, texts[std::size_t(i)]));
         if (id == ID_SEPARATOR) {
             bar->addWidget(label, 1);
         } else {

@@ -17,6 +17,9 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <QLabel>
+#include <algorithm>
+#include <vector>
 #include <string>
 
 namespace {
@@ -83,6 +86,19 @@ TEST_F(StatusBar, HasTheMessagePaneAndThreeIndicatorsShowingReadyAtStart)
     EXPECT_EQ(bar.GetItemID(2), ID_INDICATOR_NUM);
     EXPECT_EQ(bar.GetItemID(3), ID_INDICATOR_SCRL);
     EXPECT_EQ(message(), "Ready");
+}
+
+TEST_F(StatusBar, EveryPaneHasANameWhetherLitOrNot)
+{
+    CStatusBar& bar = frame->m_wndStatusBar;
+    AfxSetLockKeyReader(&lockedCapsOnly);
+    frame->OnIdleUpdateCmdUI();
+    std::vector<QString> names;
+    for (QLabel* label : bar.GetWidget()->findChildren<QLabel*>())
+        if (label->accessibleName() != "")
+            names.push_back(label->accessibleName());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<QString>{"Caps Lock", "Num Lock", "Scroll Lock", "Status"}));
 }
 
 TEST_F(StatusBar, IndicatorsAreLitWhileTheirKeyIsLocked)

@@ -4,6 +4,7 @@
 #include "document/CsvFile.h"
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -308,9 +309,8 @@ TEST_F(RenderCommand, APictureCutShortByAFileSizeLimitLeavesTheOldFileAndSaysWhy
 // (The sanitizers reserve more address space than that for themselves.)
 TEST_F(RenderCommand, ATenMillionValueDataViewDrawsInEveryFormatWithinTwoGigabytes)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
-#endif
+    if (UnderAddressSanitizer())
+        GTEST_SKIP() << "the address sanitizer needs more address space than the limit";
     const std::int32_t n = 10'000'000;
     std::vector<std::int32_t> values(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i)
