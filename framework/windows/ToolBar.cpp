@@ -127,6 +127,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         }
         m_items.push_back(action);
     }
+    // The button that Qt shows for the buttons a short toolbar cannot hold has no text.
+    if (auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More Buttons"));
     if (m_pDockSite != nullptr)
         OnUpdateCmdUI(m_pDockSite);
     return TRUE;

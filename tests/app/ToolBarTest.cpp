@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -68,6 +69,19 @@ TEST(ToolBar, HoldsTheNineButtonsWithSeparatorsAndTheirTooltips)
     EXPECT_EQ(bar.GetBarStyle() & (CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC),
               CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC);
     EXPECT_EQ(mainFrame(app)->m_wndStatusBar.GetDlgCtrlID(), AFX_IDW_STATUS_BAR);
+}
+
+TEST(ToolBar, EveryButtonHasANameForAssistiveTechnology)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const QList<QToolButton*> buttons = mainFrame(app)->m_wndToolBar.GetWidget()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 10);  // the nine and the one for those a short toolbar cannot hold
+    for (QToolButton* button : buttons) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_NE(accessible->text(QAccessible::Name), "") << button->metaObject()->className();
+    }
 }
 
 // Buttons: New Open Save | Cut Copy Paste | Print About DidYouKnow. Kinds whose
