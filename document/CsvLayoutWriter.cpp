@@ -59,6 +59,8 @@ bool CCsvLayoutWriter::Write(QIODevice& device, const CArray<std::int32_t>& valu
     if (!layout.separatorLine.empty())
         before.push_back(layout.separatorLine);
     before.insert(before.end(), layout.leadingComments.begin(), layout.leadingComments.end());
+    if (!layout.titleLine.empty())
+        before.push_back(layout.titleLine);
     if (layout.hasHeader)
         before.push_back(layout.headerLine);
     const std::int64_t n = values.GetSize();

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         WriteBackCase{"NumpyScientific", "3.000000000000000000e+00\n1.000000000000000000e+00\n",
                       "3.000000000000000000e+00\n9.000000000000000000e+00\n2.000000000000000000e+00\n"},
         WriteBackCase{"OneLineOfValues", "3,1,4\n", "3,9,4,2\n"},
-        WriteBackCase{"LeadingComment", "# from the logger\n3\n1\n", "# from the logger\n3\n9\n2\n"}),
+        WriteBackCase{"LeadingComment", "# from the logger\n3\n1\n", "# from the logger\n3\n9\n2\n"},
+        WriteBackCase{"LoggerTitleAboveTheHeader", "\"Logger 1\"\nt,v\n1,3\n2,1\n", "\"Logger 1\"\nt,v\n1,3\n2,9\n3,2\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LossCase {
