@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
@@ -18,6 +20,12 @@ std::string quoted(const std::string& text, bool quote) { return quote ? "\"" + 
 bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
 {
     using Shape = CCsvLayout::Shape;
+    // A title whose quotes do not pair read as it did only with the lines after it as
+    // they stood; written back above another header it would not read back.
+    if (std::count(layout.titleLine.begin(), layout.titleLine.end(), '"') % 2 != 0) {
+        why = "its title line";
+        return false;
+    }
     if (layout.shape != Shape::table || layout.columns <= 1)
         return true;
     // A table of two columns: a count, then the values.
