@@ -1,8 +1,9 @@
 #include "document/CsvLayoutWriter.h"
 
-#include <QIODevice>
+#include "document/CsvParser.h"
 
-#include <algorithm>
+#include <QBuffer>
+#include <QIODevice>
 
 namespace {
 
@@ -15,22 +16,46 @@ bool countingLabel(CCsvLayout::Label label)
 
 std::string quoted(const std::string& text, bool quote) { return quote ? "\"" + text + "\"" : text; }
 
+// Whether what is kept of the lines before the values (title, header, comments) reads
+// back in the layout as the series written under it: the reader tells a header, its
+// separator and the shape from those lines and what follows them, and what Save drops
+// (comments between the values, the lines of other columns) can change that. Tried with
+// no value and with two, read as a reload reads the file.
+bool readsBack(const CCsvLayout& layout)
+{
+    const std::string column = layout.columnChosen ? std::to_string(layout.valueColumn) : std::string();
+    CArray<std::int32_t> two;
+    two.Add(1);
+    two.Add(2);
+    for (const CArray<std::int32_t>& sample : {CArray<std::int32_t>(), two}) {
+        QByteArray text;
+        QBuffer device(&text);
+        device.open(QIODevice::WriteOnly);
+        CArray<std::int32_t> values;
+        CCsvParser parser(values, column);
+        if (!CCsvLayoutWriter::Write(device, sample, layout))
+            return false;
+        parser.Feed(text.constData(), std::size_t(text.size()));
+        if (!parser.Finish() || !(values == sample))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
 {
     using Shape = CCsvLayout::Shape;
-    // A title whose quotes do not pair read as it did only with the lines after it as
-    // they stood; written back above another header it would not read back.
-    if (std::count(layout.titleLine.begin(), layout.titleLine.end(), '"') % 2 != 0) {
-        why = "its title line";
+    // Every cell is kept in a series of one column, or in a table of two whose first
+    // column counts.
+    if (layout.shape != Shape::table || layout.columns <= 1
+        || (layout.columns == 2 && layout.valueColumn == 2 && countingLabel(layout.label))) {
+        if (readsBack(layout))
+            return true;
+        why = "lines around its values";
         return false;
     }
-    if (layout.shape != Shape::table || layout.columns <= 1)
-        return true;
-    // A table of two columns: a count, then the values.
-    if (layout.columns == 2 && layout.valueColumn == 2 && countingLabel(layout.label))
-        return true;
     std::string lost;
     for (int c = 1; c <= layout.columns; ++c) {
         if (c == layout.valueColumn)
