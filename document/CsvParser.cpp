@@ -415,7 +415,9 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
             if (!value(q, y))
                 break;
         } else {
-            if (*q == '#' || (blanks && (*q == ' ' || *q == '\t')))
+            // Blanks that begin a line are skipped before a comment's '#' is looked for,
+            // which the long way does.
+            if (*q == '#' || *q == ' ' || *q == '\t')
                 break;
             bool plain = true;
             for (int c = 0; c < columns && plain; ++c) {

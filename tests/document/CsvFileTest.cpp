@@ -138,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"ChosenByNumber", "time,temp,humidity\n1,20,55\n2,21,54\n", {55, 54}, "3"},
         GoodCase{"ChosenByNameInAnyCase", "time,temp,humidity\n1,20,55\n2,21,54\n", {20, 21}, " TEMP "},
         GoodCase{"ChosenLabelColumn", "time,temp\n1,20\n2,21\n", {1, 2}, "time"},
+        // A comment indented by a blank, between rows of a table read the quick way.
+        GoodCase{"IndentedCommentInATable", "a;b\nx;5\n\t# x;9\ny;6\n", {5, 6}, "2"},
         GoodCase{"ChosenColumnOfAList", "5\n7\n", {5, 7}, "1"},
         GoodCase{"ChosenOfOneLine", "5,7,9\n", {7}, "2"},
         GoodCase{"ChosenIgnoresTheOtherCells", "a,b\nx,5\n,7\n\"q,\"\"\",9\n1.5,11,\n", {5, 7, 9, 11}, "b"},
