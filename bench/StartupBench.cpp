@@ -1,12 +1,13 @@
 // Start-up to the first painted window of a twenty-value document and exit, beside a
 // plain Qt program showing the same kind of window, and (for scale) beside a bare Qt
 // main window that paints one frame and exits, alternating. Each is a process
-// of its own, started with posix_spawn and waited for; both use the offscreen platform.
+// of its own, started and waited for; both use the offscreen platform.
 // Also the peak memory of the program with one window of each kind on a large document,
 // above the same program with the same window on an empty one.
 
 #include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
+#include "bench/ChildProcess.h"
 #include "bench/Ratios.h"
 
 #include <benchmark/benchmark.h>
@@ -16,14 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -32,72 +27,44 @@ std::string beside(const std::string& name)
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromStdString(name)).toStdString();
 }
 
-// Runs the program to its end, its output dropped.
-bool run(const std::vector<std::string>& arguments)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    return spawned && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 BenchFiles& files()
 {
     static BenchFiles f;
     return f;
 }
 
-// Both must end well, every time.
-void StartVistrel(benchmark::State& state)
+// The program's start-up beside a probe's, taking turns; both must end well, every time.
+void StartBeside(benchmark::State& state, const char* probe)
 {
     const std::vector<std::string> vistrel{beside("probe_vistrel_startup"), files().Document(20)};
-    const std::vector<std::string> bare{beside("probe_bare_window")};
-    if (!run(vistrel) || !run(bare)) {  // also warms the disk cache
+    const std::vector<std::string> baseline{beside(probe), files().Document(20)};
+    if (!RunChild(vistrel) || !RunChild(baseline)) {  // also warms the disk cache
         state.SkipWithError("could not run the probes");
         return;
     }
     bool vistrelOk = true;
-    bool bareOk = true;
+    bool baselineOk = true;
     RunAlternating(
-        state, [&] { vistrelOk = run(vistrel); }, [&] { bareOk = run(bare); }, [&] { return vistrelOk && bareOk; });
+        state, [&] { vistrelOk = RunChild(vistrel); }, [&] { baselineOk = RunChild(baseline); },
+        [&] { return vistrelOk && baselineOk; });
 }
+
+// Beside a bare Qt main window painting one frame, for scale.
+void StartVistrel(benchmark::State& state) { StartBeside(state, "probe_bare_window"); }
 
 // Beside a plain Qt program showing the same kind of window: menus, toolbar, status
 // bar and an MDI area with one child painting the same list.
-void StartVistrelBesideComparableWindow(benchmark::State& state)
-{
-    const std::vector<std::string> vistrel{beside("probe_vistrel_startup"), files().Document(20)};
-    const std::vector<std::string> comparable{beside("probe_comparable_window"), files().Document(20)};
-    if (!run(vistrel) || !run(comparable)) {
-        state.SkipWithError("could not run the probes");
-        return;
-    }
-    bool vistrelOk = true;
-    bool comparableOk = true;
-    RunAlternating(
-        state, [&] { vistrelOk = run(vistrel); }, [&] { comparableOk = run(comparable); },
-        [&] { return vistrelOk && comparableOk; });
-}
+void StartVistrelBesideComparableWindow(benchmark::State& state) { StartBeside(state, "probe_comparable_window"); }
 
 // The probe's peak resident size in kB with one window on a document file, or one of
 // each kind with allKinds; 0 on failure.
 long peakKilobytes(const std::string& document, bool allKinds = false)
 {
     const QString out = QString::fromStdString(files().Path("peak.txt"));
-    setenv("VISTREL_PROBE_PEAK", out.toLocal8Bit().constData(), 1);
+    std::vector<std::string> environment{"VISTREL_PROBE_PEAK=" + out.toStdString()};
     if (allKinds)
-        setenv("VISTREL_PROBE_ALL_KINDS", "1", 1);
-    const bool ok = run({beside("probe_vistrel_startup"), document});
-    unsetenv("VISTREL_PROBE_PEAK");
-    unsetenv("VISTREL_PROBE_ALL_KINDS");
+        environment.push_back("VISTREL_PROBE_ALL_KINDS=1");
+    const bool ok = RunChild({beside("probe_vistrel_startup"), document}, environment);
     QFile file(out);
     return ok && file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ').front().toLong() : 0;
 }
