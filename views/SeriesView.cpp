@@ -3,6 +3,7 @@
 #include "document/VistrelDoc.h"
 #include "framework/application/WinApp.h"
 #include "framework/core/DigitGroups.h"
+#include "framework/core/VirtualKeys.h"
 #include "framework/dialogs/DataExchange.h"
 #include "framework/documents/DocTemplate.h"
 #include "framework/windows/FrameWnd.h"
@@ -107,6 +108,29 @@ std::string CSeriesView::GetAccessibleDescription() const { return "Num of pairs
 CPoint CSeriesView::ToDrawing(CPoint client) const { return client + GetScrollPosition(); }
 
 std::string CSeriesView::RangeText() const { return AfxMinMaxIntText(MinimumValue(), MaximumValue()); }
+
+std::int64_t CSeriesView::KeyFocusEntry(UINT nFlags) const
+{
+    const std::int64_t n = m_values.GetSize();
+    if ((nFlags & (MK_CONTROL | MK_ALT)) != 0 || n == 0)
+        return -1;
+    return std::clamp<std::int64_t>(GetFocusEntry(), 0, n - 1);
+}
+
+bool CSeriesView::MoveFocusByKey(UINT nChar, std::int64_t at, UINT next, UINT previous)
+{
+    if (nChar == next)
+        SetFocusEntry(at + 1);
+    else if (nChar == previous)
+        SetFocusEntry(at - 1);
+    else if (nChar == VK_HOME)
+        SetFocusEntry(0);
+    else if (nChar == VK_END)
+        SetFocusEntry(m_values.GetSize() - 1);
+    else
+        return false;
+    return true;
+}
 
 namespace {
 // The application's templates of the window kinds, or none.

@@ -68,6 +68,12 @@ protected:
     CPoint ToDrawing(CPoint client) const;
     // The message that refuses a value outside the edit limits.
     std::string RangeText() const;
+    // The entry that a key acts on: the focus entry within the series; -1 when the key
+    // is not for the entries (Ctrl or Alt held, or no entry).
+    std::int64_t KeyFocusEntry(UINT nFlags) const;
+    // Moves the focus entry from at by a key: next and previous one step, Home and End
+    // to the ends. Returns whether the key was one of them.
+    bool MoveFocusByKey(UINT nChar, std::int64_t at, UINT next, UINT previous);
 
 private:
     void openInNewWindow(CDocTemplate* pTemplate);

@@ -158,23 +158,12 @@ void CChartView::SetValue(std::int64_t i, std::int64_t value)
 
 bool CChartView::OnKeyDown(UINT nChar, UINT nFlags)
 {
-    if ((nFlags & (MK_CONTROL | MK_ALT)) != 0)
+    const std::int64_t at = KeyFocusEntry(nFlags);
+    if (at < 0)
         return false;
-    const std::int64_t n = m_values.GetSize();
-    if (n == 0)
-        return false;
-    const std::int64_t at = std::clamp<std::int64_t>(GetFocusEntry(), 0, n - 1);
-    const UINT next = EntriesRunUpwards() ? VK_UP : VK_RIGHT;
-    const UINT previous = EntriesRunUpwards() ? VK_DOWN : VK_LEFT;
-    if (nChar == next)
-        SetFocusEntry(at + 1);
-    else if (nChar == previous)
-        SetFocusEntry(at - 1);
-    else if (nChar == VK_HOME)
-        SetFocusEntry(0);
-    else if (nChar == VK_END)
-        SetFocusEntry(n - 1);
-    else if (nChar == VK_ADD || nChar == VK_OEM_PLUS)
+    if (MoveFocusByKey(nChar, at, EntriesRunUpwards() ? VK_UP : VK_RIGHT, EntriesRunUpwards() ? VK_DOWN : VK_LEFT))
+        return true;
+    if (nChar == VK_ADD || nChar == VK_OEM_PLUS)
         Act(at, Action::Increase);
     else if (nChar == VK_SUBTRACT || nChar == VK_OEM_MINUS)
         Act(at, Action::Decrease);

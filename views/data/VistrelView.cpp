@@ -245,20 +245,15 @@ void CVistrelView::SetValue(std::int64_t i, std::int64_t value)
 
 bool CVistrelView::OnKeyDown(UINT nChar, UINT nFlags)
 {
-    if ((nFlags & (MK_CONTROL | MK_ALT)) != 0)
+    const std::int64_t at = KeyFocusEntry(nFlags);
+    if (at < 0)
         return false;
-    const std::int64_t n = m_values.GetSize();
-    if (n == 0)
+    if (MoveFocusByKey(nChar, at, VK_DOWN, VK_UP))
+        return true;
+    if (nChar != VK_RETURN)
         return false;
-    const std::int64_t at = std::clamp<std::int64_t>(GetFocusEntry(), 0, n - 1);
-    switch (nChar) {
-    case VK_DOWN: SetFocusEntry(at + 1); return true;
-    case VK_UP: SetFocusEntry(at - 1); return true;
-    case VK_HOME: SetFocusEntry(0); return true;
-    case VK_END: SetFocusEntry(n - 1); return true;
-    case VK_RETURN: Act(at, Action::Edit); return true;
-    default: return false;
-    }
+    Act(at, Action::Edit);
+    return true;
 }
 
 CRect CVistrelView::GetFocusMarkRect(std::int64_t i) const { return m_entries.Rect(i); }
