@@ -45,6 +45,7 @@ struct CCsvLayout {
     int columns = 0;       // the table's columns; 1 for one value a line; the cells of one line
     int valueColumn = 0;   // the column read, from 1; 1 for one value a line, 0 for one line
     bool columnChosen = false;  // the column was named by the caller (--column), not told from the file
+    std::string column;         // the column asked for (--column) as given, trimmed; empty if none
     Label label = Label::none;  // the table's first column (told even when a column was chosen)
     bool labelsQuoted = false;  // the first label was quoted, as R quotes its row names
     bool valuesQuoted = false;  // the first value was quoted

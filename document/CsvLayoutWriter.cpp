@@ -20,10 +20,9 @@ std::string quoted(const std::string& text, bool quote) { return quote ? "\"" + 
 // back in the layout as the series written under it: the reader tells a header, its
 // separator and the shape from those lines and what follows them, and what Save drops
 // (comments between the values, the lines of other columns) can change that. Tried with
-// no value and with two, read as a reload reads the file.
+// no value and with two, read as a reload reads the file: with the column asked for.
 bool readsBack(const CCsvLayout& layout)
 {
-    const std::string column = layout.columnChosen ? std::to_string(layout.valueColumn) : std::string();
     CArray<std::int32_t> two;
     two.Add(1);
     two.Add(2);
@@ -32,7 +31,7 @@ bool readsBack(const CCsvLayout& layout)
         QBuffer device(&text);
         device.open(QIODevice::WriteOnly);
         CArray<std::int32_t> values;
-        CCsvParser parser(values, column);
+        CCsvParser parser(values, layout.column);
         if (!CCsvLayoutWriter::Write(device, sample, layout))
             return false;
         parser.Feed(text.constData(), std::size_t(text.size()));

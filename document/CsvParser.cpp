@@ -77,6 +77,7 @@ CCsvParser::CCsvParser(CArray<std::int32_t>& values, std::string column) : m_val
     if (!m_column.empty() && m_column.size() <= 9
         && std::all_of(m_column.begin(), m_column.end(), [](unsigned char c) { return isDigit(c); }))
         m_columnNumber = std::stoi(m_column);
+    m_layout.column = m_column;
 }
 
 bool CCsvParser::Feed(const char* data, std::size_t size)
