@@ -133,14 +133,13 @@ bool CVistrelDoc::StoreFile(QIODevice& file, const std::string& path)
 BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
 {
     std::string why;
-    if (m_csvLayout && CCsvFile::IsCsvPath(path) && AfxAbsolutePath(path) == GetPathName()
-        && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why)) {
+    const bool rewritten = m_csvLayout && CCsvFile::IsCsvPath(path) && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why);
+    if (rewritten && AfxAbsolutePath(path) == GetPathName()) {
         AfxMessageBox("Saving over " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + " would lose " + why
                           + ", which Vistrel does not keep. Save the series under another name with Save As.",
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
-    const bool rewritten = m_csvLayout && CCsvFile::IsCsvPath(path) && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why);
     if (!CDocument::OnSaveDocument(path))
         return FALSE;
     // Written as a plain X,Y table: that is the file's layout from now on.
