@@ -106,3 +106,29 @@ table_origin() {
     }
     END { endRun(); if (best < 0) exit 1; print left + 25, best - 50 }'
 }
+
+# Runs the rest of the calling case on a session bus of its own with the accessibility
+# bus started and enabled, or skips the case where that cannot run. Call it first, as
+# start_atspi_bus "$0" "what the case is"; the case runs again under dbus-run-session.
+start_atspi_bus() {
+  local script=$1 what=$2
+  skip_case() { echo "e2e: $what skipped: $*"; exit 0; }
+  command -v dbus-run-session > /dev/null || skip_case "no dbus-run-session"
+  [ -x /usr/libexec/at-spi-bus-launcher ] || skip_case "no at-spi-bus-launcher"
+  /usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip_case "no python3-pyatspi"
+  if [ -z "${E2E_IN_BUS:-}" ]; then
+    E2E_IN_BUS=1 exec dbus-run-session -- bash "$script"
+  fi
+  /usr/libexec/at-spi-bus-launcher --launch-immediately > "$E2E_WORK/atspi.log" 2>&1 &
+  atspi_bus_pid=$!
+  trap 'kill "$atspi_bus_pid" 2> /dev/null || true' EXIT
+  local _
+  for _ in $(seq 50); do
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+         string:org.a11y.Status string:IsEnabled variant:boolean:true > /dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  skip_case "the accessibility bus did not start"
+}

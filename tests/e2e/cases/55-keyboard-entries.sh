@@ -6,28 +6,7 @@
 # edits. Ctrl+S then saves exactly that. Skipped where the accessibility bus cannot run.
 source "$(dirname "$0")/../lib.sh"
 
-skip() { echo "e2e: keyboard entries skipped: $*"; exit 0; }
-command -v dbus-run-session > /dev/null || skip "no dbus-run-session"
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "no at-spi-bus-launcher"
-/usr/bin/python3 -c 'import pyatspi' 2> /dev/null || skip "no python3-pyatspi"
-
-if [ -z "${E2E_IN_BUS:-}" ]; then
-  E2E_IN_BUS=1 exec dbus-run-session -- bash "$0"
-fi
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$E2E_WORK/atspi.log" 2>&1 &
-bus_pid=$!
-trap 'kill "$bus_pid" 2> /dev/null || true' EXIT
-enabled=""
-for _ in $(seq 50); do
-  if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-       string:org.a11y.Status string:IsEnabled variant:boolean:true > /dev/null 2>&1; then
-    enabled=1
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$enabled" ] || skip "the accessibility bus did not start"
+start_atspi_bus "$0" "keyboard entries"
 
 doc="$E2E_WORK/keys.cc"
 # Three entries: 5, 7, 2.
