@@ -385,6 +385,10 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     // tells it: only lines of one cell are plain.
     if (m_separator == 0 && columns > 1)
         return 0;
+    // A separator that a plain value can hold (a sep= line may name a digit or '-') is
+    // split the long way, which looks for it before it reads a number.
+    if (isDigit(splitter) || splitter == '-')
+        return 0;
     const char* const end = p + n;
     // A value: '-' and up to nine digits (within 32 bits whatever they are).
     const auto value = [end](const char*& q, std::int32_t& v) {

@@ -181,6 +181,9 @@ TEST_P(CsvBad, IsRefusedNamingTheFileLineAndCellOrTheColumns)
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CsvBad,
     ::testing::Values(
+        // A digit named as the separator splits the cells before any number is read.
+        BadCase{"DigitAsTheSeparator", "sep=1\n213\n51314\n",
+                "values.csv, line 3, cell 3: \"4\" is one cell too many for a table of 2 columns.", "2"},
         BadCase{"OneBeyondTheTop", "1\n2147483648\n",
                 "values.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
         BadCase{"OneBelowTheBottom", "-2147483649",
