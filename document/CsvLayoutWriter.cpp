@@ -5,6 +5,8 @@
 #include <QBuffer>
 #include <QIODevice>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
@@ -16,29 +18,40 @@ bool countingLabel(CCsvLayout::Label label)
 
 std::string quoted(const std::string& text, bool quote) { return quote ? "\"" + text + "\"" : text; }
 
-// Whether what is kept of the lines before the values (title, header, comments) reads
-// back in the layout as the series written under it: the reader tells a header, its
-// separator and the shape from those lines and what follows them, and what Save drops
-// (comments between the values, the lines of other columns) can change that. Tried with
-// no value and with two, read as a reload reads the file: with the column asked for.
-bool readsBack(const CCsvLayout& layout)
+// Whether the sample, written in the layout, reads back as itself under the same lines
+// (sep=, title, header) as the layout's, read as a reload reads the file: with the column
+// asked for. The reader tells a header, its separator and the shape from the lines before
+// the values and from what follows them, and what Save drops (empty lines, comments
+// between the values, the lines of other columns) can change that.
+bool readsBack(const CCsvLayout& layout, std::initializer_list<std::int32_t> sample)
 {
-    CArray<std::int32_t> two;
-    two.Add(1);
-    two.Add(2);
-    for (const CArray<std::int32_t>& sample : {CArray<std::int32_t>(), two}) {
-        QByteArray text;
-        QBuffer device(&text);
-        device.open(QIODevice::WriteOnly);
-        CArray<std::int32_t> values;
-        CCsvParser parser(values, layout.column);
-        if (!CCsvLayoutWriter::Write(device, sample, layout))
-            return false;
-        parser.Feed(text.constData(), std::size_t(text.size()));
-        if (!parser.Finish() || !(values == sample))
-            return false;
-    }
-    return true;
+    CArray<std::int32_t> written;
+    for (const std::int32_t v : sample)
+        written.Add(v);
+    QByteArray text;
+    QBuffer device(&text);
+    device.open(QIODevice::WriteOnly);
+    if (!CCsvLayoutWriter::Write(device, written, layout))
+        return false;
+    CArray<std::int32_t> values;
+    CCsvParser parser(values, layout.column);
+    parser.Feed(text.constData(), std::size_t(text.size()));
+    const CCsvLayout& read = parser.Layout();
+    return parser.Finish() && values == written && read.separatorLine == layout.separatorLine
+        && read.titleLine == layout.titleLine && read.hasHeader == layout.hasHeader
+        && read.headerLine == layout.headerLine;
+}
+
+// Why the layout's lines around the values, or its separator, do not read back; empty
+// when they do. Tried with no value, two, and two that hold every digit and a sign.
+std::string whyNotReadBack(const CCsvLayout& layout)
+{
+    if (!readsBack(layout, {}) || !readsBack(layout, {1, 2}))
+        return "lines around its values";
+    // A sep= line may name a byte that values are written with.
+    if (!readsBack(layout, {-1234567890, 1234567890}))
+        return "values that hold its separator \"" + std::string(1, layout.separator) + "\"";
+    return std::string();
 }
 
 } // namespace
@@ -50,10 +63,8 @@ bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
     // column counts.
     if (layout.shape != Shape::table || layout.columns <= 1
         || (layout.columns == 2 && layout.valueColumn == 2 && countingLabel(layout.label))) {
-        if (readsBack(layout))
-            return true;
-        why = "lines around its values";
-        return false;
+        why = whyNotReadBack(layout);
+        return why.empty();
     }
     std::string lost;
     for (int c = 1; c <= layout.columns; ++c) {

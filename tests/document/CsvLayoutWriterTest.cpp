@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, CsvNoWriteBack,
     ::testing::Values(LossCase{"SensorLogColumnChosen", "time,temp,humidity\n1,20,55\n2,21,54\n", "temp",
                                "the columns time, humidity"},
-                      LossCase{"DateLabels", "Date,Value\n2024-01-01,3\n2024-01-02,4\n", "", "the column Date"}),
+                      LossCase{"DateLabels", "Date,Value\n2024-01-01,3\n2024-01-02,4\n", "", "the column Date"},
+                      // Without the empty line before it, the header would be read as
+                      // Excel's sep= line.
+                      LossCase{"HeaderLikeASepLine", "\nsep=7\n9\n", "", "lines around its values"},
+                      LossCase{"DigitAsTheSeparator", "sep=7\n9\n", "", "values that hold its separator \"7\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
