@@ -35,6 +35,13 @@ struct StatusBar : ::testing::Test {
         ASSERT_NE(frame, nullptr);
         AppFixture::ProcessEvents();
     }
+    // The pointer stays where a test left it, for the windows of the tests after it:
+    // it goes back to the client area, over no button.
+    void TearDown() override
+    {
+        if (frame != nullptr)
+            QTest::mouseMove(frame->GetMdiArea()->viewport(), QPoint(5, 5));
+    }
     std::string message() const { return frame->GetMessageText(); }
     // Points at an item of an open menu, as the mouse does.
     std::string promptOver(QMenu* menu, UINT id)
