@@ -8,6 +8,7 @@
 #include "framework/windows/View.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
 #include "views/SeriesView.h"
@@ -15,12 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 
-#include <unistd.h>
-
-#include <functional>
 #include <vector>
 
 namespace {
@@ -33,32 +29,8 @@ std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a)
     return v;
 }
 
-// Runs a shell command as a second process, with the files' folder as its working folder.
-void shell(const std::string& folder, const std::string& command)
-{
-    QProcess p;
-    p.setWorkingDirectory(QString::fromStdString(folder));
-    p.start("sh", {"-c", QString::fromStdString(command)});
-    ASSERT_TRUE(p.waitForFinished(10000));
-    ASSERT_EQ(p.exitCode(), 0) << command << ": " << p.readAllStandardError().toStdString();
-}
-
-// Lets events run until done() holds or ms pass; whether it held.
-bool waitFor(const std::function<bool()>& done, int ms = 3000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        usleep(2000);
-    }
-    return true;
-}
-
 // Lets the watcher see and settle whatever happened.
-void settle() { waitFor([] { return false; }, 3 * CDocFileWatcher::kSettleMs + 100); }
+void settle() { AppFixture::ProcessEventsUntil([] { return false; }, 3 * CDocFileWatcher::kSettleMs + 100); }
 
 // doc.dv (3, 0, 7) open in a data view and a bar chart.
 class FileWatchTest : public ::testing::Test {
@@ -109,16 +81,16 @@ class UnmodifiedDocumentReloads : public FileWatchTest, public ::testing::WithPa
 TEST_P(UnmodifiedDocumentReloads, EveryWindowShowsTheNewFileAndTheDocumentStaysUnmodified)
 {
     MessageBoxRecorder boxes;
-    shell(folder, GetParam().command);
-    ASSERT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); })) << valuesOf(doc->m_series).size();
+    RunShell(folder, GetParam().command);
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); })) << valuesOf(doc->m_series).size();
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(boxes.Texts().empty());
     // The watch is on the new file: a second change of any kind is seen as well.
     WriteBytes(app.Path("third.dv"), DocumentBytes({1, 2, 3, 4}));
-    shell(folder, "cp third.dv t.tmp && mv t.tmp doc.dv");
-    ASSERT_TRUE(waitFor([&] { return everyWindowShows({1, 2, 3, 4}); }));
-    shell(folder, "cp new.dv doc.dv");
-    ASSERT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); }));
+    RunShell(folder, "cp third.dv t.tmp && mv t.tmp doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({1, 2, 3, 4}); }));
+    RunShell(folder, "cp new.dv doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); }));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -137,14 +109,14 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
 {
     edit();
     MessageBoxRecorder boxes(QMessageBox::No);
-    shell(folder, "cp new.dv t.tmp && mv t.tmp doc.dv");
-    ASSERT_TRUE(waitFor([&] { return !boxes.Texts().empty(); }));
+    RunShell(folder, "cp new.dv t.tmp && mv t.tmp doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), CDocFileWatcher::ReloadQuestion(path));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk. Reload it and lose your changes?");
     EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
     EXPECT_TRUE(doc->IsModified());
     // The application active again, or the folder touched again: no second question.
-    shell(folder, "touch other.txt");
+    RunShell(folder, "touch other.txt");
     QApplication::setActiveWindow(nullptr);
     settle();
     EXPECT_EQ(boxes.Texts().size(), 1u);
@@ -155,7 +127,7 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
     EXPECT_EQ(boxes.Texts()[1].toStdString(), path + " has been changed on disk since it was opened. Save anyway?");
     EXPECT_EQ(ReadBytes(path), DocumentBytes({5, 6}));
     // Asked once: a further change asks nothing until the document is saved.
-    shell(folder, "cp doc.dv t.tmp && printf 'x' >> t.tmp && mv t.tmp doc.dv");
+    RunShell(folder, "cp doc.dv t.tmp && printf 'x' >> t.tmp && mv t.tmp doc.dv");
     settle();
     EXPECT_EQ(boxes.Texts().size(), 2u);
     EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
@@ -165,8 +137,8 @@ TEST_F(FileWatchTest, YesReloadsAndDropsTheChanges)
 {
     edit();
     MessageBoxRecorder boxes(QMessageBox::Yes);
-    shell(folder, "cp new.dv doc.dv");
-    ASSERT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); }));
+    RunShell(folder, "cp new.dv doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); }));
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_FALSE(doc->IsModified());
     // The file is the document's again: saving asks nothing.
@@ -179,13 +151,13 @@ TEST_F(FileWatchTest, YesReloadsAndDropsTheChanges)
 TEST_F(FileWatchTest, ARemovedFileLeavesTheDocumentOpenAndModified)
 {
     MessageBoxRecorder boxes(QMessageBox::No);
-    shell(folder, "rm doc.dv");
-    ASSERT_TRUE(waitFor([&] { return doc->IsModified() != FALSE; }));
+    RunShell(folder, "rm doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->IsModified() != FALSE; }));
     EXPECT_TRUE(everyWindowShows({3, 0, 7}));
     EXPECT_TRUE(boxes.Texts().empty());
     // Another file under the name later is a change to a modified document: asked.
-    shell(folder, "cp new.dv doc.dv");
-    ASSERT_TRUE(waitFor([&] { return !boxes.Texts().empty(); }));
+    RunShell(folder, "cp new.dv doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), CDocFileWatcher::ReloadQuestion(path));
     EXPECT_TRUE(everyWindowShows({3, 0, 7}));
 }
@@ -214,8 +186,8 @@ TEST_P(OwnSaves, TriggerNoReloadWhetherRenamedOrRewrittenInPlace)
     EXPECT_TRUE(boxes.Texts().empty());
     // Save As to another name watches the new file.
     ASSERT_TRUE(doc->DoSave(app.Path("other.dv")));
-    shell(folder, "cp new.dv other.dv");
-    EXPECT_TRUE(waitFor([&] { return everyWindowShows({5, 6}); }));
+    RunShell(folder, "cp new.dv other.dv");
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, OwnSaves, ::testing::Bool(),
@@ -226,8 +198,8 @@ TEST_F(FileWatchTest, AFileThatStaysUnreadableIsReportedOnceAndTheDocumentKeepsI
     MessageBoxRecorder boxes;
     // A count of 5 and one value: it ends too soon.
     WriteBytes(app.Path("bad.dv"), DocumentBytes({1, 2}).substr(0, 8).replace(0, 1, "\x05"));
-    shell(folder, "cp bad.dv doc.dv");
-    ASSERT_TRUE(waitFor([&] { return !boxes.Texts().empty(); }));
+    RunShell(folder, "cp bad.dv doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_NE(boxes.Texts()[0].toStdString().find("doc.dv"), std::string::npos) << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(everyWindowShows({3, 0, 7}));
@@ -241,10 +213,10 @@ TEST_F(FileWatchTest, AFileBeingWrittenIsReadOnceItIsWhole)
     MessageBoxRecorder boxes;
     // Half a file, then the rest a little later, as a slow writer leaves it.
     WriteBytes(app.Path("big.dv"), DocumentBytes({8, 8, 8, 8}));
-    shell(folder, "head -c 10 big.dv > doc.dv");
+    RunShell(folder, "head -c 10 big.dv > doc.dv");
     settle();
-    shell(folder, "cp big.dv doc.dv");
-    ASSERT_TRUE(waitFor([&] { return everyWindowShows({8, 8, 8, 8}); }));
+    RunShell(folder, "cp big.dv doc.dv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({8, 8, 8, 8}); }));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(boxes.Texts().empty());
 }
@@ -258,7 +230,7 @@ TEST(FileWatchNames, ANameThatIsNotUtf8IsWatchedToo)
     ASSERT_NE(doc, nullptr);
     WriteBytes(path + ".tmp", DocumentBytes({2, 3}));
     ASSERT_EQ(::rename((path + ".tmp").c_str(), path.c_str()), 0);
-    EXPECT_TRUE(waitFor([&] { return doc->m_series.GetSize() == 2; }, 3 * CDocFileWatcher::kPollMs));
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->m_series.GetSize() == 2; }, 3 * CDocFileWatcher::kPollMs));
     EXPECT_FALSE(doc->IsModified());
 }
 

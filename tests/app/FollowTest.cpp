@@ -7,46 +7,19 @@
 #include "framework/windows/View.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
 #include "views/SeriesView.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
-#include <functional>
 #include <vector>
 
 namespace {
 
 std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
-
-bool waitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        usleep(2000);
-    }
-    return true;
-}
-
-void shell(const std::string& folder, const std::string& command)
-{
-    QProcess p;
-    p.setWorkingDirectory(QString::fromStdString(folder));
-    p.start("sh", {"-c", QString::fromStdString(command)});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    ASSERT_EQ(p.exitCode(), 0) << command;
-}
 
 // Whether every window on the document shows n values, the last of them last.
 bool everyWindowHas(CVistrelDoc* doc, std::int64_t n, std::int32_t last)
@@ -86,8 +59,8 @@ TEST_P(FollowTest, AnotherProcessAppendsAndEveryWindowShowsItUnmodified)
     ASSERT_EQ(doc->GetViews().size(), 2u);
     EXPECT_EQ(app.MainFrame()->GetMessageText(), std::string("Following ") + GetParam().file);
 
-    shell(folder, GetParam().append);
-    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 2000, 2000); })) << doc->m_series.GetSize();
+    RunShell(folder, GetParam().append);
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2000, 2000); })) << doc->m_series.GetSize();
     EXPECT_EQ(doc->m_series[0], GetParam().firstValue);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(doc->IsFollowing());
@@ -95,8 +68,8 @@ TEST_P(FollowTest, AnotherProcessAppendsAndEveryWindowShowsItUnmodified)
     // Replaced by a shorter file: read again from the start.
     const bool document = doc->GetPathName().find(".dv") != std::string::npos;
     WriteBytes(folder + "/t.tmp", document ? DocumentBytes({7, 8}) : std::string(GetParam().start).substr(0, 4) == "X,Y\n" ? "X,Y\n1,7\n2,8\n" : "7\n8\n");
-    shell(folder, "mv t.tmp " + std::string(GetParam().file));
-    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 2, 8); })) << doc->m_series.GetSize();
+    RunShell(folder, "mv t.tmp " + std::string(GetParam().file));
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 8); })) << doc->m_series.GetSize();
     EXPECT_FALSE(doc->IsModified());
 
     // An edit stops the following, and the status bar says so.
@@ -131,16 +104,16 @@ TEST(FollowTruncation, ATruncatedFileIsReadAgainFromTheStart)
     ASSERT_TRUE(app.started);
     auto* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    ASSERT_TRUE(waitFor([&] { return everyWindowHas(doc, 4, 8); }));
-    shell(folder, "truncate -s 0 log.txt && printf '9\\n10\\n' >> log.txt");
-    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 2, 10); })) << doc->m_series.GetSize();
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 4, 8); }));
+    RunShell(folder, "truncate -s 0 log.txt && printf '9\\n10\\n' >> log.txt");
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 10); })) << doc->m_series.GetSize();
     // Rewritten in place with as many bytes as before: other values, read from the start.
-    shell(folder, "printf '3\\n4\\n5\\n' > log.txt");
-    EXPECT_TRUE(waitFor([&] { return everyWindowHas(doc, 3, 5); })) << doc->m_series.GetSize();
+    RunShell(folder, "printf '3\\n4\\n5\\n' > log.txt");
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 5); })) << doc->m_series.GetSize();
     EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
     // A bad cell stops the following; the values read stay.
-    shell(folder, "printf 'x\\n' >> log.txt");
-    EXPECT_TRUE(waitFor([&] { return !doc->IsFollowing(); }));
+    RunShell(folder, "printf 'x\\n' >> log.txt");
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return !doc->IsFollowing(); }));
     EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
     AppFixture::ProcessEvents();
     EXPECT_NE(app.MainFrame()->GetMessageText().find("Stopped following log.txt: log.txt, line 4"), std::string::npos)

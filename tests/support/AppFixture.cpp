@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QSettings>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <unistd.h>
 
 AppFixture::AppFixture(std::vector<std::string> arguments, const std::string& newKind, const QString& settingsFolder)
     : m_buttonsAtStart(QGuiApplication::mouseButtons()), m_settingsFolder(settingsFolder.isEmpty() ? m_settings.path() : settingsFolder)
@@ -34,6 +36,19 @@ AppFixture::AppFixture(std::vector<std::string> arguments, const std::string& ne
     started = m_app->InitInstance() != FALSE;
     *pending = false;
     ProcessEvents();
+}
+
+bool AppFixture::ProcessEventsUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > ms)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        usleep(2000);
+    }
+    return true;
 }
 
 void AppFixture::ChooseNewKind(const std::string& kind, std::shared_ptr<bool> pending)

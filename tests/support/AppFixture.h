@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     CVistrelDoc* ActiveDocument() const;
     // Lets posted events, repaints and deferred deletions run.
     static void ProcessEvents();
+    // Lets events run until done() holds or ms pass, as the program's loop would; whether
+    // it held.
+    static bool ProcessEventsUntil(const std::function<bool()>& done, int ms = 5000);
     // A temporary folder for the test's files.
     std::string Path(const std::string& name) const;
     QString SettingsFolder() const { return m_settingsFolder; }

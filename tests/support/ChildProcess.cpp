@@ -1,5 +1,10 @@
 #include "tests/support/ChildProcess.h"
 
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,4 +35,13 @@ bool UnderAddressSanitizer()
 #else
     return false;
 #endif
+}
+
+void RunShell(const std::string& folder, const std::string& command)
+{
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(folder));
+    p.start("sh", {"-c", QString::fromStdString(command)});
+    ASSERT_TRUE(p.waitForFinished(20000)) << command;
+    ASSERT_EQ(p.exitCode(), 0) << command << ": " << p.readAllStandardError().toStdString();
 }
