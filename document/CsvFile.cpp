@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -20,12 +21,22 @@ constexpr std::size_t kChunk = 64 * 1024;
 
 std::string nameOf(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
 
-// Adds the lines and the digits of the bytes to the counts.
-void countBytes(const char* bytes, qint64 n, std::int64_t& lines, std::int64_t& digits)
+// The lines of the file from its start, or -1 when it cannot be read.
+std::int64_t countLines(QFile& file)
 {
-    for (qint64 i = 0; i < n; ++i) {
-        lines += bytes[i] == '\n';
-        digits += unsigned(bytes[i] - '0') < 10u;
+    if (!file.seek(0))
+        return -1;
+    const std::unique_ptr<char[]> buffer(new char[kChunk]);
+    std::int64_t lines = 0;
+    char last = '\n';
+    for (;;) {
+        const qint64 n = file.read(buffer.get(), kChunk);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return lines + (last != '\n');
+        lines += std::count(buffer.get(), buffer.get() + n, '\n');
+        last = buffer[std::size_t(n - 1)];
     }
 }
 
@@ -59,72 +70,49 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
 bool CCsvFile::Read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
                     const std::string& column, CCsvLayout* layout)
 {
-    std::int64_t lines = 0;
     try {
-        return read(file, path, values, error, column, layout, lines);
+        return read(file, path, values, error, column, layout);
     } catch (const std::bad_alloc&) {
-        // The text holds the values, but memory cannot.
+        // The text holds the values, but memory cannot: the lines are counted now, with
+        // the values let go, to say how large the file is.
         values.RemoveAll();
-        error = nameOf(path) + ": not enough memory to open a file of " + AfxGroupDigits(lines) + " lines.";
+        const std::int64_t lines = countLines(file);
+        error = nameOf(path) + ": not enough memory to open "
+            + (lines < 0 ? std::string("the file.") : "a file of " + AfxGroupDigits(lines) + " lines.");
         return false;
     }
 }
 
 bool CCsvFile::read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
-                    const std::string& column, CCsvLayout* layout, std::int64_t& textLines)
+                    const std::string& column, CCsvLayout* layout)
 {
     values.RemoveAll();
-    auto readError = [&] {
-        values.RemoveAll();
-        error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
-        return false;
-    };
-    // Room for the values of a text of one value, or one X,Y pair, a line: no more than
-    // its lines, nor than its digits. Reading such a long file then grows no array by
-    // copying, and a file of empty lines takes nothing; rows of several values grow as
-    // they come. A file that ends within the first piece is counted and parsed from it,
-    // read once; a longer one is counted first and read again from the start.
+    // Read once, in pieces. The values of the first piece foretell those of the file by
+    // its size, and room for them and a sixteenth more is made at once: a long file of
+    // even lines then grows no array by copying, and a file of empty lines takes
+    // nothing. Where later lines hold more values, the array grows as they come.
     const std::unique_ptr<char[]> buffer(new char[kChunk]);
-    qint64 held = file.read(buffer.get(), kChunk);
-    if (held < 0)
-        return readError();
-    bool whole = false;
-    if (held < qint64(kChunk)) {
-        const qint64 more = file.read(buffer.get() + held, qint64(kChunk) - held);
-        if (more < 0)
-            return readError();
-        whole = more == 0;
-        held += more;
-    }
-    std::int64_t lines = 1, digits = 0;
-    char last = held > 0 ? buffer[std::size_t(held - 1)] : '\n';
-    countBytes(buffer.get(), held, lines, digits);
-    if (!whole) {
-        for (;;) {
-            const qint64 n = file.read(buffer.get(), kChunk);
-            if (n < 0)
-                return readError();
-            if (n == 0)
-                break;
-            last = buffer[std::size_t(n - 1)];
-            countBytes(buffer.get(), n, lines, digits);
-        }
-        if (!file.seek(0))
-            return readError();
-        held = 0;
-    }
-    textLines = lines - (last == '\n');
+    const qint64 size = file.size() - file.pos();
+    qint64 taken = 0;
     CCsvParser parser(values, column);
-    values.Reserve(std::min(lines, digits));
-    if (whole) {
-        parser.Feed(buffer.get(), std::size_t(held));
-    } else {
-        for (;;) {
-            const qint64 n = file.read(buffer.get(), kChunk);
-            if (n < 0)
-                return readError();
-            if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))
-                break;
+    for (bool foretold = false;;) {
+        const qint64 n = file.read(buffer.get(), kChunk);
+        if (n < 0) {
+            values.RemoveAll();
+            error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
+            return false;
+        }
+        if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))
+            break;
+        taken += n;
+        if (!foretold && taken < size) {
+            foretold = true;
+            const double room = double(values.GetSize()) * double(size) / double(taken) * (17.0 / 16.0) + 1.0;
+            try {
+                values.Reserve(std::int64_t(std::min(room, double(std::numeric_limits<std::int32_t>::max()))));
+            } catch (const std::bad_alloc&) {
+                // The room foretold is a help, not a need: the values may still fit.
+            }
         }
     }
     const bool finished = parser.Finish();

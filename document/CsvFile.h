@@ -36,8 +36,7 @@ public:
     static bool WriteTable(QIODevice& device, const CArray<std::int32_t>& values);
 
 private:
-    // Read, with the count of the text's lines once they are known, for the message of
-    // a text that memory cannot hold.
+    // Read, but for a text that memory cannot hold.
     static bool read(QFile& file, const std::string& path, CArray<std::int32_t>& values, std::string& error,
-                     const std::string& column, CCsvLayout* layout, std::int64_t& lines);
+                     const std::string& column, CCsvLayout* layout);
 };

@@ -412,11 +412,44 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     const char* taken = p;
     std::int64_t lines = 0;
     std::int64_t nextX = m_nextX;
+    const auto keep = [&](std::int32_t y) {
+        run[held++] = y;
+        --room;
+        if (held == kRun) {
+            m_values.Append(run, std::int64_t(held));
+            held = 0;
+        }
+    };
+    // One value a line, the loop of most long files. While 16 bytes are left, a line
+    // (a sign, at most nine digits and a line end of at most two bytes) ends within the
+    // piece, and no byte is checked against its end.
+    if (!table && n > 16) {
+        for (const char* const last = end - 16; room > 0 && taken < last;) {
+            const char* q = taken + (*taken == '-');
+            std::uint32_t r = std::uint32_t((unsigned char)*q - '0');
+            if (r > 9)
+                break;
+            const char* const nine = q + 9;
+            for (++q; q < nine && isDigit((unsigned char)*q); ++q)
+                r = r * 10 + std::uint32_t(*q - '0');
+            if (*q == '\r')
+                q += 1 + (q[1] == '\n');
+            else if (*q == '\n')
+                ++q;
+            else
+                break;  // ten digits, or another byte
+            keep(std::int32_t(*taken == '-' ? 0u - r : r));
+            ++lines;
+            taken = q;
+        }
+        // Its lines end within the piece: no CR waits for an LF.
+        if (lines > 0)
+            m_afterCR = false;
+    }
     while (room > 0 && taken < end) {
         const char* q = taken;
         std::int32_t y = 0;
         if (!table) {
-            // One value a line: the loop of most long files.
             if (!value(q, y))
                 break;
         } else {
@@ -456,12 +489,7 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
         }
         if (q >= end || !isLineEnd((unsigned char)*q))
             break;
-        run[held++] = y;
-        --room;
-        if (held == kRun) {
-            m_values.Append(run, std::int64_t(held));
-            held = 0;
-        }
+        keep(y);
         // CRLF is one line end; a CR at the end of the piece waits for what follows.
         m_afterCR = *q++ == '\r';
         if (m_afterCR && q < end && *q == '\n') {

@@ -184,6 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A digit named as the separator splits the cells before any number is read.
         BadCase{"DigitAsTheSeparator", "sep=1\n213\n51314\n",
                 "values.csv, line 3, cell 3: \"4\" is one cell too many for a table of 2 columns.", "2"},
+        // A line that ends in CR, then plain lines read in one run: each counts once.
+        BadCase{"LinesAfterACarriageReturn", "994\r0\n\n9\n2\r99\n03,3\n\n\n\n",
+                "values.csv, line 7, cell 2: \"3\" is one cell too many where each line holds one value."},
         BadCase{"OneBeyondTheTop", "1\n2147483648\n",
                 "values.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
         BadCase{"OneBelowTheBottom", "-2147483649",
