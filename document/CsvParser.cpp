@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::size_t kHeld = 64 * 1024;  // the most of a line held before its separator is known
-constexpr std::int64_t kExponentCap = 100000000;
 
 std::string at(std::int64_t line, int cell) { return "line " + std::to_string(line) + ", cell " + std::to_string(cell); }
 
@@ -341,7 +340,7 @@ std::size_t CCsvParser::tokenize(const char* data, std::size_t size)
         case State::afterQuoted:
             // Text after the closing quote: the cell is no number.
             showByte(c, true);
-            m_num = Num::bad;
+            m_number.Spoil();
             ++i;
             continue;
         default:
@@ -514,22 +513,8 @@ void CCsvParser::beginCell(unsigned char first)
     m_length = 0;
     m_trimmed = 0;
     m_quoted = false;
-    m_num = Num::start;
     m_firstContent = first == '"' ? 0 : first;
-    m_negative = false;
-    m_nonzero = false;
-    m_mantissa = 0;
-    m_span = 0;
-    m_mantissaDigits = 0;
-    m_zeros = 0;
-    m_fractionDigits = 0;
-    m_exponent = 0;
-    m_exponentNegative = false;
-    m_point = false;
-    m_hasExponent = false;
-    m_upperCaseE = false;
-    m_exponentSign = false;
-    m_exponentDigits = 0;
+    m_number.Begin();
 }
 
 [[gnu::always_inline]] inline void CCsvParser::showByte(unsigned char c, bool content)
@@ -541,101 +526,12 @@ void CCsvParser::beginCell(unsigned char first)
         m_trimmed = m_length;
 }
 
-// One byte of a cell's text into its number: a sign, digits with a point among them, an
-// exponent; blanks before and after.
+// One byte of a cell's text into its number.
 [[gnu::always_inline]] inline void CCsvParser::cellByte(unsigned char c)
 {
-    const bool blank = c == ' ' || c == '\t';
-    if (m_firstContent == 0 && !blank)
+    if (m_firstContent == 0 && c != ' ' && c != '\t')
         m_firstContent = c;
-    const unsigned d = c - unsigned('0');
-    switch (m_num) {
-    case Num::start:
-        if (blank)
-            return;
-        if (c == '+' || c == '-') {
-            m_negative = c == '-';
-            m_num = Num::sign;
-            return;
-        }
-        [[fallthrough]];
-    case Num::sign:
-    case Num::integer:
-        if (d < 10) {
-            m_num = Num::integer;
-            break;
-        }
-        if (c == '.') {
-            m_num = Num::fraction;
-            m_point = true;
-            return;
-        }
-        if ((c == 'e' || c == 'E') && m_num == Num::integer) {
-            m_num = Num::mark;
-            m_hasExponent = true;
-            m_upperCaseE = c == 'E';
-            return;
-        }
-        m_num = blank && m_num == Num::integer ? Num::end : Num::bad;
-        return;
-    case Num::fraction:
-        if (d < 10) {
-            ++m_fractionDigits;
-            break;
-        }
-        if ((c == 'e' || c == 'E') && m_mantissaDigits > 0) {
-            m_num = Num::mark;
-            m_hasExponent = true;
-            m_upperCaseE = c == 'E';
-            return;
-        }
-        m_num = blank && m_mantissaDigits > 0 ? Num::end : Num::bad;
-        return;
-    case Num::mark:
-        if (c == '+' || c == '-') {
-            m_exponentNegative = c == '-';
-            m_exponentSign = true;
-            m_num = Num::expSign;
-            return;
-        }
-        [[fallthrough]];
-    case Num::expSign:
-    case Num::exponent:
-        if (d < 10) {
-            m_num = Num::exponent;
-            ++m_exponentDigits;
-            m_exponent = std::min(m_exponent * 10 + d, kExponentCap);
-            return;
-        }
-        m_num = blank && m_num == Num::exponent ? Num::end : Num::bad;
-        return;
-    case Num::end:
-        if (!blank)
-            m_num = Num::bad;
-        return;
-    case Num::bad:
-        return;
-    }
-    // A digit of the mantissa: zeros after the last other digit wait, since only a
-    // digit that follows them makes them part of the digits kept.
-    ++m_mantissaDigits;
-    if (d == 0) {
-        m_zeros += m_nonzero;
-        return;
-    }
-    if (!m_nonzero) {
-        m_nonzero = true;
-        m_mantissa = d;
-        m_span = 1;
-    } else if (m_span + m_zeros + 1 <= 19) {
-        for (std::int64_t z = 0; z < m_zeros; ++z)
-            m_mantissa *= 10;
-        m_mantissa = m_mantissa * 10 + d;
-        m_span += int(m_zeros) + 1;
-    } else {
-        m_span = 20;  // more than any 32-bit value has
-    }
-    m_zeros = 0;
+    m_number.Take(c);
 }
 
 void CCsvParser::emptyCell()
@@ -649,34 +545,8 @@ void CCsvParser::endCell()
 {
     const int index = ++m_cells;
     m_lastFilledCell = index;
-    Kind kind = Kind::text;
-    std::int32_t value = 0;
-    const bool complete = m_num == Num::integer || m_num == Num::fraction || m_num == Num::exponent || m_num == Num::end;
-    if (complete && m_mantissaDigits > 0) {
-        if (!m_nonzero) {
-            kind = Kind::number;
-        } else {
-            // The value is the digits kept times ten to the power of scale.
-            const std::int64_t scale = m_zeros - m_fractionDigits + (m_exponentNegative ? -m_exponent : m_exponent);
-            if (scale < 0) {
-                kind = Kind::fraction;
-            } else if (m_span + scale > 10) {
-                kind = Kind::outOfRange;
-            } else {
-                std::uint64_t magnitude = m_mantissa;
-                for (std::int64_t s = 0; s < scale; ++s)
-                    magnitude *= 10;
-                const std::uint64_t limit = m_negative ? std::uint64_t(1) << 31 : (std::uint64_t(1) << 31) - 1;
-                if (magnitude <= limit) {
-                    kind = Kind::number;
-                    value = m_negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude);
-                } else {
-                    kind = Kind::outOfRange;
-                }
-            }
-        }
-    }
-    takeCell(index, kind, value);
+    const CCsvNumber::Result number = m_number.Read();
+    takeCell(index, number.kind, number.value);
 }
 
 void CCsvParser::lineEnd(unsigned char c)
@@ -1135,12 +1005,11 @@ CCsvParser::Cell CCsvParser::record(int index, Kind kind, std::int32_t value) co
     cell.value = value;
     cell.quoted = m_quoted;
     cell.shown = cellText();
-    cell.notation = m_hasExponent ? CCsvLayout::Notation::scientific
-                                  : m_point ? CCsvLayout::Notation::fixed : CCsvLayout::Notation::plain;
-    cell.decimals = int(std::min<std::int64_t>(m_fractionDigits, 100));
-    cell.upperCaseE = m_upperCaseE;
-    cell.exponentSign = m_exponentSign;
-    cell.exponentDigits = m_exponentDigits;
+    cell.notation = m_number.Notation();
+    cell.decimals = m_number.Decimals();
+    cell.upperCaseE = m_number.UpperCaseE();
+    cell.exponentSign = m_number.ExponentSign();
+    cell.exponentDigits = m_number.ExponentDigits();
     return cell;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "document/CsvLayout.h"
+#include "document/CsvNumber.h"
 #include "framework/core/Array.h"
 
 #include <array>
@@ -82,8 +83,7 @@ private:
         afterQuoted     // after the closing quote
     };
     enum class Shape : std::uint8_t { start, afterHeader, firstData, list, table };
-    enum class Kind : std::uint8_t { number, outOfRange, fraction, text };
-    enum class Num : std::uint8_t { start, sign, integer, fraction, mark, expSign, exponent, end, bad };
+    using Kind = CCsvNumber::Kind;
 
     // A cell of the first line of values that the decisions at its end need.
     struct Cell {
@@ -183,21 +183,7 @@ private:
     std::int64_t m_cellLine = 1;
     bool m_quoted = false;
     unsigned char m_firstContent = 0;  // the first byte of its text that is not a blank, or 0
-    Num m_num = Num::start;
-    bool m_negative = false;
-    bool m_nonzero = false;        // a digit other than 0 seen
-    std::uint64_t m_mantissa = 0;  // the digits from the first to the last that is not 0
-    int m_span = 0;                // how many those are (20: more than 19)
-    std::int64_t m_mantissaDigits = 0;
-    std::int64_t m_zeros = 0;      // zeros after the last digit that is not 0
-    std::int64_t m_fractionDigits = 0;
-    std::int64_t m_exponent = 0;
-    bool m_exponentNegative = false;
-    bool m_point = false;
-    bool m_hasExponent = false;
-    bool m_upperCaseE = false;
-    bool m_exponentSign = false;
-    int m_exponentDigits = 0;
+    CCsvNumber m_number;
 
     // The shape of the text, told from its first lines.
     Shape m_shape = Shape::start;

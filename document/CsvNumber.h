@@ -1,0 +1,157 @@
+#pragma once
+#include "document/CsvLayout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// The text of one cell read as a whole number, a byte at a time, keeping nothing of the
+// text: a sign, digits with a point among them, an exponent, blanks before and after
+// (5, +5, -5, 5.0, 5., 5e0, 0.5e1, 5.000000000000000000e+00). Of the digits no more are
+// kept than a 64-bit number holds, so a long text costs nothing, and the number tells
+// one beyond 32 bits or with a fraction from a text that is no number at all.
+class CCsvNumber {
+public:
+    enum class Kind : std::uint8_t { number, outOfRange, fraction, text };
+    struct Result {
+        Kind kind = Kind::text;
+        std::int32_t value = 0;  // for a number
+    };
+
+    // Starts a new cell.
+    void Begin() { *this = CCsvNumber(); }
+    // The cell's next byte.
+    void Take(unsigned char c);
+    // Makes the cell no number, whatever follows (text after a closing quote).
+    void Spoil() { m_state = State::bad; }
+    // What the bytes taken are.
+    Result Read() const;
+
+    // How the number was written, so that others can be written alike.
+    CCsvLayout::Notation Notation() const;
+    int Decimals() const { return int(std::min<std::int64_t>(m_fractionDigits, 100)); }
+    bool UpperCaseE() const { return m_upperCaseE; }
+    bool ExponentSign() const { return m_exponentSign; }
+    int ExponentDigits() const { return m_exponentDigits; }
+
+private:
+    enum class State : std::uint8_t { start, sign, integer, fraction, mark, expSign, exponent, end, bad };
+    static constexpr std::int64_t kExponentCap = 100000000;
+
+    void takeMantissaDigit(unsigned d);
+
+    State m_state = State::start;
+    bool m_negative = false;
+    bool m_nonzero = false;        // a digit other than 0 seen
+    std::uint64_t m_mantissa = 0;  // the digits from the first to the last that is not 0
+    int m_span = 0;                // how many those are (20: more than 19)
+    std::int64_t m_mantissaDigits = 0;
+    std::int64_t m_zeros = 0;      // zeros after the last digit that is not 0
+    std::int64_t m_fractionDigits = 0;
+    std::int64_t m_exponent = 0;
+    bool m_exponentNegative = false;
+    bool m_point = false;
+    bool m_hasExponent = false;
+    bool m_upperCaseE = false;
+    bool m_exponentSign = false;
+    int m_exponentDigits = 0;
+};
+
+// Defined here, as the reader takes every byte of a cell through it.
+inline void CCsvNumber::Take(unsigned char c)
+{
+    const bool blank = c == ' ' || c == '\t';
+    const unsigned d = c - unsigned('0');
+    switch (m_state) {
+    case State::start:
+        if (blank)
+            return;
+        if (c == '+' || c == '-') {
+            m_negative = c == '-';
+            m_state = State::sign;
+            return;
+        }
+        [[fallthrough]];
+    case State::sign:
+    case State::integer:
+        if (d < 10) {
+            m_state = State::integer;
+            takeMantissaDigit(d);
+            return;
+        }
+        if (c == '.') {
+            m_state = State::fraction;
+            m_point = true;
+            return;
+        }
+        if ((c == 'e' || c == 'E') && m_state == State::integer) {
+            m_state = State::mark;
+            m_hasExponent = true;
+            m_upperCaseE = c == 'E';
+            return;
+        }
+        m_state = blank && m_state == State::integer ? State::end : State::bad;
+        return;
+    case State::fraction:
+        if (d < 10) {
+            ++m_fractionDigits;
+            takeMantissaDigit(d);
+            return;
+        }
+        if ((c == 'e' || c == 'E') && m_mantissaDigits > 0) {
+            m_state = State::mark;
+            m_hasExponent = true;
+            m_upperCaseE = c == 'E';
+            return;
+        }
+        m_state = blank && m_mantissaDigits > 0 ? State::end : State::bad;
+        return;
+    case State::mark:
+        if (c == '+' || c == '-') {
+            m_exponentNegative = c == '-';
+            m_exponentSign = true;
+            m_state = State::expSign;
+            return;
+        }
+        [[fallthrough]];
+    case State::expSign:
+    case State::exponent:
+        if (d < 10) {
+            m_state = State::exponent;
+            ++m_exponentDigits;
+            m_exponent = std::min(m_exponent * 10 + d, kExponentCap);
+            return;
+        }
+        m_state = blank && m_state == State::exponent ? State::end : State::bad;
+        return;
+    case State::end:
+        if (!blank)
+            m_state = State::bad;
+        return;
+    case State::bad:
+        return;
+    }
+}
+
+// A digit of the mantissa: zeros after the last other digit wait, since only a digit that
+// follows them makes them part of the digits kept.
+inline void CCsvNumber::takeMantissaDigit(unsigned d)
+{
+    ++m_mantissaDigits;
+    if (d == 0) {
+        m_zeros += m_nonzero;
+        return;
+    }
+    if (!m_nonzero) {
+        m_nonzero = true;
+        m_mantissa = d;
+        m_span = 1;
+    } else if (m_span + m_zeros + 1 <= 19) {
+        for (std::int64_t z = 0; z < m_zeros; ++z)
+            m_mantissa *= 10;
+        m_mantissa = m_mantissa * 10 + d;
+        m_span += int(m_zeros) + 1;
+    } else {
+        m_span = 20;  // more than any 32-bit value has
+    }
+    m_zeros = 0;
+}
