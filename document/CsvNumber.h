@@ -56,8 +56,8 @@ private:
     int m_exponentDigits = 0;
 };
 
-// Defined here, as the reader takes every byte of a cell through it.
-inline void CCsvNumber::Take(unsigned char c)
+// Defined here and always inline, as the reader takes every byte of a cell through it.
+[[gnu::always_inline]] inline void CCsvNumber::Take(unsigned char c)
 {
     const bool blank = c == ' ' || c == '\t';
     const unsigned d = c - unsigned('0');

@@ -14,6 +14,42 @@ std::string at(std::int64_t line, int cell) { return "line " + std::to_string(li
 bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 bool isDigit(unsigned char c) { return unsigned(c - '0') < 10u; }
 
+// Whether the line that begins the bytes ends within them holding no quote and none of
+// the bytes that may separate cells (tab, semicolon, comma).
+bool tellsNoSeparator(const char* data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; ++i) {
+        switch (data[i]) {
+        case '\n':
+        case '\r':
+            return true;
+        case '"':
+        case '\t':
+        case ';':
+        case ',':
+            return false;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// Whether the cell from cell up to its end (a quote, a line end or where splits says)
+// holds a whole number within 32 bits in any notation, read as a cell is read byte by
+// byte; q is left at its end, v is the number.
+template <class Splits>
+[[gnu::noinline]] bool wholeNumberCell(const char* cell, const char* end, const Splits& splits, const char*& q,
+                                       std::int32_t& v)
+{
+    CCsvNumber number;
+    for (q = cell; q < end && *q != '"' && !isLineEnd((unsigned char)*q) && !splits((unsigned char)*q); ++q)
+        number.Take((unsigned char)*q);
+    const CCsvNumber::Result read = number.Read();
+    v = read.value;
+    return read.kind == CCsvNumber::Kind::number && q < end && *q != '"';
+}
+
 std::string lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -129,6 +165,11 @@ void CCsvParser::process(const char* data, std::size_t size)
                     i += taken;
                     continue;
                 }
+            // A line after the first (which may be a sep= line) that ends within the
+            // bytes with no quote and no byte that tells a separator would be held and
+            // then read unchanged: it is read at once.
+            if (m_separator == 0 && !m_lineSniffed && m_line > 1 && tellsNoSeparator(data + i, size - i))
+                m_lineSniffed = true;
             if (m_separator == 0 && !m_lineSniffed) {
                 m_sniffing = true;
                 m_sniffQuoted = false;
@@ -364,13 +405,13 @@ std::size_t CCsvParser::tokenize(const char* data, std::size_t size)
     return i;
 }
 
-// Most lines of a long file are plain: digits alone or, in a table, cells of digits and
-// of anything but quotes between single separators, with the value and a counting first
-// column in digits. Such lines, as far as they run whole within this piece, are taken
-// here with their line ends, as the cell-by-cell steps would take them; anything else
-// (signs other than '-', blanks around cells, ten digits or more, an X out of turn, a
-// line cut by the piece's end) goes the long way, which also words the refusals.
-// Returns the bytes taken.
+// Most lines of a long file are plain: a value alone or, in a table, cells of anything
+// but quotes between single separators, with the value a whole number and a counting
+// first column in digits. Such lines, as far as they run whole within this piece, are
+// taken here with their line ends, as the cell-by-cell steps would take them; anything
+// else (quotes, blanks that begin a row, a value that is no whole number within 32 bits,
+// an X out of turn, a line cut by the piece's end) goes the long way, which also words
+// the refusals. Returns the bytes taken.
 std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
 {
     const bool table = m_shape == Shape::table;
@@ -389,8 +430,12 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     if (isDigit(splitter) || splitter == '-')
         return 0;
     const char* const end = p + n;
-    // A value: '-' and up to nine digits (within 32 bits whatever they are).
-    const auto value = [end](const char*& q, std::int32_t& v) {
+    const auto splits = [blanks, splitter](unsigned char b) { return blanks ? b == ' ' || b == '\t' : b == splitter; };
+    // A value, taken up to where its cell ends: mostly '-' and up to nine digits (within
+    // 32 bits whatever they are); otherwise a whole number in any other notation ("5.0",
+    // "+5", numpy's "5.000000000000000000e+00"), read as the long way reads a cell.
+    const auto value = [end, &splits](const char*& q, std::int32_t& v) {
+        const char* const cell = q;
         const bool negative = q < end && *q == '-';
         q += negative;
         const char* const from = q;
@@ -398,9 +443,10 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
         for (; q < end && isDigit((unsigned char)*q); ++q)
             r = r * 10 + std::uint32_t(*q - '0');
         v = std::int32_t(negative ? 0u - r : r);
-        return q > from && q - from <= 9;
+        if (q > from && q - from <= 9 && (q >= end || isLineEnd((unsigned char)*q) || splits((unsigned char)*q)))
+            return true;
+        return q < end && *q != '"' && wholeNumberCell(cell, end, splits, q, v);
     };
-    const auto splits = [blanks, splitter](unsigned char b) { return blanks ? b == ' ' || b == '\t' : b == splitter; };
     // The values go to the array a run at a time, not one call a value. The document's
     // count is a 32-bit number: a value that would pass it goes the long way, which
     // refuses it.
@@ -436,7 +482,7 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
             else if (*q == '\n')
                 ++q;
             else
-                break;  // ten digits, or another byte
+                break;  // ten digits, another notation, or another byte
             keep(std::int32_t(*taken == '-' ? 0u - r : r));
             ++lines;
             taken = q;

@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"BlanksAroundNumbers", "  3 ,  0 ,7  \n", {3, 0, 7}},
         GoodCase{"BlanksAroundAList", " 3 \n  0\n7  \n", {3, 0, 7}},
         GoodCase{"TrailingSeparators", "3,\n4,,\n5,\n", {3, 4, 5}},
+        // Lines of no separator before the one that tells it.
+        GoodCase{"SeparatorToldByALaterLine", "5.0\n6.0\n7.0,\n8e0,\n", {5, 6, 7, 8}},
         GoodCase{"EmptyLinesAnywhere", "\n\n3\n\n \n4\n\n", {3, 4}},
         GoodCase{"LineOfSeparatorsOnly", "3\n,,\n4\n", {3, 4}},
         GoodCase{"CommentLines", "# made by hand\n5\n  # another\n#\n7\n## end\n", {5, 7}},
@@ -197,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BeyondInNotation", "5\n2.147483648e9\n",
                 "values.csv, line 2, cell 1: \"2.147483648e9\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
         BadCase{"Fraction", "3\n1.5\n", "values.csv, line 2, cell 1: \"1.5\" is not a whole number."},
+        BadCase{"FractionAfterZeros", "3.0\n1.005\n", "values.csv, line 2, cell 1: \"1.005\" is not a whole number."},
         BadCase{"FractionInNotation", "3\n1.25e1\n", "values.csv, line 2, cell 1: \"1.25e1\" is not a whole number."},
         BadCase{"TinyFraction", "3\n5e-400000000000\n", "values.csv, line 2, cell 1: \"5e-400000000000\" is not a whole number."},
         BadCase{"ExponentWithoutDigits", "3\n5e\n", "values.csv, line 2, cell 1: \"5e\" is not a whole number."},
