@@ -21,6 +21,9 @@ public:
     void Begin() { *this = CCsvNumber(); }
     // The cell's next byte.
     void Take(unsigned char c);
+    // The digits from p on (before end) that go on the mantissa just begun, taken as Take
+    // would take them; returns where they end.
+    const char* TakeDigits(const char* p, const char* end);
     // Makes the cell no number, whatever follows (text after a closing quote).
     void Spoil() { m_state = State::bad; }
     // What the bytes taken are.
@@ -130,6 +133,18 @@ private:
     case State::bad:
         return;
     }
+}
+
+inline const char* CCsvNumber::TakeDigits(const char* p, const char* end)
+{
+    if (m_state != State::integer && m_state != State::fraction)
+        return p;
+    const bool fraction = m_state == State::fraction;
+    for (unsigned d; p < end && (d = unsigned((unsigned char)*p) - '0') < 10; ++p) {
+        m_fractionDigits += fraction;
+        takeMantissaDigit(d);
+    }
+    return p;
 }
 
 // A digit of the mantissa: zeros after the last other digit wait, since only a digit that

@@ -43,8 +43,11 @@ template <class Splits>
                                        std::int32_t& v)
 {
     CCsvNumber number;
-    for (q = cell; q < end && *q != '"' && !isLineEnd((unsigned char)*q) && !splits((unsigned char)*q); ++q)
-        number.Take((unsigned char)*q);
+    // Digits end no cell: the quick way takes no separator that is one.
+    for (q = cell; q < end && *q != '"' && !isLineEnd((unsigned char)*q) && !splits((unsigned char)*q);) {
+        number.Take((unsigned char)*q++);
+        q = number.TakeDigits(q, end);
+    }
     const CCsvNumber::Result read = number.Read();
     v = read.value;
     return read.kind == CCsvNumber::Kind::number && q < end && *q != '"';
