@@ -1,8 +1,10 @@
 // Reading a CSV file of values beside a plain reader of the same text, taking turns: the
 // whole file read at once and parsed with std::from_chars into a vector reserved from its
-// line count. Both read one value per line and the X,Y table that vistrel-render writes; the
-// counters give each one's peak memory above its start, measured in a child process,
-// beside the memory the values themselves take.
+// line count. Both read one value per line, the X,Y table that vistrel-render writes, and
+// one value a line as numpy's savetxt writes it ("5.000000000000000000e+00", which the
+// plain reader reads as a double and checks is whole); the counters give each one's peak
+// memory above its start, measured in a child process, beside the memory the values
+// themselves take.
 
 #include "bench/Alternating.h"
 #include "bench/BenchFiles.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -27,7 +30,9 @@
 
 namespace {
 
-enum Shape { onePerLine = 0, table = 1 };
+enum Shape { onePerLine = 0, table = 1, scientific = 2 };
+
+const char* const kShapeNames[] = {"", "-table", "-scientific"};
 
 BenchFiles& files()
 {
@@ -37,7 +42,7 @@ BenchFiles& files()
 
 std::string csvFile(std::int64_t n, Shape shape)
 {
-    const std::string path = files().Path("values-" + std::to_string(n) + (shape == table ? "-table" : "") + ".csv");
+    const std::string path = files().Path("values-" + std::to_string(n) + kShapeNames[shape] + ".csv");
     if (QFile::exists(QString::fromStdString(path)))
         return path;
     std::string text = shape == table ? "X,Y\n" : "Value\n";
@@ -49,7 +54,8 @@ std::string csvFile(std::int64_t n, Shape shape)
             end = std::to_chars(end, end + 19, std::int64_t(i + 1)).ptr;
             *end++ = ',';
         }
-        end = std::to_chars(end, end + 11, values[i]).ptr;
+        end = shape == scientific ? std::to_chars(end, end + 32, double(values[i]), std::chars_format::scientific, 18).ptr
+                                  : std::to_chars(end, end + 11, values[i]).ptr;
         *end++ = '\n';
         text.append(line, end);
     }
@@ -87,7 +93,16 @@ bool plainRead(const std::string& path, Shape shape, std::vector<std::int32_t>& 
             p = r.ptr + 1;
         }
         std::int32_t v = 0;
-        const auto r = std::from_chars(p, end, v);
+        std::from_chars_result r{};
+        if (shape == scientific) {
+            double d = 0;
+            r = std::from_chars(p, end, d);
+            if (d != std::trunc(d) || d < -2147483648.0 || d > 2147483647.0)
+                return false;
+            v = std::int32_t(d);
+        } else {
+            r = std::from_chars(p, end, v);
+        }
         if (r.ec != std::errc() || (r.ptr != end && *r.ptr != '\n'))
             return false;
         values.push_back(v);
@@ -194,7 +209,7 @@ void CsvRead(benchmark::State& state)
 int main(int argc, char** argv)
 {
     for (const std::int64_t n : {std::int64_t(1000), std::int64_t(1000000), std::int64_t(10000000)})
-        for (const Shape shape : {onePerLine, table})
+        for (const Shape shape : {onePerLine, table, scientific})
             benchmark::RegisterBenchmark("CsvRead", CsvRead)->Args({n, shape})->UseManualTime()->Unit(benchmark::kMillisecond);
     AddRatio("CsvRead", "PlainCsvRead", 2.0);
     return RunBenchmarks(argc, argv, false);
