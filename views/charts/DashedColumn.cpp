@@ -7,6 +7,35 @@
 
 namespace {
 
+// A segment of the walk within the clip rows, from previous to r after one in
+// lastDirection (1 down, 2 up), the pattern at offset, as segment() works it out: the
+// table rows [t, ts) from the table's first row base, the class of its dashes (its
+// direction and phase) and the pattern's offset after it. Without branches on the
+// direction, which a walk up and down changes at random.
+struct ClipStep {
+    bool up;
+    std::int64_t t, ts;
+    std::int64_t cls;
+    int next;
+};
+
+inline ClipStep clipStep(std::int64_t r, std::int64_t previous, int lastDirection, int offset, const int* rowMod,
+                         int length, std::int64_t base)
+{
+    const bool up = r < previous;
+    const std::int64_t y = up ? r : previous + (lastDirection == 2 ? 1 : 0);
+    const std::int64_t ys = up ? previous + (lastDirection == 1 ? 1 : 0) : r;
+    const std::int64_t t = y - base, ts = ys - base;
+    int deltaMod = rowMod[ts] - rowMod[t];
+    deltaMod += deltaMod < 0 ? length : 0;
+    int next = offset + deltaMod;
+    next -= next >= length ? length : 0;
+    const int q0 = up ? (next == 0 ? 0 : length - next) : offset;
+    int shift = q0 - rowMod[t];
+    shift += shift < 0 ? length : 0;
+    return {up, t, ts, (up ? length : 0) + shift, next};
+}
+
 // Whether the pixel whose centre lies at position q + 1/2 of a pattern (lengths, dash
 // first) falls on a dash.
 bool onDash(const std::vector<int>& pattern, int q)
@@ -79,8 +108,7 @@ std::int64_t DashedColumn::addWithinClip(const std::int32_t* rows, std::int64_t 
     // While the stroker knows its last pixel and no segment is cut, a segment's rows and
     // phase follow from its ends and the direction before it alone, as segment() works
     // them out: downwards [a, b), from a + 1 after an upward segment; upwards [b, a),
-    // to a + 1 after a downward one. Written without branches on the direction, which a
-    // walk up and down changes at random.
+    // to a + 1 after a downward one (clipStep).
     if (!m_lastKnown || m_previous < m_clipTop || m_previous > m_clipBottom)
         return 0;
     const std::int32_t low = m_clipTop, high = m_clipBottom;
@@ -97,25 +125,15 @@ std::int64_t DashedColumn::addWithinClip(const std::int32_t* rows, std::int64_t 
         const std::int64_t r = rows[i];
         if (r < low || r > high)
             break;
-        const bool up = r < previous, same = r == previous;
-        const std::int64_t y = up ? r : previous + (lastDirection == 2 ? 1 : 0);
-        const std::int64_t ys = up ? previous + (lastDirection == 1 ? 1 : 0) : r;
-        const std::int64_t t = y - m_base, ts = ys - m_base;
-        int deltaMod = rowMod[ts] - rowMod[t];
-        deltaMod += deltaMod < 0 ? length : 0;
-        int next = offset + deltaMod;
-        next -= next >= length ? length : 0;
-        const int q0 = up ? (next == 0 ? 0 : length - next) : offset;
-        int shift = q0 - rowMod[t];
-        shift += shift < 0 ? length : 0;
-        const std::int64_t cls = (up ? length : 0) + shift;
-        const std::int64_t from = same ? spare : cls * stride + t;
-        const std::int64_t to = same ? spare : cls * stride + std::max(ts, t + 1);
+        const bool same = r == previous;
+        const ClipStep step = clipStep(r, previous, lastDirection, offset, rowMod, length, m_base);
+        const std::int64_t from = same ? spare : step.cls * stride + step.t;
+        const std::int64_t to = same ? spare : step.cls * stride + std::max(step.ts, step.t + 1);
         ++starts[from];
         --starts[to];
-        offset = same ? offset : next;
-        lastRow = same ? lastRow : (up ? r : r - 1);
-        lastDirection = same ? lastDirection : (up ? 2 : 1);
+        offset = same ? offset : step.next;
+        lastRow = same ? lastRow : (step.up ? r : r - 1);
+        lastDirection = same ? lastDirection : (step.up ? 2 : 1);
         previous = r;
     }
     m_previous = std::int32_t(previous);
@@ -328,23 +346,11 @@ bool DashedColumn::Final(const std::vector<std::int32_t>& rows, std::int32_t sho
             if (to == from)
                 continue;
             // As addWithinClip steps it.
-            const std::int64_t r = rows[to];
-            const bool up = r < previous;
-            const std::int64_t y = up ? r : previous + (lastDirection == 2 ? 1 : 0);
-            const std::int64_t ys = up ? previous + (lastDirection == 1 ? 1 : 0) : r;
-            const std::size_t t = std::size_t(y - m_base), ts = std::size_t(ys - m_base);
-            int deltaMod = m_rowMod[ts] - m_rowMod[t];
-            deltaMod += deltaMod < 0 ? m_length : 0;
-            int next = offset + deltaMod;
-            next -= next >= m_length ? m_length : 0;
-            const int q0 = up ? (next == 0 ? 0 : m_length - next) : offset;
-            int shift = q0 - m_rowMod[t];
-            shift += shift < 0 ? m_length : 0;
-            const std::size_t cls = std::size_t((up ? m_length : 0) + shift);
-            const std::int32_t* count = changes.data() + cls * stride;
-            if (count[std::max(ts, t + 1)] != count[t])
+            const ClipStep step = clipStep(rows[to], previous, lastDirection, offset, m_rowMod.data(), m_length, m_base);
+            const std::int32_t* count = changes.data() + std::size_t(step.cls) * stride;
+            if (count[std::max(step.ts, step.t + 1)] != count[step.t])
                 return false;
-            const std::size_t following = stateOf(to, up ? 2 : 1, next);
+            const std::size_t following = stateOf(to, step.up ? 2 : 1, step.next);
             if (seen[following] == 0) {
                 seen[following] = 1;
                 pending.push_back(following);
