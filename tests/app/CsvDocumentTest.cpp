@@ -12,6 +12,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ValuesOf.h"
 #include "views/SeriesView.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +31,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a)
-{
-    std::vector<std::int32_t> v;
-    for (std::int64_t i = 0; i < a.GetSize(); ++i)
-        v.push_back(a[i]);
-    return v;
-}
 
 std::string viewClassOf(CView* view) { return view ? view->GetRuntimeClass()->m_lpszClassName : "none"; }
 
@@ -61,7 +54,7 @@ TEST_P(CsvCommandLine, OpensTheFileInTheKindOfWindowAsked)
     ASSERT_TRUE(app.started);
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 1, 4, 1, 5}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 1, 4, 1, 5}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), GetParam().viewClass);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetTitle(), "data.csv");
@@ -152,7 +145,7 @@ TEST(CsvDocument, FileOpensFifthFilterListsCsvAndTextFiles)
     EXPECT_EQ(patterns, QStringList({"*.csv", "*.txt"}));
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{7, 8}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{7, 8}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), "CVistrelView");
 }
 
@@ -228,7 +221,7 @@ TEST(CsvDocument, AChangedCsvFileReloadsAndIsCheckedBeforeSave)
     timer.start();
     while (doc->m_series.GetSize() != 3 && timer.elapsed() < 3000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{4, 5, 6}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{4, 5, 6}));
     EXPECT_FALSE(doc->IsModified());
 
     // Changed again behind an edit: Save asks before writing over it.
@@ -253,7 +246,7 @@ TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
     ASSERT_TRUE(app.started);
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), "CBarChartView");
     // Save would drop the other columns: it says so and writes nothing.
     doc->m_series.SetAt(0, 30);
@@ -293,7 +286,7 @@ TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)
     WriteBytes(path, "2\n4\n");
     CVistrelDoc* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{2, 4}));
     ASSERT_FALSE(app.App().GetRecentFileList()->Entries().empty());
     EXPECT_EQ(app.App().GetRecentFileList()->Entries().front(), path);
     doc->m_series.Add(6);
@@ -305,7 +298,7 @@ TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)
     // The recent entry opens it again, as CSV.
     app.MainFrame()->ExecuteCommand(ID_FILE_MRU_FILE1);
     ASSERT_NE(app.ActiveDocument(), nullptr);
-    EXPECT_EQ(valuesOf(app.ActiveDocument()->m_series), (std::vector<std::int32_t>{2, 4, 6}));
+    EXPECT_EQ(ValuesOf(app.ActiveDocument()->m_series), (std::vector<std::int32_t>{2, 4, 6}));
 }
 
 } // namespace

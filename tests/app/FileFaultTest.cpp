@@ -6,6 +6,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/ValuesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -58,8 +59,6 @@ std::optional<std::string> readFile(const std::string& path)
         return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-std::vector<std::int32_t> valuesOf(const CVistrelDoc& doc) { return {doc.m_series.begin(), doc.m_series.end()}; }
 
 QStringList folderListing(const std::string& path)
 {
@@ -141,7 +140,7 @@ protected:
         for (int i = 0; i < 5000; ++i)
             doc->m_series.Add(i % 101);
         doc->SetModifiedFlag(TRUE);
-        edited = valuesOf(*doc);
+        edited = ValuesOf(doc->m_series);
     }
 
     void TearDown() override
@@ -154,7 +153,7 @@ protected:
     // The document is still the edited, unsaved one at its old place.
     void expectDocumentUnchanged()
     {
-        EXPECT_EQ(valuesOf(*doc), edited);
+        EXPECT_EQ(ValuesOf(doc->m_series), edited);
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(doc->GetPathName(), QFileInfo(QString::fromStdString(oldPath)).absoluteFilePath().toStdString());
         EXPECT_EQ(doc->GetTitle(), "old.dv");
@@ -304,7 +303,7 @@ TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesIt
     EXPECT_FALSE(readFile(torn).has_value()) << "the other process saw a partly written file";
     for (const QString& text : boxes.Texts())
         EXPECT_TRUE(text.endsWith("has been changed on disk since it was opened. Save anyway?")) << text.toStdString();
-    EXPECT_EQ(valuesOf(*doc), edited);
+    EXPECT_EQ(ValuesOf(doc->m_series), edited);
 }
 
 struct OpenFault {
@@ -424,7 +423,7 @@ TEST_F(FileFaultTest, OpeningAFileWhoseSaveDidNotFinishSaysOnceWhereItsOldBytesA
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0].toStdString(),
               "A save of " + whole + " did not finish; the file as it was before is kept in " + kept + ".");
-    EXPECT_EQ(valuesOf(*torn), (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(ValuesOf(torn->m_series), (std::vector<std::int32_t>{4, 5}));
     // Opened again, the file's window comes forward without a word.
     EXPECT_EQ(app.App().OpenDocumentFile(path), torn);
     EXPECT_EQ(boxes.Texts().size(), 1u);

@@ -11,6 +11,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ValuesOf.h"
 #include "views/SeriesView.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a)
-{
-    std::vector<std::int32_t> v;
-    for (std::int64_t i = 0; i < a.GetSize(); ++i)
-        v.push_back(a[i]);
-    return v;
-}
 
 // Lets the watcher see and settle whatever happened.
 void settle() { AppFixture::ProcessEventsUntil([] { return false; }, 3 * CDocFileWatcher::kSettleMs + 100); }
@@ -51,10 +44,10 @@ protected:
     // Whether the document and each of its views hold these values.
     bool everyWindowShows(const std::vector<std::int32_t>& values) const
     {
-        if (valuesOf(doc->m_series) != values)
+        if (ValuesOf(doc->m_series) != values)
             return false;
         for (CView* view : doc->GetViews())
-            if (valuesOf(dynamic_cast<CSeriesView*>(view)->m_values) != values)
+            if (ValuesOf(dynamic_cast<CSeriesView*>(view)->m_values) != values)
                 return false;
         return true;
     }
@@ -82,7 +75,7 @@ TEST_P(UnmodifiedDocumentReloads, EveryWindowShowsTheNewFileAndTheDocumentStaysU
 {
     MessageBoxRecorder boxes;
     RunShell(folder, GetParam().command);
-    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); })) << valuesOf(doc->m_series).size();
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); })) << ValuesOf(doc->m_series).size();
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(boxes.Texts().empty());
     // The watch is on the new file: a second change of any kind is seen as well.
@@ -113,14 +106,14 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), CDocFileWatcher::ReloadQuestion(path));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk. Reload it and lose your changes?");
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
     EXPECT_TRUE(doc->IsModified());
     // The application active again, or the folder touched again: no second question.
     RunShell(folder, "touch other.txt");
     QApplication::setActiveWindow(nullptr);
     settle();
     EXPECT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
     // The check before Save still stands.
     EXPECT_FALSE(doc->DoFileSave());
     ASSERT_EQ(boxes.Texts().size(), 2u);
@@ -130,7 +123,7 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
     RunShell(folder, "cp doc.dv t.tmp && printf 'x' >> t.tmp && mv t.tmp doc.dv");
     settle();
     EXPECT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
 }
 
 TEST_F(FileWatchTest, YesReloadsAndDropsTheChanges)

@@ -9,6 +9,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestFiles.h"
+#include "tests/support/ValuesOf.h"
 #include "views/SeriesView.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int32_t> valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
 
 // Whether every window on the document shows n values, the last of them last.
 bool everyWindowHas(CVistrelDoc* doc, std::int64_t n, std::int32_t last)
@@ -110,11 +109,11 @@ TEST(FollowTruncation, ATruncatedFileIsReadAgainFromTheStart)
     // Rewritten in place with as many bytes as before: other values, read from the start.
     RunShell(folder, "printf '3\\n4\\n5\\n' > log.txt");
     EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 5); })) << doc->m_series.GetSize();
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
     // A bad cell stops the following; the values read stay.
     RunShell(folder, "printf 'x\\n' >> log.txt");
     EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return !doc->IsFollowing(); }));
-    EXPECT_EQ(valuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
     AppFixture::ProcessEvents();
     EXPECT_NE(app.MainFrame()->GetMessageText().find("Stopped following log.txt: log.txt, line 4"), std::string::npos)
         << app.MainFrame()->GetMessageText();

@@ -14,22 +14,9 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
-
-void writeSparseDocument(const std::string& path, std::int32_t count)
-{
-    {
-        std::ofstream out(path, std::ios::binary);
-        const std::uint32_t u = std::uint32_t(count);
-        const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char(u >> 24)};
-        out.write(bytes, 4);
-    }
-    ASSERT_EQ(truncate(path.c_str(), off_t(4) + off_t(4) * count), 0);
-}
 
 std::size_t documentCount(AppFixture& app)
 {
@@ -69,8 +56,8 @@ TEST(MemoryLimit, AFileThatMemoryCannotHoldIsRefusedAndTheOpenDocumentStays)
     const std::string folder = dir.path().toStdString();
     WriteBytes(folder + "/kept.dv", DocumentBytes({3, 0, 7}));
     // Both hold every value they count, as holes: 8 GiB and 400 MB of zeros.
-    writeSparseDocument(folder + "/huge.dv", 2147483647);
-    writeSparseDocument(folder + "/e8.bc", 100000000);
+    ASSERT_TRUE(WriteSparseDocument(folder + "/huge.dv", 2147483647));
+    ASSERT_TRUE(WriteSparseDocument(folder + "/e8.bc", 100000000));
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -3,6 +3,7 @@
 
 #include "document/CsvFile.h"
 #include "document/CsvParser.h"
+#include "tests/support/ValuesOf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@
 namespace {
 
 using Values = std::vector<std::int32_t>;
-
-Values valuesOf(const CArray<std::int32_t>& a) { return {a.begin(), a.end()}; }
 
 struct CsvFixture {
     QTemporaryDir dir;
@@ -48,7 +47,7 @@ bool parseBytewise(const std::string& text, const std::string& column, Values& v
     for (char c : text)
         parser.Feed(&c, 1);
     const bool ok = parser.Finish();
-    values = valuesOf(a);
+    values = ValuesOf(a);
     message = ok ? std::string() : parser.Message("values.csv");
     return ok;
 }
@@ -75,7 +74,7 @@ TEST_P(CsvGood, ReadsTheSeries)
     values.Add(99);  // replaced, not appended to
     std::string error;
     ASSERT_TRUE(CCsvFile::Read(path, values, error, c.column)) << error;
-    EXPECT_EQ(valuesOf(values), c.values);
+    EXPECT_EQ(ValuesOf(values), c.values);
 
     Values bytewise;
     ASSERT_TRUE(parseBytewise(c.text, c.column, bytewise, error)) << error;
@@ -285,7 +284,7 @@ TEST(CsvFile, WritesTheXYTableThatReadsBackAsTheSameSeries)
 
     CArray<std::int32_t> back;
     ASSERT_TRUE(CCsvFile::Read(files.Path("out.csv"), back, error)) << error;
-    EXPECT_EQ(valuesOf(back), valuesOf(values));
+    EXPECT_EQ(ValuesOf(back), ValuesOf(values));
 
     // An empty series is the header alone, and reads back empty.
     ASSERT_TRUE(CCsvFile::Write(files.Path("empty.csv"), CArray<std::int32_t>(), error)) << error;
@@ -340,7 +339,7 @@ TEST(CsvFile, ReadsFilesAboutThePieceSizeAndPlainRunsBrokenByOtherLines)
         CArray<std::int32_t> values;
         std::string error;
         ASSERT_TRUE(CCsvFile::Read(files.Write("piece.csv", t.text), values, error)) << error;
-        EXPECT_EQ(valuesOf(values), t.values) << t.text.size() << " bytes";
+        EXPECT_EQ(ValuesOf(values), t.values) << t.text.size() << " bytes";
     }
 }
 

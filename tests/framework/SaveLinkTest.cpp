@@ -85,10 +85,8 @@ TEST(SaveThroughLink, APlantedLinkFurtherAlongTheWalkIsRefusedByName)
 {
     QTemporaryDir dir;
     const std::string top = dir.path().toStdString();
-    ASSERT_EQ(chmod(top.c_str(), 0755), 0);
-    const std::string shared = top + "/tmp";
-    ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
-    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string shared = MakeSharedStickyFolder(top);
+    ASSERT_FALSE(shared.empty());
     const std::string victim = top + "/private.dv";
     WriteBytes(victim, "root's bytes");
     const std::string planted = shared + "/next.dv";

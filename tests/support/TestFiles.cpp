@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <fstream>
 #include <iterator>
 
@@ -25,6 +27,27 @@ std::string ReadBytes(const std::string& path)
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+bool WriteSparseDocument(const std::string& path, std::int32_t count)
+{
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::uint32_t u = std::uint32_t(count);
+        const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char(u >> 24)};
+        if (!out.write(bytes, 4))
+            return false;
+    }
+    return truncate(path.c_str(), off_t(4) + off_t(4) * count) == 0;
+}
+
+std::string MakeSharedStickyFolder(const std::string& top)
+{
+    const std::string shared = top + "/tmp";
+    // chmod after mkdir: the umask would take the bits for others away.
+    if (chmod(top.c_str(), 0755) != 0 || mkdir(shared.c_str(), 01777) != 0 || chmod(shared.c_str(), 01777) != 0)
+        return std::string();
+    return shared;
+}
 
 std::vector<std::string> NamesIn(const std::string& folder, bool hidden)
 {

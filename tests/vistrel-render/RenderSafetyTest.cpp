@@ -43,29 +43,14 @@ RunResult renderWithin(long long bytes, const QStringList& arguments)
     return run("prlimit", QStringList{"--as=" + QString::number(bytes), QStringLiteral(VISTREL_RENDER)} + arguments);
 }
 
-// A document whose count is count, followed by that many zero values as a hole: the file
-// holds them all (reading gives zeros) in a few blocks of the disk.
-void writeSparseDocument(const std::string& path, std::int32_t count)
-{
-    {
-        std::ofstream out(path, std::ios::binary);
-        const std::uint32_t u = std::uint32_t(count);
-        const char bytes[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char(u >> 24)};
-        out.write(bytes, 4);
-    }
-    ASSERT_EQ(truncate(path.c_str(), off_t(4) + off_t(4) * count), 0);
-}
-
 constexpr long long kLimit = 1500LL * 1000 * 1000;
 
 TEST(RenderLinks, AnOutputLinkThatAnotherUserPlantedInASharedFolderIsRefusedAndNothingIsWritten)
 {
     QTemporaryDir dir;
     const std::string top = dir.path().toStdString();
-    ASSERT_EQ(chmod(top.c_str(), 0755), 0);
-    const std::string shared = top + "/tmp";
-    ASSERT_EQ(mkdir(shared.c_str(), 01777), 0);
-    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string shared = MakeSharedStickyFolder(top);
+    ASSERT_FALSE(shared.empty());
     const std::string victim = top + "/root-only.dv";
     WriteBytes(victim, "root's bytes");
     ASSERT_EQ(chmod(victim.c_str(), 0600), 0);
@@ -124,7 +109,7 @@ protected:
 
 TEST_F(RenderMemory, ACountThatTheFileHoldsButMemoryCannotIsRefusedWithAMessage)
 {
-    writeSparseDocument(folder + "/huge.dv", 2147483647);
+    ASSERT_TRUE(WriteSparseDocument(folder + "/huge.dv", 2147483647));
     const RunResult result =
         renderWithin(kLimit, {QString::fromStdString(folder + "/huge.dv"), "-o", QString::fromStdString(folder + "/out.png")});
     EXPECT_EQ(result.exitCode, 1);
@@ -134,7 +119,7 @@ TEST_F(RenderMemory, ACountThatTheFileHoldsButMemoryCannotIsRefusedWithAMessage)
 
 TEST_F(RenderMemory, AHundredMillionValuesAreDrawnWithinTheLimitAndRefusedWithAMessageBelowIt)
 {
-    writeSparseDocument(folder + "/e8.bc", 100000000);
+    ASSERT_TRUE(WriteSparseDocument(folder + "/e8.bc", 100000000));
     const QStringList arguments{QString::fromStdString(folder + "/e8.bc"), "-o", QString::fromStdString(folder + "/out.png")};
     RunResult result = renderWithin(kLimit, arguments);
     EXPECT_EQ(result.exitCode, 0) << result.errors;
