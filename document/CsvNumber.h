@@ -76,30 +76,21 @@ private:
         [[fallthrough]];
     case State::sign:
     case State::integer:
+    case State::fraction:
         if (d < 10) {
-            m_state = State::integer;
+            if (m_state == State::fraction)
+                ++m_fractionDigits;
+            else
+                m_state = State::integer;
             takeMantissaDigit(d);
             return;
         }
-        if (c == '.') {
+        if (c == '.' && m_state != State::fraction) {
             m_state = State::fraction;
             m_point = true;
             return;
         }
-        if ((c == 'e' || c == 'E') && m_state == State::integer) {
-            m_state = State::mark;
-            m_hasExponent = true;
-            m_upperCaseE = c == 'E';
-            return;
-        }
-        m_state = blank && m_state == State::integer ? State::end : State::bad;
-        return;
-    case State::fraction:
-        if (d < 10) {
-            ++m_fractionDigits;
-            takeMantissaDigit(d);
-            return;
-        }
+        // An exponent, or blanks to the end, only after a digit.
         if ((c == 'e' || c == 'E') && m_mantissaDigits > 0) {
             m_state = State::mark;
             m_hasExponent = true;

@@ -832,16 +832,11 @@ void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int 
             refuse(line, at(line, chosen) + (chosen <= cells ? " is empty" : " is missing"));
             return;
         }
-        if (cell.kind != Kind::number) {
-            refuseCell(cell);
+        if (!beginTable(cell))
             return;
-        }
-        m_values.SetSize(1);  // keeps the room made for the values
-        m_values[0] = cell.value;
         m_shape = Shape::table;
         m_valueColumn = chosen;
         m_layout.columnChosen = true;
-        takeValueForm(cell);
         return;
     }
     if (filled == 1) {
@@ -934,13 +929,21 @@ void CCsvParser::becomeTable()
         refuse(m_firstDataLine, at(m_firstDataLine, 2) + " is empty");
         return;
     }
-    if (m_second.kind != Kind::number) {
-        refuseCell(m_second);
-        return;
+    beginTable(m_second);
+}
+
+// The table's values begin with the first row's cell of the series; false, refused, when
+// it holds no whole number.
+bool CCsvParser::beginTable(const Cell& cell)
+{
+    if (cell.kind != Kind::number) {
+        refuseCell(cell);
+        return false;
     }
     m_values.SetSize(1);  // keeps the room made for the values
-    m_values[0] = m_second.value;
-    takeValueForm(m_second);
+    m_values[0] = cell.value;
+    takeValueForm(cell);
+    return true;
 }
 
 void CCsvParser::endRow(std::int64_t line, int cells, bool gotLabel, bool gotValue)

@@ -129,6 +129,7 @@ private:
     void append(std::int32_t value, int cell);
     static CCsvLayout::Label labelOf(const Cell& cell);
     Cell record(int index, Kind kind, std::int32_t value) const;
+    bool beginTable(const Cell& cell);
     void takeValueForm(const Cell& cell);
     void refuse(std::int64_t line, const std::string& message);
     void refuseCell(const Cell& cell);
