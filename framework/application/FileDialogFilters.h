@@ -12,7 +12,6 @@ class CFileDialogFilters {
 public:
     explicit CFileDialogFilters(std::vector<std::string> filters);
 
-    const std::vector<std::string>& Filters() const { return m_filters; }
     // The patterns of filter i: "*.csv", "*.txt".
     std::vector<std::string> Patterns(std::size_t i) const;
     // Whether the file name of path matches one of filter i's patterns (in any case).

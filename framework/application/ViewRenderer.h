@@ -25,7 +25,6 @@ public:
 
     // Null when the class record does not make a view.
     CView* GetView() const { return m_pView; }
-    CSize GetClientSize() const { return m_client; }
 
     // Paints the whole client area at the painter's origin.
     void Paint(QPainter& painter) const;

@@ -28,7 +28,6 @@ public:
     int m_nCmdShow = 1;
 
     const std::string& GetAppName() const override;
-    const std::string& GetRegistryKey() const { return m_strRegistryKey; }
     void SetRegistryKey(const std::string& key);
     void LoadStdProfileSettings(unsigned nMaxMRU = 4);
 

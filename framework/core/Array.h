@@ -48,7 +48,6 @@ public:
 
     size_type GetSize() const { return m_size; }
     size_type GetCount() const { return GetSize(); }
-    size_type GetUpperBound() const { return GetSize() - 1; }
     bool IsEmpty() const { return m_size == 0; }
 
     const T& GetAt(size_type i) const { assert(valid(i)); return (*m_data)[std::size_t(i)]; }

@@ -24,7 +24,6 @@ struct CRect {
     constexpr CSize Size() const { return {Width(), Height()}; }
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
-    constexpr BOOL IsRectNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
 
     constexpr BOOL PtInRect(CPoint p) const
     {
@@ -50,10 +49,6 @@ struct CRect {
         right = clamp(std::int64_t(right) + dx);
         top = clamp(std::int64_t(top) - dy);
         bottom = clamp(std::int64_t(bottom) + dy);
-    }
-    constexpr void SetRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b)
-    {
-        left = l; top = t; right = r; bottom = b;
     }
     constexpr bool operator==(const CRect&) const = default;
 };

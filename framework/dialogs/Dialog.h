@@ -43,7 +43,6 @@ public:
     // Delivers a control notification; TRUE when a handler ran.
     BOOL OnCommand(UINT nID, UINT nCode);
     // Whether the dialog is exchanging data with its controls just now.
-    bool IsFillingControls() const { return m_nFilling > 0; }
 
 protected:
     // Called once the controls exist, before the dialog shows; fills the controls.

@@ -289,14 +289,6 @@ BOOL CDocument::DoSave(const std::string& path, BOOL bReplace)
     return TRUE;
 }
 
-void CDocument::OpenNewWindow(CFrameWnd* pOther)
-{
-    if (m_pDocTemplate == nullptr)
-        return;
-    if (CFrameWnd* frame = m_pDocTemplate->CreateNewFrame(this, pOther))
-        m_pDocTemplate->InitialUpdateFrame(frame, this);
-}
-
 void CDocument::OnFileClose()
 {
     if (!SaveModified())

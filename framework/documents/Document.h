@@ -81,7 +81,6 @@ public:
     BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
     BOOL DoFileSave();
     // Opens another window on the document through its template, of the kind of pOther.
-    void OpenNewWindow(CFrameWnd* pOther) override;
 
     void OnFileClose();
     void OnFileSave();

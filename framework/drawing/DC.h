@@ -38,7 +38,6 @@ public:
     const CBrush& GetCurrentBrush() const { return *m_pBrush; }
     bool HasStockObjectsSelected() const;
 
-    CPoint GetCurrentPosition() const { return m_position; }
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
     BOOL LineTo(int x, int y);

@@ -5,7 +5,6 @@
 class CGdiObject {
 public:
     virtual ~CGdiObject() = default;
-    bool IsCreated() const { return m_bCreated; }
     // Releases the object; a released object draws nothing until created again.
     BOOL DeleteObject() { const bool was = m_bCreated; m_bCreated = false; return was; }
 

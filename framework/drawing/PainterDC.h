@@ -28,7 +28,6 @@ public:
     // scale, where the line reaches Qt as it is; Unknown elsewhere.
     ColumnDashing GetColumnDashing(int x, int top, int bottom) const override;
     // The painter underneath, for drawing straight on it.
-    QPainter* GetPainter() const { return m_painter; }
 
 protected:
     void DrawLine(CPoint from, CPoint to) override;

@@ -20,7 +20,6 @@ struct CPrintInfo {
     CRect m_rectDraw;
 
     // The pages the view has: one unless it says more.
-    void SetMinPage(UINT nMinPage) { m_nMinPage = std::max<UINT>(1, nMinPage); }
     void SetMaxPage(UINT nMaxPage) { m_nMaxPage = std::max<UINT>(1, nMaxPage); }
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return std::max(m_nMinPage, m_nMaxPage); }

@@ -21,7 +21,6 @@ public:
     CArchive& operator=(const CArchive&) = delete;
 
     BOOL IsStoring() const { return m_mode == store ? TRUE : FALSE; }
-    BOOL IsLoading() const { return m_mode == load ? TRUE : FALSE; }
 
     // One value each; the buffer is refilled or written out only when it runs out, so
     // the common case is a few instructions, inline.

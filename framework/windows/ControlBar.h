@@ -17,7 +17,6 @@ public:
     // The sides (CBRS_ALIGN_*) the bar may be docked on; 0 keeps it where it is.
     void EnableDocking(std::uint32_t dwDockStyle);
     std::uint32_t GetDockingStyle() const { return m_dwDockStyle; }
-    CDockSite* GetDockingFrame() const { return m_pDockSite; }
     // Shown unless hidden: independent of whether the frame itself is on screen yet.
     BOOL IsVisible() const;
 

@@ -5,11 +5,6 @@
 
 #include <QWidget>
 
-CDocument* CFrameWnd::GetActiveDocument() const
-{
-    return m_pViewActive != nullptr ? m_pViewActive->GetDocument() : nullptr;
-}
-
 CViewDocument* CFrameWnd::GetActiveViewDocument() const
 {
     return m_pViewActive != nullptr ? m_pViewActive->GetViewDocument() : nullptr;

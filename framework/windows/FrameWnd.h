@@ -17,7 +17,6 @@ public:
 
     virtual CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pView) { m_pViewActive = pView; }
-    CDocument* GetActiveDocument() const;
     // The active view's document as the windows see it.
     CViewDocument* GetActiveViewDocument() const;
     UINT GetResourceID() const { return m_nIDResource; }

@@ -12,7 +12,6 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     void DestroyWindow() override;
-    CMDIFrameWnd* GetMDIFrame() const { return m_pMDIFrame; }
 
     // Commands go to the view (and its document), then to this frame.
     BOOL OnCmdMsg(UINT id, CCmdUI* pCmdUI) override;

@@ -67,8 +67,7 @@ QMenuBar* CMDIFrameWnd::GetMenuBar() const { return GetMainWindow() ? GetMainWin
 const CCmdTarget::CommandMap* CMDIFrameWnd::GetCommandMap() const
 {
     static const CommandMap map{CFrameWnd::GetCommandMap(),
-                                {Command(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew),
-                                 Command(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade),
+                                {Command(ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade),
                                  Command(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::OnWindowTile),
                                  Command(ID_WINDOW_ARRANGE, &CMDIFrameWnd::OnWindowArrange),
                                  Command(ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnViewToolBar,
@@ -431,13 +430,6 @@ void CMDIFrameWnd::MDIIconArrange()
             x += sub->width();
         }
     }
-}
-
-void CMDIFrameWnd::OnWindowNew()
-{
-    CMDIChildWnd* child = MDIGetActive();
-    if (CViewDocument* doc = child ? child->GetActiveViewDocument() : nullptr)
-        doc->OpenNewWindow(child);
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL)

@@ -99,7 +99,6 @@ protected:
     const CommandMap* GetCommandMap() const override;
     BOOL OnCommandRange(UINT id, CCmdUI* pCmdUI) override;
 
-    void OnWindowNew();
     void OnWindowCascade() { MDICascade(); }
     void OnWindowTile() { MDITile(); }
     void OnWindowArrange() { MDIIconArrange(); }

@@ -9,7 +9,7 @@ class CFrameWnd;
 class CView;
 
 // What views and frames ask of a view's document, which implements it (CDocument):
-// its title and views, the save prompt, taking a view and letting it go, another window on it.
+// its title and views, the save prompt, taking a view and letting it go.
 class CViewDocument : public CCmdTarget {
 public:
     virtual CDocument* GetDocumentObject() = 0;
@@ -19,8 +19,6 @@ public:
     virtual void RemoveView(CView* pView) = 0;
     // Asks whether to save a modified document; FALSE when the user cancels or the save fails.
     virtual BOOL SaveModified() = 0;
-    // Opens another window on the document, of the kind of pOther (Window New).
-    virtual void OpenNewWindow(CFrameWnd* pOther) = 0;
     // What the status bar's message pane says while a window of the document is active and
     // nothing else is shown; empty for the usual idle message.
     virtual const std::string& GetStatusText() const = 0;

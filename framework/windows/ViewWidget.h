@@ -12,7 +12,6 @@ public:
 
     // Sets the scrollable extent in pixels.
     void SetTotalSize(QSize size);
-    QSize TotalSize() const { return m_total; }
     QPoint ScrollPosition() const;
     void ScrollTo(QPoint position);
     // Paints the part area of the client area as the screen shows it (CView::PaintClientArea).

@@ -22,7 +22,6 @@ void CChartView::OnUpdate(CView*, std::intptr_t, CObject*)
     InvalidateRect(nullptr, TRUE);
 }
 
-std::int32_t CChartView::GetMaxValue() const { return LargestValue(m_values); }
 
 
 void CChartView::OnDraw(CDC* pDC)

@@ -43,7 +43,6 @@ public:
     void SetValue(std::int64_t i, std::int64_t value) override;
 
     // The largest of 0 and the copy's values.
-    std::int32_t GetMaxValue() const;
 
     // How this view tests a click against an entry's rectangle: the gestures, tooltips
     // and accessible entries all hit through it.
