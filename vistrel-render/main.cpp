@@ -17,6 +17,7 @@
 #include "views/charts/ColumnChartView.h"
 #include "views/charts/LinesMarkersView.h"
 #include "views/data/VistrelView.h"
+#include "vistrel-render/ChartChoices.h"
 #include "vistrel-render/KnownFont.h"
 
 #include <QGuiApplication>
@@ -106,6 +107,7 @@ struct Request {
     bool columnGiven = false;
     const CRuntimeClass* viewClass = nullptr;
     CSize size;
+    CChartChoices choices;  // the Line and Block menus' choices
 };
 
 // The kinds of file that -o writes, as the messages name them.
@@ -156,6 +158,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     parser.addOption(columnOption);
     parser.addOption(sizeOption);
     parser.addOption(outOption);
+    request.choices.AddTo(parser);
     // Each byte of an argument becomes one character and back, so a file name that is not
     // UTF-8 keeps its bytes.
     QStringList arguments;
@@ -182,6 +185,10 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         return fail("bad size \"" + bytes(parser.value(sizeOption)) + "\": give WIDTHxHEIGHT, each from 1 to "
                         + std::to_string(kMaxSide) + ", for example 600x400.",
                     2);
+    if (const std::string refused = request.choices.Read(parser); !refused.empty())
+        return fail(refused, 2);
+    if (const std::string refused = request.choices.CheckView(request.viewClass); !refused.empty())
+        return fail(refused, 2);
     if (!parser.isSet(outOption))
         return fail(std::string("no output file given: -o OUT") + kOutputKinds, 2);
     request.out = bytes(parser.value(outOption));
@@ -226,6 +233,7 @@ int writeOutput(const Request& request, CVistrelDoc* doc)
     try {
         // The renderer's view now holds the document, which goes with it.
         const CViewRenderer renderer(doc, request.viewClass, request.size);
+        request.choices.ApplyTo(renderer.GetView());
         std::string error;
         if (!renderer.SaveAs(request.out, error, &info))
             return fail(info.outOfMemory ? tooLarge : error, 1);

@@ -3,6 +3,8 @@
 
 #include "document/CsvFile.h"
 #include "framework/windows/View.h"
+#include "views/charts/BlockChartView.h"
+#include "views/charts/LinesMarkersView.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -124,7 +126,8 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
     EXPECT_EQ(process.exitCode(), 0);
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
     for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf", "csv", ".txt",
-                             ".bc", "X,Y", "extension", "--column", ".tsv", ".dat"})
+                             ".bc", "X,Y", "extension", "--column", ".tsv", ".dat", "--line-width", "--line-style",
+                             "--marker-colour", "--block-colour", "--block-pattern", "dash-dot", "crosshatch"})
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
@@ -192,6 +195,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoOutput", {"DOC"}, {}, "no output file"},
         Refusal{"NoDocument", {"-o", "OUT"}, {}, "no document file"},
         Refusal{"UnknownOption", {"DOC", "--colour", "red", "-o", "OUT"}, {}, "colour"},
+        Refusal{"LineOfZeroWidth", {"DOC", "--view", "lines", "--line-width", "0", "-o", "OUT"}, {},
+                "bad line width \"0\": Line cannot be of zero thickness!"},
+        Refusal{"NegativeLineWidth", {"DOC", "--view", "lines", "--line-width", "-2", "-o", "OUT"}, {},
+                "Line cannot be of zero thickness!"},
+        Refusal{"LineWidthBeyond32Bits", {"DOC", "--view", "lines", "--line-width", "2147483648", "-o", "OUT"}, {},
+                "from 1 to 2147483647"},
+        Refusal{"LineWidthNotANumber", {"DOC", "--view", "lines", "--line-width", "thick", "-o", "OUT"}, {},
+                "bad line width \"thick\""},
+        Refusal{"UnknownLineStyle", {"DOC", "--view", "lines", "--line-style", "dashed", "-o", "OUT"}, {},
+                "unknown line style \"dashed\": choose solid, dash, dot or dash-dot."},
+        Refusal{"MarkerColourOutOfRange", {"DOC", "--view", "lines", "--marker-colour", "256,0,0", "-o", "OUT"}, {},
+                "bad marker colour \"256,0,0\""},
+        Refusal{"UnknownBlockColour", {"DOC", "--view", "bars", "--block-colour", "purple", "-o", "OUT"}, {},
+                "bad block colour \"purple\": choose red, green or blue"},
+        Refusal{"UnknownBlockPattern", {"DOC", "--view", "columns", "--block-pattern", "dotted", "-o", "OUT"}, {},
+                "unknown block pattern \"dotted\""},
+        Refusal{"LineChoiceForBars", {"DOC", "--view", "bars", "--line-style", "dash", "-o", "OUT"}, {},
+                "are for the lines view"},
+        Refusal{"BlockChoiceForTheDataView", {"DOC", "--block-pattern", "cross", "-o", "OUT"}, {},
+                "are for the bars and columns views"},
         Refusal{"OutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.png"}, {}, "Cannot write"},
         Refusal{"CsvOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.csv"}, {}, "Cannot write"},
         Refusal{"DocumentOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.bc"}, {}, "Cannot write"},
@@ -229,12 +252,20 @@ QImage grabClientArea(CView* view)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// A kind of window, and choices of its Line or Block menu made both ways: as options,
+// and on the window's view by the menus' handlers.
 struct WindowKind {
+    const char* name;
     const char* view;
     const char* extension;
+    QStringList options = {};
+    void (*choose)(CView*) = nullptr;
 };
 
-void PrintTo(const WindowKind& k, std::ostream* os) { *os << k.view; }
+void PrintTo(const WindowKind& k, std::ostream* os) { *os << k.name; }
+
+CLinesMarkersView* linesOf(CView* view) { return dynamic_cast<CLinesMarkersView*>(view); }
+CBlockChartView* blocksOf(CView* view) { return dynamic_cast<CBlockChartView*>(view); }
 
 struct RenderMatchesWindow : RenderCommand, ::testing::WithParamInterface<WindowKind> {};
 
@@ -245,7 +276,9 @@ TEST_P(RenderMatchesWindow, PictureIsThePixelsOfTheWindowAtTheSameClientSize)
     const WindowKind& kind = GetParam();
     const QString file = path(QString("series") + kind.extension);
     writeFile(file, documentBytes(kValues, std::int32_t(kValues.size())));
-    ASSERT_EQ(render({file, "--view", kind.view, "--size", "600x400", "-o", path("out.png")}).exitCode, 0);
+    ASSERT_EQ(render(QStringList{file, "--view", kind.view, "--size", "600x400", "-o", path("out.png")} + kind.options)
+                  .exitCode,
+              0);
     const QImage rendered = QImage(path("out.png"), "PNG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(rendered.size(), QSize(600, 400));
 
@@ -255,6 +288,10 @@ TEST_P(RenderMatchesWindow, PictureIsThePixelsOfTheWindowAtTheSameClientSize)
     ASSERT_NE(view, nullptr);
     SetClientSize(view, 600, 400);
     ASSERT_EQ(view->GetClientRect(), CRect(0, 0, 600, 400));
+    if (kind.choose != nullptr) {
+        kind.choose(view);
+        view->UpdateWindow();
+    }
     AppFixture::ProcessEvents();
     const QImage shown = grabClientArea(view);
     ASSERT_EQ(shown.size(), QSize(600, 400));
@@ -273,14 +310,52 @@ TEST_P(RenderMatchesWindow, PictureIsThePixelsOfTheWindowAtTheSameClientSize)
                 ++differing;
     EXPECT_EQ(differing, 0);
     if (differing != 0) {
-        rendered.save(QString("/tmp/vistrel-render-%1-rendered.png").arg(kind.view));
-        shown.save(QString("/tmp/vistrel-render-%1-shown.png").arg(kind.view));
+        rendered.save(QString("/tmp/vistrel-render-%1-rendered.png").arg(kind.name));
+        shown.save(QString("/tmp/vistrel-render-%1-shown.png").arg(kind.name));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryView, RenderMatchesWindow, ::testing::Values(WindowKind{"data", ".dv"}, WindowKind{"lines", ".lm"},
-                                                           WindowKind{"columns", ".cc"}, WindowKind{"bars", ".bc"}),
-                         [](const ::testing::TestParamInfo<WindowKind>& info) { return std::string(info.param.view); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryViewAndMenuChoice, RenderMatchesWindow,
+    ::testing::Values(
+        WindowKind{"data", "data", ".dv"}, WindowKind{"lines", "lines", ".lm"},
+        WindowKind{"columns", "columns", ".cc"}, WindowKind{"bars", "bars", ".bc"},
+        WindowKind{"DashedLine", "lines", ".lm", {"--line-style", "dash"}, [](CView* v) { linesOf(v)->OnLineDash(); }},
+        WindowKind{"DottedLine", "lines", ".lm", {"--line-style", "Dot"}, [](CView* v) { linesOf(v)->OnLineDot(); }},
+        WindowKind{"DashDotLineAndBlueMarkers", "lines", ".lm",
+                   {"--line-style", "dash-dot", "--marker-colour", "#0000ff"},
+                   [](CView* v) {
+                       linesOf(v)->OnLineDashDot();
+                       linesOf(v)->m_markerColour = RGB(0, 0, 255);
+                   }},
+        // A dashed style chosen before Thicker stays chosen, and the wide line is solid.
+        WindowKind{"ThreePixelsWideDashed", "lines", ".lm", {"--line-width", "3", "--line-style", "dash"},
+                   [](CView* v) {
+                       linesOf(v)->OnLineDash();
+                       linesOf(v)->OnLineThicker();
+                       linesOf(v)->OnLineThicker();
+                   }},
+        WindowKind{"GreenCrosshatchColumns", "columns", ".cc", {"--block-colour", "green", "--block-pattern", "crosshatch"},
+                   [](CView* v) {
+                       blocksOf(v)->OnBlockGreen();
+                       blocksOf(v)->OnPatternCrosshatch();
+                   }},
+        WindowKind{"CustomUpwardBars", "bars", ".bc", {"--block-colour", "200,100,0", "--block-pattern", "upward"},
+                   [](CView* v) {
+                       blocksOf(v)->m_customColour = RGB(200, 100, 0);
+                       blocksOf(v)->OnPatternUpward();
+                   }},
+        WindowKind{"RedDownwardBars", "bars", ".bc", {"--block-colour", "red", "--block-pattern", "downward"},
+                   [](CView* v) {
+                       blocksOf(v)->OnBlockRed();
+                       blocksOf(v)->OnPatternDownward();
+                   }},
+        WindowKind{"BlueVerticalColumns", "columns", ".cc", {"--block-colour", "blue", "--block-pattern", "vertical"},
+                   [](CView* v) {
+                       blocksOf(v)->OnBlockBlue();
+                       blocksOf(v)->OnPatternVertical();
+                   }}),
+    [](const ::testing::TestParamInfo<WindowKind>& info) { return std::string(info.param.name); });
 
 TEST_F(RenderCommand, APictureCutShortByAFileSizeLimitLeavesTheOldFileAndSaysWhy)
 {
