@@ -18,6 +18,15 @@ CPoint CScrollView::GetScrollPosition() const
     return {};
 }
 
+CPoint CScrollView::GetScrollLimit() const
+{
+    if (const auto* widget = dynamic_cast<const CViewWidget*>(GetWidget())) {
+        const QPoint p = widget->ScrollLimit();
+        return {p.x(), p.y()};
+    }
+    return {};
+}
+
 void CScrollView::ScrollToPosition(CPoint pt)
 {
     if (auto* widget = dynamic_cast<CViewWidget*>(GetWidget()))

@@ -13,6 +13,8 @@ public:
                         const CSize& sizeLine = sizeDefault);
     CSize GetTotalSize() const { return m_totalSize; }
     CPoint GetScrollPosition() const override;
+    // The largest scroll position: the drawing's far edges then meet the window's.
+    CPoint GetScrollLimit() const;
     void ScrollToPosition(CPoint pt);
 
 private:

@@ -32,6 +32,11 @@ QPoint CViewWidget::ScrollPosition() const
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+QPoint CViewWidget::ScrollLimit() const
+{
+    return {horizontalScrollBar()->maximum(), verticalScrollBar()->maximum()};
+}
+
 void CViewWidget::ScrollTo(QPoint position)
 {
     horizontalScrollBar()->setValue(position.x());

@@ -13,6 +13,8 @@ public:
     // Sets the scrollable extent in pixels.
     void SetTotalSize(QSize size);
     QPoint ScrollPosition() const;
+    // The largest scroll position the extent allows in the window, bars counted.
+    QPoint ScrollLimit() const;
     void ScrollTo(QPoint position);
     // Paints the part area of the client area as the screen shows it (CView::PaintClientArea).
     void PaintContents(QPainter& painter, const QRect& area);

@@ -36,16 +36,19 @@ void CVistrelView::OnInitialUpdate()
 
 void CVistrelView::OnUpdate(CView*, std::intptr_t, CObject*)
 {
-    // A list whose last row was in view keeps its last row in view as it grows, as a
-    // followed file brings rows.
-    const std::int32_t height = GetClientRect().Height();
+    // A list whose last row was in view when the update came keeps its last row in view
+    // as it grows, as a followed file brings rows; an empty list has no last row and
+    // stays at its top. The window's page is the extent less the scroll range: the bars
+    // that the extent needs count even before they show, so an update that brings them
+    // does not end the following.
     const CPoint scrolled = GetScrollPosition();
     const std::int64_t before = m_values.GetSize();
-    const bool lastRowShown = scrolled.y + height >= DataViewLayout::ExtentHeight(before);
+    const std::int64_t page = std::int64_t(GetTotalSize().cy) - GetScrollLimit().y;
+    const bool lastRowShown = before > 0 && (GetScrollLimit().y == 0 ||
+        scrolled.y + page >= DataViewLayout::kFirstRowTop + DataViewLayout::kRowHeight * before);
     rebuildCopy();
-    const std::int32_t extent = DataViewLayout::ExtentHeight(m_values.GetSize());
-    if (lastRowShown && m_values.GetSize() > before && extent > height)
-        ScrollToPosition(CPoint(scrolled.x, extent - height));
+    if (lastRowShown && m_values.GetSize() > before)
+        ScrollToPosition(CPoint(scrolled.x, GetScrollLimit().y));
     Invalidate(TRUE);
 }
 
