@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -361,4 +362,29 @@ TEST(ChartGesturesOnAPaint, ARealClickOnAScrolledViewHitsWhatItShows)
     QTest::mouseClick(area->viewport(), Qt::RightButton, Qt::ControlModifier, QPoint(onScreen.x, onScreen.y));
     EXPECT_EQ(window.Values(), (std::vector<std::int32_t>{9, 9, 9, 9}));
     EXPECT_TRUE(window.doc->IsModified());
+}
+
+// A double click, as the window system delivers it (press, release, then a double click
+// in place of the second press), is two clicks: Ctrl raises the entry twice, Ctrl with the
+// right button lowers it twice.
+TEST(ChartGesturesOnAPaint, ADoubleClickIsTwoClicks)
+{
+    ChartWindow window(ChartKind::Column);
+    ASSERT_TRUE(window.app.started);
+    window.SetSeries({5, 5, 5});
+    AppFixture::ProcessEvents();
+    window.view->UpdateWindow();
+    QWidget* viewport = qobject_cast<QAbstractScrollArea*>(window.view->GetWidget())->viewport();
+    QWindow* handle = viewport->window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const CPoint target = centre(window.view->Entries().AllRects()[1]) - window.view->GetScrollPosition();
+    const QPoint inWindow = viewport->mapTo(viewport->window(), QPoint(target.x, target.y));
+    const auto values = [&] { return std::vector<std::int32_t>(window.view->m_values.begin(), window.view->m_values.end()); };
+    QTest::mouseDClick(handle, Qt::LeftButton, Qt::ControlModifier, inWindow);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(values(), (std::vector<std::int32_t>{5, 7, 5}));
+    QTest::mouseDClick(handle, Qt::RightButton, Qt::ControlModifier, inWindow);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(values(), (std::vector<std::int32_t>{5, 5, 5}));
+    EXPECT_TRUE(window.doc->m_series == window.view->m_values);
 }

@@ -26,6 +26,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
+#include <QApplication>
 
 #include <algorithm>
 #include <climits>
@@ -449,6 +451,7 @@ TEST_F(DataViewPrint, PreviewShowsThePageCountAndDrawsOnlyThePageShown)
     setValues(std::vector<int>(200000, 7));
     SetClientSize(view, 400, 300);
     UINT count = 0, shownAfterEnd = 0, shownAfterNext = 0, shownAfterHome = 0;
+    std::vector<UINT> shownAfterWheel;
     QString label;
     int drawn = -1;
     ModalAnswerer::AnswerNext([&](QWidget* dialog) {
@@ -458,6 +461,16 @@ TEST_F(DataViewPrint, PreviewShowsThePageCountAndDrawsOnlyThePageShown)
         preview->grab();
         ModalAnswerer::PressButton(preview, "Next Page");
         shownAfterNext = preview->GetCurrentPage();
+        // The wheel turned towards the user shows the next page, away from the user the
+        // one before, never past the first.
+        QWidget* sheet = preview->childAt(preview->rect().center());
+        for (int delta : {-120, 120, 120, 120}) {
+            const QPointF at(sheet->width() / 2.0, sheet->height() / 2.0);
+            QWheelEvent wheel(at, sheet->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(sheet, &wheel);
+            shownAfterWheel.push_back(preview->GetCurrentPage());
+        }
         QTest::keyClick(preview, Qt::Key_End);
         shownAfterEnd = preview->GetCurrentPage();
         preview->grab();
@@ -475,6 +488,7 @@ TEST_F(DataViewPrint, PreviewShowsThePageCountAndDrawsOnlyThePageShown)
     const int rowsPerPage = (int(printer.height() / scale) - 100) / 20;
     EXPECT_EQ(count, UINT((200000 + rowsPerPage - 1) / rowsPerPage));
     EXPECT_EQ(shownAfterNext, 2u);
+    EXPECT_EQ(shownAfterWheel, (std::vector<UINT>{3, 2, 1, 1}));
     EXPECT_EQ(shownAfterEnd, count);
     EXPECT_EQ(shownAfterHome, 1u);
     EXPECT_EQ(label.toStdString(), "Page " + std::to_string(count) + " of " + std::to_string(count));
