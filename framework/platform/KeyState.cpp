@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#ifdef VISTREL_HAVE_XKB
+#ifdef AFX_HAVE_XKB
 #include <X11/XKBlib.h>
 #endif
 
@@ -10,7 +10,7 @@ namespace {
 
 LockKeyReader g_reader = nullptr;
 
-#ifdef VISTREL_HAVE_XKB
+#ifdef AFX_HAVE_XKB
 Display* x11Display()
 {
     if (qGuiApp == nullptr)
@@ -32,7 +32,7 @@ const char* indicatorName(int nVirtKey)
 
 bool systemLockState(int nVirtKey)
 {
-#ifdef VISTREL_HAVE_XKB
+#ifdef AFX_HAVE_XKB
     Display* display = x11Display();
     const char* name = indicatorName(nVirtKey);
     if (display == nullptr || name == nullptr)

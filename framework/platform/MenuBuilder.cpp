@@ -4,7 +4,7 @@
 #include <QMenu>
 
 namespace {
-constexpr const char* kCommandProperty = "vistrelCommandId";
+constexpr const char* kCommandProperty = "afxCommandId";
 }
 
 QList<QMenu*> CMenuBuilder::Build(const MenuResource& resource, QWidget* owner)

@@ -1,4 +1,5 @@
 #include "framework/prompts/PrintDialog.h"
+#include "framework/prompts/PromptDefaults.h"
 
 #include <QDialogButtonBox>
 #include <QPageRanges>
@@ -29,7 +30,8 @@ INT_PTR CPrintDialog::DoModal()
     // printout.
     if (m_pPrinter->outputFormat() == QPrinter::PdfFormat && m_pPrinter->outputFileName().isEmpty()) {
         const QString name = QFileInfo(m_pPrinter->docName()).completeBaseName();
-        m_pPrinter->setOutputFileName(QDir::home().filePath((name.isEmpty() ? "Vistrel" : name) + ".pdf"));
+        const QString base = name.isEmpty() ? QString::fromStdString(AfxPromptCaption()) : name;
+        m_pPrinter->setOutputFileName(QDir::home().filePath(base + ".pdf"));
     }
     // A printout offers all its pages unless the user chooses a range within them.
     if (!m_bPrintSetupOnly) {

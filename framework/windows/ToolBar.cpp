@@ -76,7 +76,7 @@ BOOL CToolBar::Create(CWnd* pParentWnd, std::uint32_t dwStyle, UINT nID)
     bar->setFloatable(false);
     window->addToolBar(areaOf(dwStyle), bar);
     m_pFilter = new ButtonFilter(bar, [this](QObject* watched, QEvent* event) {
-        const UINT id = watched->property("vistrelCommandId").toUInt();
+        const UINT id = watched->property("afxCommandId").toUInt();
         return id != 0 && onButtonEvent(id, *event);
     });
     return CreateBar(bar, frame, dwStyle, nID);
@@ -122,7 +122,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         if (QWidget* button = bar->widgetForAction(action)) {
             // Assistive technology names the button by its tooltip.
             button->setAccessibleName(QString::fromStdString(tip));
-            button->setProperty("vistrelCommandId", id);
+            button->setProperty("afxCommandId", id);
             button->installEventFilter(m_pFilter);
         }
         m_items.push_back(action);
