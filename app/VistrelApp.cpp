@@ -31,14 +31,18 @@ void CVistrelApp::OnAppAbout()
     aboutDlg.DoModal();
 }
 
-CDocument* CVistrelApp::OpenCommandLineFile(const CVistrelCommandLineInfo& info)
+CDocument* CVistrelApp::OpenCommandLineFile(const CCommandLineInfo& line, const std::string& path)
 {
+    const auto* vistrelLine = dynamic_cast<const CVistrelCommandLineInfo*>(&line);
+    if (vistrelLine == nullptr)
+        return CWinApp::OpenCommandLineFile(line, path);
+    const CVistrelCommandLineInfo& info = *vistrelLine;
     CDocTemplate* const kinds[] = {m_pDataViewTemplate, m_pLinesMarkersTemplate, m_pColumnChartTemplate,
                                    m_pBarChartTemplate};
     const int view = CVistrelCommandLineInfo::ViewIndex(info.m_strView);
     // The column applies to the file named here, and to its reloads.
     CVistrelDoc::SetColumnForOpen(info.m_strColumn);
-    CDocument* doc = OpenDocumentFile(info.m_strFileName, view >= 0 ? kinds[view] : nullptr);
+    CDocument* doc = OpenDocumentFile(path, view >= 0 ? kinds[view] : nullptr);
     CVistrelDoc::SetColumnForOpen(std::string());
     if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(doc); vistrelDoc != nullptr && info.m_bFollow)
         vistrelDoc->StartFollowing();
@@ -76,12 +80,8 @@ BOOL CVistrelApp::InitInstance()
 
     CVistrelCommandLineInfo cmdInfo;
     ParseCommandLine(cmdInfo);
-    if (cmdInfo.m_strError.empty() && cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen) {
-        if (OpenCommandLineFile(cmdInfo) == nullptr)
-            return FALSE;
-    } else if (!ProcessShellCommand(cmdInfo)) {
+    if (!ProcessShellCommand(cmdInfo))
         return FALSE;
-    }
 
     m_pMainWnd->ActivateFrame(m_nCmdShow);
     m_pMainWnd->UpdateWindow();

@@ -2,8 +2,6 @@
 #include "framework/application/WinApp.h"
 #include "views/WindowKinds.h"
 
-class CVistrelCommandLineInfo;
-
 // The application: four templates on the one document class, the main frame and the
 // command line.
 class CVistrelApp : public CWinApp, public CWindowKinds {
@@ -15,8 +13,8 @@ public:
 
     void OnAppAbout();
 
-    // Opens the command line's file as its switches say (--view, --column, --follow).
-    CDocument* OpenCommandLineFile(const CVistrelCommandLineInfo& info);
+    // Opens a file of the command line as its switches say (--view, --column, --follow).
+    CDocument* OpenCommandLineFile(const CCommandLineInfo& info, const std::string& path) override;
 
 protected:
     const CommandMap* GetCommandMap() const override;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-// The program's command line: [--view KIND] [--column COLUMN] [--follow] [FILE].
+// The program's command line: [--view KIND] [--column COLUMN] [--follow] [FILE]...
 //   --view data|lines|columns|bars   the kind of window FILE opens in (else by its extension)
 //   --column NAME|N                   the column of a CSV table that is the series
 //   --follow                          keep the document in step with a file that grows
@@ -20,6 +20,11 @@ public:
     static constexpr const char* kViewNames[] = {"data", "lines", "columns", "bars"};
     // The index of a kind in kViewNames, or -1.
     static int ViewIndex(const std::string& name);
+
+    // What --help prints: the usage, the options and the exit statuses.
+    static std::string HelpText();
+    // What --version prints for program (vistrel, vistrel-render): version and licence.
+    static std::string VersionText(const std::string& program);
 
 private:
     void takeValue(const std::string& option, const std::string& value);

@@ -1,20 +1,45 @@
 #include "app/VistrelApp.h"
+#include "app/VistrelCommandLineInfo.h"
+#include "framework/platform/DisplayAvailable.h"
 
 #include <QApplication>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 CVistrelApp theApp;
+
+// Prints what --help or --version asks for; a failed write is a failure.
+int print(const std::string& text)
+{
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::perror("vistrel: standard output");
+        return 1;
+    }
+    return 0;
 }
+} // namespace
 
 int main(int argc, char* argv[])
 {
     // A write past a file-size limit then fails with an error the save reports,
     // instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Help, the version and a wrong command line without a display are answered before
+    // Qt looks for a display, which it needs for the windows alone.
+    CVistrelCommandLineInfo early;
+    early.Parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.m_bShowHelp)
+        return print(CVistrelCommandLineInfo::HelpText());
+    if (early.m_bShowVersion)
+        return print(CVistrelCommandLineInfo::VersionText("vistrel"));
+    if (!early.m_strError.empty() && !AfxDisplayAvailable(std::vector<std::string>(argv + 1, argv + argc))) {
+        std::fprintf(stderr, "vistrel: %s\nTry 'vistrel --help' for more information.\n", early.m_strError.c_str());
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vistrel");
     // The arguments as bytes: a file name need not be UTF-8.

@@ -2,6 +2,7 @@
 // program's window shows it at the given client size, without a display; reads and
 // writes the series as CSV text, and writes document files.
 
+#include "app/VistrelCommandLineInfo.h"
 #include "document/CsvFile.h"
 #include "document/VistrelDoc.h"
 #include "framework/documents/MultiDocTemplate.h"
@@ -137,6 +138,8 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         "  vistrel-render sensor.csv --column temp -o temp.png\n"
         "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines");
     parser.addHelpOption();
+    const QCommandLineOption versionOption("version", "Prints the version and exits.");
+    parser.addOption(versionOption);
     parser.addPositionalArgument("FILE", "The document file or text file of values to read.");
     const QCommandLineOption viewOption("view",
                                         "The view to draw: " + QString::fromStdString(viewNames())
@@ -169,7 +172,11 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         return fail(bytes(parser.errorText()) + " (see --help)", 2);
     if (parser.isSet("help")) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return 0;
+        return std::fflush(stdout) == 0 ? 0 : fail("cannot write the help to the standard output", 1);
+    }
+    if (parser.isSet(versionOption)) {
+        std::fputs(CVistrelCommandLineInfo::VersionText("vistrel-render").c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : fail("cannot write the version to the standard output", 1);
     }
 
     const QStringList files = parser.positionalArguments();
@@ -243,6 +250,18 @@ int writeOutput(const Request& request, CVistrelDoc* doc)
     return 0;
 }
 
+QtMessageHandler g_nextHandler = nullptr;
+
+// Qt warns on its way to the offscreen platform when XDG_RUNTIME_DIR is not set (as in a
+// cron job, a container or su), though a batch run keeps nothing there: that notice is
+// dropped, every other message goes on as Qt would write it.
+void withoutRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    g_nextHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -252,6 +271,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::signal(SIGXFSZ, SIG_IGN);
     UseKnownFont();
+    g_nextHandler = qInstallMessageHandler(withoutRuntimeDirNotice);
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName("vistrel-render");
     AfxSetResourceSet(&VistrelResources());

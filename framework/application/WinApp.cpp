@@ -14,6 +14,7 @@
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/prompts/MessageBox.h"
+#include "framework/prompts/MessageEcho.h"
 #include "framework/files/NativePath.h"
 #include "framework/prompts/ListChoiceDlg.h"
 #include "framework/prompts/PrintDialog.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -124,6 +126,9 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
 {
+    // What the command line brings to a message box goes to the standard error stream
+    // too, for the terminal or the script that started the program.
+    const CMessageEcho echo(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
     if (!info.m_strError.empty()) {
         AfxMessageBox(info.m_strError, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
@@ -132,11 +137,21 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
     case CCommandLineInfo::FileNew:
         OnFileNew();
         return TRUE;
-    case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(info.m_strFileName) != nullptr ? TRUE : FALSE;
+    case CCommandLineInfo::FileOpen: {
+        // Each file in its window, in the order named; start-up goes on when one opened.
+        bool opened = false;
+        for (const std::string& path : info.m_fileNames)
+            opened = OpenCommandLineFile(info, path) != nullptr || opened;
+        return opened ? TRUE : FALSE;
+    }
     default:
         return TRUE;
     }
+}
+
+CDocument* CWinApp::OpenCommandLineFile(const CCommandLineInfo&, const std::string& path)
+{
+    return OpenDocumentFile(path);
 }
 
 void CWinApp::OnFileNew()

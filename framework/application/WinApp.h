@@ -38,7 +38,11 @@ public:
     // Reads the command line: the process's arguments, or those given to SetArguments.
     void ParseCommandLine(CCommandLineInfo& info);
     void SetArguments(std::vector<std::string> arguments) { m_arguments = std::move(arguments); m_bArguments = true; }
+    // Carries out the command line: its error in a box, File New, or each file opened in
+    // its window (FALSE when none could be). Its messages also go to the standard error.
     BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // Opens one file that the command line names; a program's switches may say how.
+    virtual CDocument* OpenCommandLineFile(const CCommandLineInfo& info, const std::string& path);
 
     // Opens a file in the window kind of its extension (the first template when none
     // matches); a file already open activates its window.

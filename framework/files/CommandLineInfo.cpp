@@ -4,6 +4,8 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
 {
     m_nShellCommand = FileNew;
     m_strFileName.clear();
+    m_fileNames.clear();
+    m_bShowHelp = m_bShowVersion = false;
     m_strError.clear();
     bool switches = true;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -27,13 +29,20 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
 void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
 {
     if (bFlag) {
+        if (param == "help" || param == "h") {
+            m_bShowHelp = true;
+            return;
+        }
+        if (param == "version") {
+            m_bShowVersion = true;
+            return;
+        }
         if (m_strError.empty())
             m_strError = "Unknown option --" + param + ".";
         return;
     }
-    // The first plain argument names the file.
-    if (m_strFileName.empty()) {
+    if (m_strFileName.empty())
         m_strFileName = param;
-        m_nShellCommand = FileOpen;
-    }
+    m_fileNames.push_back(param);
+    m_nShellCommand = FileOpen;
 }

@@ -1,6 +1,7 @@
 #include "framework/prompts/MessageBox.h"
 
 #include "framework/prompts/MessageBoxWidget.h"
+#include "framework/prompts/MessageEcho.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/prompts/PromptDefaults.h"
 
@@ -9,6 +10,7 @@
 
 int AfxShowMessageBox(QWidget* parent, const std::string& text, const std::string& caption, UINT nType)
 {
+    CMessageEcho::Write(text);
     CMessageBoxWidget box(parent);
     box.setWindowTitle(QString::fromStdString(caption.empty() ? AfxPromptCaption() : caption));
     box.setText(QString::fromStdString(text));

@@ -15,10 +15,13 @@
 #include <unistd.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QWidget>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -194,6 +197,99 @@ TEST(CommandLineTest, AFileThatCannotBeOpenedEndsStartUpAfterTheMessage)
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_TRUE(messages.Texts()[0].contains("short.dv")) << messages.Texts()[0].toStdString();
     EXPECT_FALSE(app.MainFrame() != nullptr && app.MainFrame()->GetWidget()->isVisible());
+}
+
+// Catches what this process writes to its standard error while it lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        std::fflush(stderr);
+        if (m_file.open()) {
+            m_saved = ::dup(2);
+            ::dup2(m_file.handle(), 2);
+        }
+    }
+    ~StderrCapture() { restore(); }
+    std::string Text()
+    {
+        restore();
+        QFile read(m_file.fileName());
+        return read.open(QIODevice::ReadOnly) ? read.readAll().toStdString() : std::string("(not caught)");
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryFile m_file;
+    int m_saved = -1;
+};
+
+std::string viewClassOf(CView* view) { return view ? view->GetRuntimeClass()->m_lpszClassName : "none"; }
+
+TEST(CommandLineTest, EveryFileNamedOpensInAWindowOfItsOwnKind)
+{
+    QTemporaryDir files;
+    const std::string bars = (files.path() + "/a.bc").toStdString();
+    const std::string lines = (files.path() + "/b.lm").toStdString();
+    const std::string table = (files.path() + "/c.csv").toStdString();
+    writeValues(bars, {1, 2});
+    writeValues(lines, {3});
+    std::ofstream(table) << "7\n8\n9\n";
+    AppFixture app({bars, lines, table, bars});
+    ASSERT_TRUE(app.started);
+    // In the order named, the last active; a file named twice opens once.
+    const auto frames = app.MainFrame()->GetChildFrames();
+    ASSERT_EQ(frames.size(), 3u);
+    std::vector<std::string> opened;
+    for (CMDIChildWnd* frame : frames) {
+        CView* view = frame->GetActiveView();
+        opened.push_back(QFileInfo(QString::fromStdString(view->GetDocument()->GetPathName())).fileName().toStdString()
+                         + " " + viewClassOf(view));
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"a.bc CBarChartView", "b.lm CLinesMarkersView", "c.csv CVistrelView"}));
+}
+
+TEST(CommandLineTest, TheSwitchesApplyToEveryFileAndOneThatCannotOpenLeavesTheOthers)
+{
+    QTemporaryDir files;
+    const std::string first = (files.path() + "/first.dv").toStdString();
+    const std::string second = (files.path() + "/second.lm").toStdString();
+    writeValues(first, {4});
+    writeValues(second, {5});
+    const MessageBoxRecorder messages;
+    StderrCapture errors;
+    AppFixture app({"--view", "columns", first, (files.path() + "/missing.bc").toStdString(), second});
+    const std::string written = errors.Text();
+    ASSERT_TRUE(app.started);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_TRUE(messages.Texts()[0].contains("missing.bc"));
+    // The box's text is also on stderr, led by the program's name.
+    EXPECT_NE(written.find(": " + messages.Texts()[0].toStdString().substr(0, 20)), std::string::npos) << written;
+    const auto frames = app.MainFrame()->GetChildFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    for (CMDIChildWnd* frame : frames)
+        EXPECT_EQ(viewClassOf(frame->GetActiveView()), "CColumnChartView");
+}
+
+TEST(CommandLineTest, AWrongCommandLineIsToldInTheBoxAndOnStderr)
+{
+    const MessageBoxRecorder messages;
+    StderrCapture errors;
+    AppFixture app({"--view", "pie", "x.bc"});
+    const std::string written = errors.Text();
+    EXPECT_FALSE(app.started);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    const std::string message = "Unknown view \"pie\": choose data, lines, columns, bars.";
+    EXPECT_EQ(messages.Texts()[0].toStdString(), message);
+    EXPECT_NE(written.find("app_tests: " + message + "\n"), std::string::npos) << written;
 }
 
 } // namespace

@@ -131,6 +131,26 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
+TEST_F(RenderCommand, VersionAndARunWithoutRuntimeFolderWriteOnlyWhatIsAsked)
+{
+    QProcess version;
+    version.start(QStringLiteral(VISTREL_RENDER), {"--version"});
+    ASSERT_TRUE(version.waitForFinished(60000));
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(version.readAllStandardOutput())
+                    .startsWith("vistrel-render " + QString::fromLatin1(VISTREL_VERSION) + "\n"));
+    // As from cron or a container: no XDG_RUNTIME_DIR, and nothing on stderr for it.
+    QProcess batch;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    batch.setProcessEnvironment(environment);
+    batch.start(QStringLiteral(VISTREL_RENDER), {document, "-o", path("quiet.png")});
+    ASSERT_TRUE(batch.waitForFinished(60000));
+    EXPECT_EQ(batch.exitCode(), 0);
+    EXPECT_EQ(batch.readAllStandardError(), QByteArray());
+    EXPECT_TRUE(QFileInfo(path("quiet.png")).isFile());
+}
+
 namespace {
 
 struct Refusal {
