@@ -14,6 +14,7 @@ public:
     virtual BOOL LoadFrame(UINT nIDResource, std::uint32_t style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                            CWnd* pParentWnd = nullptr, CCreateContext* pContext = nullptr) = 0;
     virtual BOOL PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
+    CFrameWnd* AsFrameWnd() override { return this; }
 
     virtual CView* GetActiveView() const { return m_pViewActive; }
     void SetActiveView(CView* pView) { m_pViewActive = pView; }

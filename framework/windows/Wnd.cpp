@@ -1,7 +1,6 @@
 #include "framework/windows/Wnd.h"
 
 #include "framework/windows/FileDropFilter.h"
-#include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/windows/WndLink.h"
 
@@ -143,8 +142,8 @@ CFrameWnd* CWnd::GetParentFrame() const
     if (m_pWidget == nullptr)
         return nullptr;
     for (QWidget* w = m_pWidget->parentWidget(); w != nullptr; w = w->parentWidget())
-        if (auto* frame = dynamic_cast<CFrameWnd*>(FromWidget(w)))
-            return frame;
+        if (CWnd* wnd = FromWidget(w); wnd != nullptr && wnd->AsFrameWnd() != nullptr)
+            return wnd->AsFrameWnd();
     return nullptr;
 }
 

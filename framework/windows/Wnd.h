@@ -39,6 +39,9 @@ public:
     int MessageBox(const std::string& text, const std::string& caption = {}, UINT nType = MB_OK);
     // The frame window that holds this one, if any.
     virtual CFrameWnd* GetParentFrame() const;
+    // The window as a frame, nullptr for any other window: the base class finds frames
+    // without knowing their class.
+    virtual CFrameWnd* AsFrameWnd() { return nullptr; }
 
     // Whether files dropped on the window are taken: OnDropFiles gets their paths.
     void DragAcceptFiles(BOOL bAccept = TRUE);
