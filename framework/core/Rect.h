@@ -1,10 +1,10 @@
 #pragma once
 #include "framework/core/Point.h"
+#include "framework/core/Saturate.h"
 #include "framework/core/Size.h"
 #include "framework/core/Types.h"
 
 #include <cstdint>
-#include <climits>
 #include <utility>
 
 // A rectangle of four signed 32-bit edges. It contains (x, y) when
@@ -19,8 +19,10 @@ struct CRect {
     constexpr CRect(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b)
         : left(l), top(t), right(r), bottom(b) {}
 
-    constexpr std::int32_t Width() const { return right - left; }
-    constexpr std::int32_t Height() const { return bottom - top; }
+    // Held to the 32-bit range: a rectangle wider than it is (its edges at both ends of
+    // the range) reports the largest width rather than a wrapped one.
+    constexpr std::int32_t Width() const { return Saturate32(std::int64_t(right) - left); }
+    constexpr std::int32_t Height() const { return Saturate32(std::int64_t(bottom) - top); }
     constexpr CSize Size() const { return {Width(), Height()}; }
     constexpr CPoint TopLeft() const { return {left, top}; }
     constexpr BOOL IsRectEmpty() const { return right <= left || bottom <= top; }
@@ -35,20 +37,21 @@ struct CRect {
         if (left > right) std::swap(left, right);
         if (top > bottom) std::swap(top, bottom);
     }
+    // Moves every edge by dx and dy, stopping at the 32-bit range.
     constexpr void OffsetRect(std::int32_t dx, std::int32_t dy)
     {
-        left += dx; right += dx; top += dy; bottom += dy;
+        left = Saturate32(std::int64_t(left) + dx);
+        right = Saturate32(std::int64_t(right) + dx);
+        top = Saturate32(std::int64_t(top) + dy);
+        bottom = Saturate32(std::int64_t(bottom) + dy);
     }
     // Moves every edge dx and dy outwards, stopping at the 32-bit range.
     constexpr void InflateRect(std::int32_t dx, std::int32_t dy)
     {
-        auto clamp = [](std::int64_t v) {
-            return std::int32_t(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
-        };
-        left = clamp(std::int64_t(left) - dx);
-        right = clamp(std::int64_t(right) + dx);
-        top = clamp(std::int64_t(top) - dy);
-        bottom = clamp(std::int64_t(bottom) + dy);
+        left = Saturate32(std::int64_t(left) - dx);
+        right = Saturate32(std::int64_t(right) + dx);
+        top = Saturate32(std::int64_t(top) - dy);
+        bottom = Saturate32(std::int64_t(bottom) + dy);
     }
     constexpr bool operator==(const CRect&) const = default;
 };

@@ -9,8 +9,10 @@
 #include <QAbstractScrollArea>
 #include <QTest>
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -130,6 +132,28 @@ TEST_F(DataViewHit, AScrolledViewHitsTheRowUnderThePointer)
     // Window y 105 is drawing y 305: the row of X = 11, drawn at 300 to 320.
     const std::string shown = click({150, 105}, Qt::ControlModifier);
     EXPECT_EQ(shown.rfind("Selected X entry: 11|", 0), 0u) << shown;
+}
+
+// Points that no mouse sends but an event can carry: the scroll position added to them
+// stays within the 32-bit range, and nothing lies there.
+TEST_F(DataViewHit, APointAtTheEdgeOfTheRangeHitsNothing)
+{
+    paint(300, 250);
+    view->ScrollToPosition({14, 200});
+    paint(300, 250);
+    bool opened = false;
+    ModalAnswerer::AnswerNext([&opened](QWidget* dialog) {
+        opened = true;
+        ModalAnswerer::PressButton(dialog, "Cancel");
+    });
+    const std::vector<std::int32_t> before(doc->m_series.begin(), doc->m_series.end());
+    for (const CPoint p : {CPoint(INT32_MAX, INT32_MAX), CPoint(INT32_MAX - 13, 150), CPoint(150, INT32_MAX)}) {
+        view->OnLButtonDown(MK_CONTROL, p);
+        AppFixture::ProcessEvents();
+    }
+    ModalAnswerer::CancelPending();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(std::vector<std::int32_t>(doc->m_series.begin(), doc->m_series.end()), before);
 }
 
 } // namespace
