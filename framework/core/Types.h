@@ -32,6 +32,8 @@ inline constexpr UINT MB_YESNO = 0x0004;
 inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
 inline constexpr UINT MB_ICONQUESTION = 0x0020;
 inline constexpr UINT MB_ICONINFORMATION = 0x0040;
+// The second button (No) is the default: a question whose Yes throws something away.
+inline constexpr UINT MB_DEFBUTTON2 = 0x0100;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 

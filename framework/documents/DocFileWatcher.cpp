@@ -34,6 +34,7 @@ struct Entry {
     CFileIdentity declinedAs;
     bool kept = false;       // the user kept the document's changes while it knew the file as keptWith
     CFileIdentity keptWith;
+    bool asking = false;     // the reload question is open: the answer covers every change till then
     enum class Prompt { none, ask, report } prompt = Prompt::none;
     std::string report;
 };
@@ -82,7 +83,8 @@ public:
         e.dirty = false;
         e.failed = false;
         e.kept = false;
-        e.prompt = Entry::Prompt::none;
+        if (!e.asking)
+            e.prompt = Entry::Prompt::none;
         if (!samePath)
             e.declined = false;
         arm(e);
@@ -211,8 +213,17 @@ private:
     void check(CDocument* doc, Entry& e)
     {
         const CFileIdentity now = CFileIdentity::Of(e.path);
+        // The question open already answers for this change too.
+        if (e.asking)
+            return;
         if (now == doc->GetFileIdentity()) {
             // Unchanged, or the document's own write.
+            e.prompt = Entry::Prompt::none;
+            return;
+        }
+        // A change of mode, owner or links alone: the bytes are the document's still (a
+        // save checks the file as a whole again).
+        if (now.SameBytesAs(doc->GetFileIdentity())) {
             e.prompt = Entry::Prompt::none;
             return;
         }
@@ -223,7 +234,7 @@ private:
                 doc->SetModifiedFlag(TRUE);
             return;
         }
-        if (e.declined && now == e.declinedAs)
+        if (e.declined && now.SameBytesAs(e.declinedAs))
             return;
         // Asked once: until the document is saved or read again, further changes ask nothing.
         if (e.kept && doc->GetFileIdentity() == e.keptWith)
@@ -242,10 +253,14 @@ private:
     {
         std::string error;
         if (doc->ReloadFromFile(error)) {
-            e.failed = false;
-            e.declined = false;
-            e.kept = false;
-            e.prompt = Entry::Prompt::none;
+            // A document that follows its file again is no longer watched.
+            const auto it = m_entries.find(doc);
+            if (it != m_entries.end()) {
+                it->second.failed = false;
+                it->second.declined = false;
+                it->second.kept = false;
+                it->second.prompt = Entry::Prompt::none;
+            }
             return;
         }
         if (!asked && !(e.failed && e.failedAs == now)) {
@@ -261,11 +276,17 @@ private:
             });
             return;
         }
-        // Still unreadable: the document keeps what it shows, which the file no longer holds.
+        // Still unreadable: the document keeps what it shows, which the file no longer
+        // holds. That is no edit of the user's: the document stays as modified as it was,
+        // out of step with its file, and the next readable change reloads it. The first
+        // failure since it was in step is reported; later ones (a writer still at work on a
+        // file that stays unreadable) only wait for that change.
         e.failed = false;
         e.declined = true;
         e.declinedAs = now;
-        doc->SetModifiedFlag(TRUE);
+        if (!doc->IsInStepWithFile() && !asked)
+            return;
+        doc->SetInStepWithFile(false);
         e.prompt = Entry::Prompt::report;
         e.report = error + " The document keeps what it showed.";
         m_prompts.start(0);
@@ -310,10 +331,17 @@ private:
                 check(doc, e);
                 continue;
             }
-            const int answer = AfxMessageBox(CDocFileWatcher::ReloadQuestion(shown), MB_YESNO | MB_ICONQUESTION);
+            // One question a document until it is answered, however many changes come
+            // meanwhile; Yes throws the edits away, so No is the default.
+            e.asking = true;
+            const int answer = AfxMessageBox(CDocFileWatcher::ReloadQuestion(shown),
+                                             MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
             it = m_entries.find(doc);
             if (it == m_entries.end())
                 continue;  // closed while the question was open
+            it->second.asking = false;
+            if (it->second.prompt == Entry::Prompt::ask)
+                it->second.prompt = Entry::Prompt::none;
             if (answer == IDYES) {
                 reload(doc, it->second, CFileIdentity::Of(it->second.path), true);
             } else {

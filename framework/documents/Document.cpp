@@ -133,6 +133,7 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
     if (!LoadFile(file, path, error))
         return FALSE;
     m_fileIdentity = identity;
+    m_bInStep = true;
     return TRUE;
 }
 
@@ -227,12 +228,13 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
             return FALSE;
         }
         if (AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
-                          MB_YESNO | MB_ICONQUESTION)
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
             != IDYES)
             return FALSE;
         expected = info.found;
     }
     m_fileIdentity = info.written;
+    m_bInStep = true;
     SetModifiedFlag(FALSE);
     // The watch goes onto the file as written (a save by rename makes a new one).
     if (full == m_strPathName)

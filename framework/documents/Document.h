@@ -48,8 +48,14 @@ public:
     // a document whose reading can fail part-way keeps its contents by overriding this.
     virtual BOOL ReadFromFile(const std::string& path, std::string& error);
     // Reads the document's own file again, as another program left it: on success the
-    // document is unmodified and every view is updated; on failure error says why.
-    BOOL ReloadFromFile(std::string& error);
+    // document is unmodified, in step with its file, and every view is updated; on
+    // failure error says why.
+    virtual BOOL ReloadFromFile(std::string& error);
+    // Whether the document shows what its file held when last read or written. A reload
+    // that failed leaves it out of step but unmodified: the modified flag means the
+    // user's edits only, and the next good reload brings it back.
+    bool IsInStepWithFile() const { return m_bInStep; }
+    void SetInStepWithFile(bool inStep) { m_bInStep = inStep; }
     // The file at the path as this document last read or wrote it.
     const CFileIdentity& GetFileIdentity() const { return m_fileIdentity; }
     // What the status bar says while one of the document's windows is active and idle
@@ -102,5 +108,6 @@ private:
     std::string m_strStatusText;
     std::vector<CView*> m_views;
     bool m_bModified = false;
+    bool m_bInStep = true;
     bool m_bClosing = false;
 };

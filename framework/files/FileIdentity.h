@@ -17,11 +17,21 @@ struct CFileIdentity {
     std::int64_t size = 0;
     std::int64_t mtimeNs = 0;
     std::int64_t ctimeNs = 0;
+    // What a change of mode, owner or links alters (and the change time with it).
+    std::uint32_t mode = 0;
+    std::uint32_t uid = 0;
+    std::uint32_t gid = 0;
+    std::uint64_t links = 0;
 
     // The file at path now (following links, and noting whether path is one).
     static CFileIdentity Of(const std::string& path);
     // The file behind an open descriptor's status, reached through a path that is a link or not.
     static CFileIdentity FromStat(const struct stat& st, bool isLink);
+
+    // Whether the file holds the bytes it held as other: the same file, size and
+    // modification time, and a change time that moved only with its mode, owner or links
+    // (a chmod, chown or ln). A rewrite that put the modification time back is no such change.
+    bool SameBytesAs(const CFileIdentity& other) const;
 
     bool operator==(const CFileIdentity&) const = default;
 };
