@@ -1046,6 +1046,7 @@ bool CCsvParser::Finish()
         return;
     }
     m_values.Add(value);
+    m_lastValueRow = m_recordLine;
 }
 
 CCsvParser::Cell CCsvParser::record(int index, Kind kind, std::int32_t value) const
@@ -1080,7 +1081,14 @@ void CCsvParser::refuse(std::int64_t line, const std::string& message)
     m_failed = true;
     m_error = message;
     m_errorLine = line;
-    m_values.RemoveAll();
+    if (!m_keepBeforeRefusal) {
+        m_values.RemoveAll();
+        return;
+    }
+    // A row gives at most one value, appended as its cell is read: the refused row's goes.
+    // (A row's cell refusal names the cell's line, its end the row's first line.)
+    if (m_values.GetSize() > 0 && (m_lastValueRow == m_recordLine || m_lastValueRow == line))
+        m_values.SetSize(m_values.GetSize() - 1);
 }
 
 void CCsvParser::refuseCell(const Cell& cell)

@@ -51,6 +51,9 @@ public:
     bool Feed(const char* data, std::size_t size);
     // Ends the text; true when it gave a series.
     bool Finish();
+    // On refusal, the values keep those of the rows before the refused one instead of
+    // being emptied (a reader of a growing text keeps every good line before a bad one).
+    void KeepValuesBeforeRefusal() { m_keepBeforeRefusal = true; }
 
     // Why the text was refused, without the file's name: "line 3, cell 2: ..." or, for
     // the text as a whole, "has 3 columns (time, temp, humidity); choose one with --column".
@@ -147,6 +150,8 @@ private:
     std::int64_t m_errorLine = 0;
     bool m_failed = false;
     bool m_needsColumn = false;
+    bool m_keepBeforeRefusal = false;
+    std::int64_t m_lastValueRow = 0;  // the row (its first line) of the last value appended
     CCsvLayout m_layout;
 
     // The first bytes, held until a byte-order mark can be told.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -35,6 +36,36 @@ std::int64_t readAt(int fd, char* into, std::size_t n, std::int64_t offset)
         got += std::size_t(r);
     }
     return std::int64_t(got);
+}
+
+// What stands at a followed path when it is not a regular file.
+const char* kindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+// The most memory the program may take: the machine's, less where a limit says less.
+std::int64_t memoryLimit()
+{
+    std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        most = std::int64_t(pages) * pageSize;
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        struct rlimit limit {};
+        if (::getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            most = std::min<std::int64_t>(most, std::int64_t(limit.rlim_cur));
+    }
+    return most;
 }
 
 } // namespace
@@ -92,6 +123,12 @@ CFileFollower::Step CFileFollower::Poll(CArray<std::int32_t>& series)
     struct stat atPath {};
     if (::stat(m_path.c_str(), &atPath) != 0)
         return Step::unchanged;
+    // A pipe, a device or a folder under the name is no file that grows: reading it
+    // would wait for ever or never end.
+    if (!S_ISREG(atPath.st_mode)) {
+        m_error = nameOf(m_path) + " is now " + kindOf(atPath.st_mode) + ", not a file of values.";
+        return Step::refused;
+    }
     if (m_fd < 0 || std::uint64_t(atPath.st_dev) != m_device || std::uint64_t(atPath.st_ino) != m_inode) {
         const bool first = m_fd < 0 && m_offset == 0 && series.GetSize() == 0;
         if (!reopen())
@@ -105,6 +142,11 @@ CFileFollower::Step CFileFollower::Poll(CArray<std::int32_t>& series)
     if (::fstat(m_fd, &st) != 0)
         return Step::unchanged;
     const std::int64_t size = std::int64_t(st.st_size);
+    // More bytes than memory can hold values of (a sparse file, a runaway writer).
+    if (size > memoryLimit()) {
+        m_error = nameOf(m_path) + " has grown larger than memory (" + std::to_string(size) + " bytes).";
+        return Step::refused;
+    }
     // Shorter than what was read, or other bytes where it was read: read it again.
     if (size < m_offset || !sameBytesBefore(m_offset)) {
         restart(series);
@@ -121,14 +163,23 @@ CFileFollower::Step CFileFollower::Poll(CArray<std::int32_t>& series)
 
 CFileFollower::Step CFileFollower::readCsv(CArray<std::int32_t>& series, std::int64_t size, bool& any)
 {
-    if (m_parser == nullptr)
+    if (m_parser == nullptr) {
         m_parser = std::make_unique<CCsvParser>(m_fresh, m_column);
+        m_parser->KeepValuesBeforeRefusal();
+    }
     std::vector<char> piece(std::min<std::int64_t>(std::int64_t(kPiece), std::max<std::int64_t>(size - m_offset, 1)));
     while (m_offset < size) {
         const std::int64_t n = readAt(m_fd, piece.data(), std::min<std::size_t>(piece.size(), std::size_t(size - m_offset)), m_offset);
         if (n <= 0)
             break;
         if (!m_parser->Feed(piece.data(), std::size_t(n))) {
+            // Every good line before the bad one stays.
+            if (m_parser->ValuesSettled() && !m_fresh.IsEmpty()
+                && series.GetSize() + m_fresh.GetSize() <= std::numeric_limits<std::int32_t>::max()) {
+                series.AppendShared(std::as_const(m_fresh).GetData(), m_fresh.GetSize());
+                m_fresh.RemoveAll();
+                any = true;
+            }
             m_error = m_parser->Message(nameOf(m_path));
             return Step::refused;
         }

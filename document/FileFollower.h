@@ -23,7 +23,9 @@ public:
     CFileFollower& operator=(const CFileFollower&) = delete;
 
     // Brings series up to what the file holds now. refused: the text became unreadable
-    // (Error says why, naming the file); the series keeps what was read before.
+    // (Error says why, naming the file and the line), the path became something other than
+    // a regular file (a pipe, a device, a folder) or a file larger than memory; the series
+    // keeps what was read before and every good line up to a bad one.
     Step Poll(CArray<std::int32_t>& series);
     const std::string& Error() const { return m_error; }
     // The file as read to its end by the last Poll that reached it.

@@ -49,6 +49,7 @@ void CVistrelDoc::StartFollowing()
     m_followTimer = std::make_unique<QTimer>();
     m_followTimer->setInterval(kFollowMs);
     QObject::connect(m_followTimer.get(), &QTimer::timeout, [this] { FollowFile(); });
+    m_followAgain = false;
     SetStatusText("Following " + shownName(GetPathName()));
     FollowFile();
     if (m_followTimer)
@@ -62,6 +63,8 @@ void CVistrelDoc::FollowFile()
     const CFileFollower::Step step = m_follower->Poll(m_series);
     if (step == CFileFollower::Step::refused) {
         const std::string error = m_follower->Error();  // the follower goes with the stop
+        // What the document shows is no longer all the file holds; the user edited nothing.
+        SetInStepWithFile(false);
         StopFollowing(error);
         UpdateAllViews(nullptr);
         return;
@@ -80,6 +83,7 @@ void CVistrelDoc::StopFollowing(const std::string& why)
     m_followTimer->stop();
     m_followTimer.release()->deleteLater();
     m_follower.reset();
+    m_followAgain = true;
     SetStatusText("Stopped following " + shownName(GetPathName()) + ": " + why);
     CDocFileWatcher::Watch(this);
 }
@@ -104,6 +108,15 @@ BOOL CVistrelDoc::ReadFromFile(const std::string& path, std::string& error)
         return TRUE;
     m_series = before;
     return FALSE;
+}
+
+BOOL CVistrelDoc::ReloadFromFile(std::string& error)
+{
+    if (!CDocument::ReloadFromFile(error))
+        return FALSE;
+    if (m_followAgain)
+        StartFollowing();
+    return TRUE;
 }
 
 BOOL CVistrelDoc::LoadFile(QFile& file, const std::string& path, std::string& error)

@@ -27,6 +27,8 @@ public:
     BOOL OnNewDocument() override;
     // Reads the file; on failure the series stays as it was.
     BOOL ReadFromFile(const std::string& path, std::string& error) override;
+    // Reads the file again; a document that followed it until it stopped follows it again.
+    BOOL ReloadFromFile(std::string& error) override;
     // Stores the count and the values, or loads them; see the file format below.
     void Serialize(CArchive& ar) override;
     BOOL LoadFile(QFile& file, const std::string& path, std::string& error) override;
@@ -43,8 +45,9 @@ public:
     // it, like tail -f: at most kFollowMs apart, what the file brings is appended and every
     // view updated, without marking the document modified; a truncated or rewritten file
     // is read again from the start. The status bar says that the document follows its file.
-    // An edit of the document stops the following, and so does a text that cannot be read;
-    // the status bar then says why.
+    // An edit of the document stops the following, and so does a text that cannot be read
+    // or a path that is no longer a regular file; the status bar then says why. A reload
+    // that brings the document back in step with its file follows it again.
     void StartFollowing();
     void StopFollowing(const std::string& why);
     bool IsFollowing() const { return m_follower != nullptr; }
@@ -65,4 +68,5 @@ private:
     std::optional<CCsvLayout> m_csvLayout;
     std::unique_ptr<CFileFollower> m_follower;
     std::unique_ptr<QTimer> m_followTimer;
+    bool m_followAgain = false;  // following stopped; a good reload starts it again
 };

@@ -8,6 +8,7 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ValuesOf.h"
 #include "views/SeriesView.h"
@@ -16,6 +17,10 @@
 
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -117,6 +122,102 @@ TEST(FollowTruncation, ATruncatedFileIsReadAgainFromTheStart)
     AppFixture::ProcessEvents();
     EXPECT_NE(app.MainFrame()->GetMessageText().find("Stopped following log.txt: log.txt, line 4"), std::string::npos)
         << app.MainFrame()->GetMessageText();
+}
+
+// What stops the following of values.csv (1 .. 5): the values read stay, every good line
+// before a bad one with them; the status bar says why and the document is unmodified.
+// Once the file is a readable text again, the document reloads and follows it again.
+struct FollowStop {
+    const char* name;
+    std::string change;  // a shell command in the file's folder
+    std::vector<std::int32_t> kept;
+    std::string why;     // what the status bar says after "Stopped following values.csv: "
+};
+
+void PrintTo(const FollowStop& c, std::ostream* os) { *os << c.name; }
+
+// Bytes that the machine's memory cannot hold values of.
+std::string pastMemory() { return std::to_string(std::int64_t(::sysconf(_SC_PHYS_PAGES)) * ::sysconf(_SC_PAGESIZE) + 1); }
+
+class FollowStops : public ::testing::TestWithParam<FollowStop> {};
+
+TEST_P(FollowStops, KeepWhatWasGoodSayWhyAndResumeOnceTheFileIsReadableAgain)
+{
+    const FollowStop& c = GetParam();
+    QTemporaryDir files;
+    const std::string folder = files.path().toStdString();
+    const std::string path = folder + "/values.csv";
+    WriteBytes(path, "1\n2\n3\n4\n5\n");
+    AppFixture app({"--follow", path});
+    ASSERT_TRUE(app.started);
+    auto* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 5, 5); }));
+    RunShell(folder, c.change);
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !doc->IsFollowing(); }));
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(ValuesOf(doc->m_series), c.kept);
+    EXPECT_TRUE(everyWindowHas(doc, std::int64_t(c.kept.size()), c.kept.back()));
+    EXPECT_EQ(app.MainFrame()->GetMessageText(), "Stopped following values.csv: " + c.why);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_FALSE(doc->IsInStepWithFile());
+    // Nothing more comes of it while the file stays as it is.
+    AppFixture::ProcessEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(ValuesOf(doc->m_series), c.kept);
+
+    RunShell(folder, "rm -rf values.csv && printf '7\\n8\\n' > t.tmp && mv t.tmp values.csv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->IsFollowing(); })) << app.MainFrame()->GetMessageText();
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 8); }));
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(app.MainFrame()->GetMessageText(), "Following values.csv");
+    RunShell(folder, "echo 9 >> values.csv");
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 9); }));
+    EXPECT_FALSE(doc->IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, FollowStops,
+    ::testing::Values(
+        FollowStop{"ABadLineAmongGoodOnes", "printf '11\\nx12\\n13\\n' >> values.csv", {1, 2, 3, 4, 5, 11},
+                   "values.csv, line 7, cell 1: \"x12\" is not a whole number."},
+        FollowStop{"ReplacedByAPipe", "rm values.csv && mkfifo values.csv", {1, 2, 3, 4, 5},
+                   "values.csv is now a named pipe, not a file of values."},
+        FollowStop{"ReplacedByALinkToADevice", "ln -sf /dev/zero values.csv", {1, 2, 3, 4, 5},
+                   "values.csv is now a device, not a file of values."},
+        FollowStop{"ReplacedByAFolder", "rm values.csv && mkdir values.csv", {1, 2, 3, 4, 5},
+                   "values.csv is now a folder, not a file of values."},
+        FollowStop{"GrownPastMemory", "truncate -s " + pastMemory() + " values.csv", {1, 2, 3, 4, 5},
+                   "values.csv has grown larger than memory (" + pastMemory() + " bytes)."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An edit stops the following; the reload that the user agrees to brings the document
+// back in step with its file, and following it again.
+TEST(FollowAfterAnEdit, ResumesOnceAReloadBringsTheDocumentBackInStep)
+{
+    QTemporaryDir files;
+    const std::string folder = files.path().toStdString();
+    const std::string path = folder + "/values.csv";
+    WriteBytes(path, "1\n2\n3\n");
+    AppFixture app({"--follow", path});
+    ASSERT_TRUE(app.started);
+    auto* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 3); }));
+    doc->m_series.SetAt(0, 9);
+    doc->SetModifiedFlag(TRUE);
+    ASSERT_FALSE(doc->IsFollowing());
+    MessageBoxRecorder boxes(QMessageBox::Yes);
+    RunShell(folder, "echo 4 >> values.csv");
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->IsFollowing(); }));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 4, 4); }));
+    EXPECT_EQ(doc->m_series[0], 1);
+    EXPECT_FALSE(doc->IsModified());
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(app.MainFrame()->GetMessageText(), "Following values.csv");
+    RunShell(folder, "echo 5 >> values.csv");
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 5, 5); }));
+    EXPECT_EQ(boxes.Texts().size(), 1u);
 }
 
 } // namespace
