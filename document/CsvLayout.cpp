@@ -17,7 +17,7 @@ std::string CCsvLayout::FormatValue(std::int32_t value) const
         break;
     case Notation::fixed:
         text.append(digits, length);
-        text += '.';
+        text += decimalComma ? ',' : '.';
         text.append(std::size_t(std::max(decimals, 0)), '0');
         break;
     case Notation::scientific: {
@@ -27,7 +27,7 @@ std::string CCsvLayout::FormatValue(std::int32_t value) const
         const std::size_t places = std::max(std::size_t(std::max(decimals, 0)), needed);
         text += digits[0];
         if (places > 0) {
-            text += '.';
+            text += decimalComma ? ',' : '.';
             for (std::size_t i = 1; i <= places; ++i)
                 text += i < length ? digits[i] : '0';
         }

@@ -57,6 +57,7 @@ struct CCsvLayout {
     // How the first value was written, so that others can be written alike.
     Notation notation = Notation::plain;
     int decimals = 0;         // digits after the point (fixed and scientific)
+    bool decimalComma = false;  // the point was a comma ("5,0")
     bool upperCaseE = false;  // "5E0"
     bool exponentSign = false;  // the exponent had a sign ("e+00"); a negative one always has
     int exponentDigits = 1;   // the exponent's digits, at least ("e+00": 2)

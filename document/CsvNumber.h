@@ -6,7 +6,8 @@
 
 // The text of one cell read as a whole number, a byte at a time, keeping nothing of the
 // text: a sign, digits with a point among them, an exponent, blanks before and after
-// (5, +5, -5, 5.0, 5., 5e0, 0.5e1, 5.000000000000000000e+00). Of the digits no more are
+// (5, +5, -5, 5.0, 5., 5e0, 0.5e1, 5.000000000000000000e+00; 5,0 where a comma is the
+// decimal point). Of the digits no more are
 // kept than a 64-bit number holds, so a long text costs nothing, and the number tells
 // one beyond 32 bits or with a fraction from a text that is no number at all.
 class CCsvNumber {
@@ -17,8 +18,12 @@ public:
         std::int32_t value = 0;  // for a number
     };
 
-    // Starts a new cell.
-    void Begin() { *this = CCsvNumber(); }
+    // Starts a new cell; with decimalComma a comma is the decimal point as well.
+    void Begin(bool decimalComma = false)
+    {
+        *this = CCsvNumber();
+        m_decimalComma = decimalComma;
+    }
     // The cell's next byte.
     void Take(unsigned char c);
     // The digits from p on (before end) that go on the mantissa just begun, taken as Take
@@ -33,6 +38,7 @@ public:
     CCsvLayout::Notation Notation() const;
     int Decimals() const { return int(std::min<std::int64_t>(m_fractionDigits, 100)); }
     bool UpperCaseE() const { return m_upperCaseE; }
+    bool CommaPoint() const { return m_commaPoint; }
     bool ExponentSign() const { return m_exponentSign; }
     int ExponentDigits() const { return m_exponentDigits; }
 
@@ -43,6 +49,7 @@ private:
     void takeMantissaDigit(unsigned d);
 
     State m_state = State::start;
+    bool m_decimalComma = false;
     bool m_negative = false;
     bool m_nonzero = false;        // a digit other than 0 seen
     std::uint64_t m_mantissa = 0;  // the digits from the first to the last that is not 0
@@ -53,6 +60,7 @@ private:
     std::int64_t m_exponent = 0;
     bool m_exponentNegative = false;
     bool m_point = false;
+    bool m_commaPoint = false;  // the point was a decimal comma
     bool m_hasExponent = false;
     bool m_upperCaseE = false;
     bool m_exponentSign = false;
@@ -85,9 +93,10 @@ private:
             takeMantissaDigit(d);
             return;
         }
-        if (c == '.' && m_state != State::fraction) {
+        if ((c == '.' || (c == ',' && m_decimalComma)) && m_state != State::fraction) {
             m_state = State::fraction;
             m_point = true;
+            m_commaPoint = c == ',';
             return;
         }
         // An exponent, or blanks to the end, only after a digit.

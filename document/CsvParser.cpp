@@ -40,9 +40,10 @@ bool tellsNoSeparator(const char* data, std::size_t size)
 // byte; q is left at its end, v is the number.
 template <class Splits>
 [[gnu::noinline]] bool wholeNumberCell(const char* cell, const char* end, const Splits& splits, const char*& q,
-                                       std::int32_t& v)
+                                       std::int32_t& v, bool decimalComma)
 {
     CCsvNumber number;
+    number.Begin(decimalComma);
     // Digits end no cell: the quick way takes no separator that is one.
     for (q = cell; q < end && *q != '"' && !isLineEnd((unsigned char)*q) && !splits((unsigned char)*q);) {
         number.Take((unsigned char)*q++);
@@ -57,51 +58,6 @@ std::string lower(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
-}
-
-// The cells of one line as a header holds them: split at the splitter (at runs of blanks
-// when it is 0), unquoted, blanks around them dropped, empty cells at the end left out.
-std::vector<std::string> splitLine(const std::string& line, unsigned char splitter, bool& anyQuoted)
-{
-    const auto blank = [splitter](unsigned char c) { return c == ' ' || (c == '\t' && splitter != '\t'); };
-    const auto ends = [&](unsigned char c) { return splitter == 0 ? blank(c) : c == splitter; };
-    std::vector<std::string> cells;
-    std::size_t filled = 0;
-    const std::size_t n = line.size();
-    for (std::size_t i = 0;;) {
-        while (i < n && blank((unsigned char)line[i]))
-            ++i;
-        if (i >= n)
-            break;
-        std::string cell;
-        const bool quoted = line[i] == '"';
-        if (quoted) {
-            anyQuoted = true;
-            for (++i; i < n;) {
-                if (line[i] != '"') {
-                    cell += line[i++];
-                } else if (i + 1 < n && line[i + 1] == '"') {
-                    cell += '"';
-                    i += 2;
-                } else {
-                    ++i;
-                    break;
-                }
-            }
-        }
-        while (i < n && !ends((unsigned char)line[i]))
-            cell += line[i++];
-        while (!cell.empty() && blank((unsigned char)cell.back()))
-            cell.pop_back();
-        cells.push_back(cell);
-        if (quoted || !cell.empty())
-            filled = cells.size();
-        if (i >= n)
-            break;
-        ++i;  // the separator
-    }
-    cells.resize(filled);
-    return cells;
 }
 
 } // namespace
@@ -150,7 +106,41 @@ void CCsvParser::start()
     process(reinterpret_cast<const char*>(m_head) + skip, m_headSize - skip);
 }
 
+// The first lines are held until CCsvPrelude can tell how they are read, then read.
 void CCsvParser::process(const char* data, std::size_t size)
+{
+    if (m_preludeDone) {
+        run(data, size);
+        return;
+    }
+    m_prelude.append(data, size);
+    const bool lineEnded = std::any_of(data, data + size, [](char c) { return isLineEnd((unsigned char)c); });
+    if (m_prelude.size() < kHeld && !lineEnded)
+        return;
+    CCsvPrelude::Decision decision;
+    if (m_prelude.size() < kHeld && !CCsvPrelude::Decide(m_prelude, false, decision))
+        return;
+    endPrelude(false);
+}
+
+void CCsvParser::endPrelude(bool complete)
+{
+    CCsvPrelude::Decision decision;
+    CCsvPrelude::Decide(m_prelude, complete, decision);
+    m_preludeDone = true;
+    m_forceHeader = decision.header;
+    m_wholeHeader = decision.wholeLine;
+    m_decimalComma = m_decimalComma || decision.decimalComma;
+    m_blanksFixed = decision.blanksSplit;
+    // A line end never splits a line's cells: the first line is one cell.
+    if (m_wholeHeader)
+        m_splitter = '\n';
+    std::string text;
+    text.swap(m_prelude);
+    run(text.data(), text.size());
+}
+
+void CCsvParser::run(const char* data, std::size_t size)
 {
     std::size_t i = 0;
     while (i < size && !m_failed) {
@@ -171,7 +161,7 @@ void CCsvParser::process(const char* data, std::size_t size)
             // A line after the first (which may be a sep= line) that ends within the
             // bytes with no quote and no byte that tells a separator would be held and
             // then read unchanged: it is read at once.
-            if (m_separator == 0 && !m_lineSniffed && m_line > 1 && tellsNoSeparator(data + i, size - i))
+            if (m_separator == 0 && !m_lineSniffed && (m_blanksFixed || (m_line > 1 && tellsNoSeparator(data + i, size - i))))
                 m_lineSniffed = true;
             if (m_separator == 0 && !m_lineSniffed) {
                 m_sniffing = true;
@@ -240,6 +230,7 @@ void CCsvParser::endSniff()
             m_separator = separator;
             m_splitter = (unsigned char)separator;
             m_layout.separator = separator;
+            m_decimalComma = m_decimalComma || separator == ';';
         }
     }
     // The tokenizer decides where lines end: a quote within a cell is no quoting.
@@ -262,6 +253,7 @@ bool CCsvParser::takeSeparatorLine(const std::string& line)
     m_layout.separator = separator;
     m_separator = separator;
     m_splitter = separator == ' ' ? 0 : (unsigned char)separator;
+    m_decimalComma = m_decimalComma || separator == ';';
     return true;
 }
 
@@ -279,7 +271,7 @@ std::size_t CCsvParser::tokenize(const char* data, std::size_t size)
         const bool lfAfterCR = m_afterCR && c == '\n';
         m_afterCR = false;
         // A first line is kept as it stands while it may be the header.
-        const bool keep = mayBeHeader() && !m_lineHasNumber;
+        const bool keep = mayBeHeader() && (!m_lineHasNumber || m_forceHeader);
         if (keep && (!isLineEnd(c) || m_state == State::inQuotes) && m_lineText.size() < kHeld)
             m_lineText += char(c);
 
@@ -423,6 +415,9 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     const bool counting = table && m_counting;
     const unsigned char splitter = m_splitter;
     const bool blanks = splitter == 0;
+    // A gap waits for the long way, which refuses it at the next value.
+    if (m_gapLine != 0)
+        return 0;
     const bool trailing = table && m_trailingSeparator;
     // Before any line has told the separator, a line that the long way would split
     // tells it: only lines of one cell are plain.
@@ -437,7 +432,8 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
     // A value, taken up to where its cell ends: mostly '-' and up to nine digits (within
     // 32 bits whatever they are); otherwise a whole number in any other notation ("5.0",
     // "+5", numpy's "5.000000000000000000e+00"), read as the long way reads a cell.
-    const auto value = [end, &splits](const char*& q, std::int32_t& v) {
+    const bool decimalComma = m_decimalComma;
+    const auto value = [end, &splits, decimalComma](const char*& q, std::int32_t& v) {
         const char* const cell = q;
         const bool negative = q < end && *q == '-';
         q += negative;
@@ -448,7 +444,7 @@ std::size_t CCsvParser::takePlainLines(const char* p, std::size_t n)
         v = std::int32_t(negative ? 0u - r : r);
         if (q > from && q - from <= 9 && (q >= end || isLineEnd((unsigned char)*q) || splits((unsigned char)*q)))
             return true;
-        return q < end && *q != '"' && wholeNumberCell(cell, end, splits, q, v);
+        return q < end && *q != '"' && wholeNumberCell(cell, end, splits, q, v, decimalComma);
     };
     // The values go to the array a run at a time, not one call a value. The document's
     // count is a 32-bit number: a value that would pass it goes the long way, which
@@ -563,7 +559,7 @@ void CCsvParser::beginCell(unsigned char first)
     m_trimmed = 0;
     m_quoted = false;
     m_firstContent = first == '"' ? 0 : first;
-    m_number.Begin();
+    m_number.Begin(m_decimalComma);
 }
 
 [[gnu::always_inline]] inline void CCsvParser::showByte(unsigned char c, bool content)
@@ -630,14 +626,15 @@ void CCsvParser::finishLine()
     case State::comment:
         if (m_shape == Shape::start && m_layout.leadingComments.size() < 1000)
             m_layout.leadingComments.push_back(m_commentText);
-        break;
+        endLine(true);
+        return;
     default:
         break;
     }
-    endLine();
+    endLine(false);
 }
 
-void CCsvParser::endLine()
+void CCsvParser::endLine(bool comment)
 {
     const int filled = m_lastFilledCell;  // empty cells after the last filled one are ignored
     const int cells = m_cells;
@@ -658,11 +655,22 @@ void CCsvParser::endLine()
     text.swap(m_lineText);
     const bool hasNumber = m_lineHasNumber;
     m_lineHasNumber = false;
-    if (m_failed || filled == 0)
+    if (m_failed)
         return;
+    if (filled == 0) {
+        // An empty line among the values of one column is an empty cell, as spreadsheets
+        // write one; refused at the next value. In a table it is a break between blocks.
+        if (cells == 0 && !comment && m_gapLine == 0
+            && (m_shape == Shape::list || (m_shape == Shape::table && m_columns == 1)))
+            m_gapLine = line;
+        return;
+    }
     switch (m_shape) {
     case Shape::start:
-        if (!hasNumber) {
+        if (m_wholeHeader)
+            m_splitter = m_separator == ' ' ? 0 : (unsigned char)m_separator;
+        if (!hasNumber || m_forceHeader) {
+            m_forceHeader = false;
             m_layout.hasHeader = true;
             m_layout.headerLine = text;
             m_shape = Shape::afterHeader;
@@ -677,6 +685,7 @@ void CCsvParser::endLine()
             // write one.
             m_titleOpen = false;
             if (!hasNumber && filled >= 2 && headerCells().size() == 1) {
+                m_wholeHeader = false;
                 m_layout.titleLine = m_layout.headerLine;
                 m_layout.headerLine = text;
                 m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
@@ -752,6 +761,10 @@ void CCsvParser::firstLineCell(int index, Kind kind, std::int32_t value)
 
 void CCsvParser::listCell(int index, Kind kind, std::int32_t value)
 {
+    if (m_gapLine != 0) {
+        refuseGap();
+        return;
+    }
     if (m_gap != 0) {
         refuse(m_cellLine, at(m_cellLine, m_gap) + " is empty");
         return;
@@ -770,6 +783,10 @@ void CCsvParser::listCell(int index, Kind kind, std::int32_t value)
 [[gnu::always_inline]] inline void CCsvParser::tableCell(int index, Kind kind, std::int32_t value)
 {
     if (index == m_valueColumn) {
+        if (m_gapLine != 0) {
+            refuseGap();
+            return;
+        }
         if (kind != Kind::number) {
             refuseCell(record(index, kind, value));
             return;
@@ -964,6 +981,8 @@ bool CCsvParser::Finish()
 {
     if (!m_started && !m_failed)
         start();
+    if (!m_preludeDone && !m_failed)
+        endPrelude(true);
     if (m_failed)
         return false;
     if (m_sniffing)
@@ -1063,6 +1082,7 @@ CCsvParser::Cell CCsvParser::record(int index, Kind kind, std::int32_t value) co
     cell.upperCaseE = m_number.UpperCaseE();
     cell.exponentSign = m_number.ExponentSign();
     cell.exponentDigits = m_number.ExponentDigits();
+    cell.commaPoint = m_number.CommaPoint();
     return cell;
 }
 
@@ -1071,6 +1091,7 @@ void CCsvParser::takeValueForm(const Cell& cell)
     m_layout.valuesQuoted = cell.quoted;
     m_layout.notation = cell.notation;
     m_layout.decimals = cell.decimals;
+    m_layout.decimalComma = cell.commaPoint;
     m_layout.upperCaseE = cell.upperCaseE;
     m_layout.exponentSign = cell.exponentSign;
     m_layout.exponentDigits = std::max(1, cell.exponentDigits);
@@ -1110,6 +1131,11 @@ void CCsvParser::refuseColumns(const std::string& note)
     refuse(0, message + note);
 }
 
+void CCsvParser::refuseGap()
+{
+    refuse(m_gapLine, at(m_gapLine, 1) + " is empty");
+}
+
 void CCsvParser::refuseCount(std::int64_t line, const std::string& found)
 {
     refuseColumns(" (the first column stops counting the rows at line " + std::to_string(line) + ": " + found
@@ -1128,8 +1154,13 @@ std::string CCsvParser::columnList() const
 
 std::vector<std::string> CCsvParser::headerCells(bool* quoted) const
 {
+    std::vector<CCsvPrelude::Cell> cells = CCsvPrelude::Split(m_layout.headerLine, m_wholeHeader ? '\n' : m_splitter);
     bool anyQuoted = false;
-    std::vector<std::string> names = splitLine(m_layout.headerLine, m_splitter, anyQuoted);
+    std::vector<std::string> names;
+    for (CCsvPrelude::Cell& cell : cells) {
+        anyQuoted = anyQuoted || cell.quoted;
+        names.push_back(std::move(cell.text));
+    }
     if (quoted != nullptr)
         *quoted = anyQuoted;
     return names;

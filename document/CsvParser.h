@@ -1,6 +1,7 @@
 #pragma once
 #include "document/CsvLayout.h"
 #include "document/CsvNumber.h"
+#include "document/CsvPrelude.h"
 #include "framework/core/Array.h"
 
 #include <array>
@@ -19,11 +20,13 @@
 //   being one quote; a separator or a line end inside quotes belongs to the cell.
 // - A UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR; empty lines, lines
 //   of separators alone, empty cells at the end of a line and comment lines ('#' followed
-//   by a blank, another '#' or the line end) are ignored.
+//   by a blank, another '#' or the line end) are ignored, but for an empty line among the
+//   values of one column, which is an empty cell.
 // - A first line none of whose cells begins like a number (a digit, sign or point) is a
-//   header: it names the columns.
+//   header: it names the columns. So is one that CCsvPrelude tells from the lines under
+//   it, which also tells a title of one cell and decimal commas.
 // - A value is a whole number within 32 bits in any plain notation: 5, +5, -5, 5.0, 5.,
-//   5e0, 5.000000000000000000e+00, 0.5e1.
+//   5e0, 5.000000000000000000e+00, 0.5e1, and 5,0 where commas are decimal points.
 // - One value a line, or one line of values (no header, or a header of one cell, and no
 //   second line), is the series.
 // - Otherwise the lines are the rows of a table. Without a chosen column, the first column
@@ -101,10 +104,13 @@ private:
         bool upperCaseE = false;
         bool exponentSign = false;
         int exponentDigits = 0;
+        bool commaPoint = false;
     };
 
     void start();
     void process(const char* data, std::size_t size);
+    void endPrelude(bool complete);
+    void run(const char* data, std::size_t size);
     std::size_t sniff(const char* data, std::size_t size);
     void endSniff();
     bool takeSeparatorLine(const std::string& line);
@@ -118,7 +124,7 @@ private:
     void endCell();
     void lineEnd(unsigned char c);
     void finishLine();
-    void endLine();
+    void endLine(bool comment);
     void takeCell(int index, Kind kind, std::int32_t value);
     void firstLineCell(int index, Kind kind, std::int32_t value);
     void listCell(int index, Kind kind, std::int32_t value);
@@ -138,6 +144,7 @@ private:
     void refuseCell(const Cell& cell);
     void refuseColumns(const std::string& note);
     void refuseCount(std::int64_t line, const std::string& found);
+    void refuseGap();
     void refuseNoColumn();
     std::string columnList() const;
     std::string cellText() const;
@@ -159,6 +166,15 @@ private:
     unsigned char m_head[3] = {};
     std::size_t m_headSize = 0;
     unsigned char m_lastByte = 0;
+
+    // The first lines, held until CCsvPrelude has decided how they are read.
+    bool m_preludeDone = false;
+    std::string m_prelude;
+    bool m_forceHeader = false;  // the first line of cells is a header whatever it holds
+    bool m_wholeHeader = false;  // the header is one cell, blanks and all
+    bool m_decimalComma = false;
+    bool m_blanksFixed = false;  // blanks split the cells; no later line tells a separator
+    std::int64_t m_gapLine = 0;  // an empty line among the values of one column, or 0
 
     // The separator: 0 while no line has told it, which splits at blanks for the time.
     char m_separator = 0;

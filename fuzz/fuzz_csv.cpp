@@ -80,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (whole.values.GetSize() > digits)
         std::abort();
 
-    std::string lines;
+    // Decimal commas are points after a sep=; line.
+    std::string lines = whole.layout.decimalComma ? "sep=;\n" : "";
     for (const std::int32_t v : whole.values)
         lines += whole.layout.FormatValue(v) + "\n";
     const Outcome again = parse(lines.data(), lines.size(), 0);

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"TrailingSeparators", "3,\n4,,\n5,\n", {3, 4, 5}},
         // Lines of no separator before the one that tells it.
         GoodCase{"SeparatorToldByALaterLine", "5.0\n6.0\n7.0,\n8e0,\n", {5, 6, 7, 8}},
-        GoodCase{"EmptyLinesAnywhere", "\n\n3\n\n \n4\n\n", {3, 4}},
+        GoodCase{"EmptyLinesBeforeAndAfter", "\n\n3\n4\n\n \n", {3, 4}},
         GoodCase{"LineOfSeparatorsOnly", "3\n,,\n4\n", {3, 4}},
         GoodCase{"CommentLines", "# made by hand\n5\n  # another\n#\n7\n## end\n", {5, 7}},
         GoodCase{"SignsAndZeros", "-0\n+5\n-12\n007\n", {0, 5, -12, 7}},
@@ -144,6 +144,28 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"ChosenColumnOfAList", "5\n7\n", {5, 7}, "1"},
         GoodCase{"ChosenOfOneLine", "5,7,9\n", {7}, "2"},
         GoodCase{"ChosenIgnoresTheOtherCells", "a,b\nx,5\n,7\n\"q,\"\"\",9\n1.5,11,\n", {5, 7, 9, 11}, "b"},
+        // Headers told from the rows under them, though their cells are numbers.
+        GoodCase{"PandasSeriesWithItsIndex", ",0\n0,5\n1,7\n", {5, 7}},
+        GoodCase{"PandasFrameWithItsIndexChosenByName", ",0,1\n0,5,6\n1,7,8\n", {6, 8}, "1"},
+        GoodCase{"PandasFrameWithoutIndex", "0,1\n5,6\n7,8\n", {6, 8}, "2"},
+        GoodCase{"CountingRowThatLooksLikePandasNames", "0,1\n1,5\n2,7\n", {1, 5, 7}},
+        GoodCase{"YearsAsNamesOverTextLabels", "site,1990,2000\nA,5,7\nB,6,8\n", {5, 6}, "1990"},
+        GoodCase{"YearsAsNamesByNumber", "site,1990,2000\nA,5,7\nB,6,8\n", {7, 8}, "3"},
+        GoodCase{"RQuotedNumbersAsNames", "\"1990\",\"2000\"\n5,7\n6,8\n", {5, 6}, "1990"},
+        GoodCase{"NameOverANumber", "x,3\n1,5\n2,7\n", {5, 7}},
+        GoodCase{"TextLabelsWithoutHeader", "Jan 5\nFeb 7\nMar 9\n", {5, 7, 9}},
+        GoodCase{"GnuplotTypeColumn", " 1 5 i\n 2 7 i\n", {5, 7}, "2"},
+        // Titles are one cell, blanks and digits and all.
+        GoodCase{"TitleWithADigit", "Run 7 of the oven\ntime,temp\n1,20\n2,21\n", {20, 21}},
+        GoodCase{"TitleWithDigitsOverOneColumn", "Counts 2024\n5\n7\n", {5, 7}},
+        // Decimal commas.
+        GoodCase{"RDecimalCommaOfWholeNumbers", "\"v\"\n5,0\n7,0\n", {5, 7}},
+        GoodCase{"DecimalCommaInSemicolons", "Datum;Wert\n2024-01-01;5,0\n2024-01-02;-7,00\n", {5, -7}},
+        GoodCase{"RowNamesNotDecimals", "v\n1,5\n2,7\n", {5, 7}},
+        GoodCase{"HeaderlessXYStaysATable", "1,5\n2,5\n3,5\n", {5, 5, 5}},
+        // Empty lines: at the end of a list, and between a table's blocks.
+        GoodCase{"EmptyLinesAfterTheValues", "v\n5\n7\n\n\n", {5, 7}},
+        GoodCase{"BlocksOfATable", "1 5\n2 7\n\n\n3 9\n", {5, 7, 9}},
         GoodCase{"ChosenUnderAHeaderOneCellShort", "\"x\" \"y\"\n\"1\" 5 6\n\"2\" 7 8\n", {6, 8}, "y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -186,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DigitAsTheSeparator", "sep=1\n213\n51314\n",
                 "values.csv, line 3, cell 3: \"4\" is one cell too many for a table of 2 columns.", "2"},
         // A line that ends in CR, then plain lines read in one run: each counts once.
-        BadCase{"LinesAfterACarriageReturn", "994\r0\n\n9\n2\r99\n03,3\n\n\n\n",
+        BadCase{"LinesAfterACarriageReturn", "994\r0\n#\n9\n2\r99\n03,3\n\n\n\n",
                 "values.csv, line 7, cell 2: \"3\" is one cell too many where each line holds one value."},
         BadCase{"OneBeyondTheTop", "1\n2147483648\n",
                 "values.csv, line 2, cell 1: \"2147483648\" is not a whole number within 32 bits (-2147483648 to 2147483647)."},
@@ -268,6 +290,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ChosenColumnNotANumber", "a,b\n1,x\n", "values.csv, line 2, cell 2: \"x\" is not a whole number.", "b"},
         BadCase{"ChosenColumnRowTooLong", "a,b\n1,5\n2,6,7\n",
                 "values.csv, line 3, cell 3: \"7\" is one cell too many for a table of 2 columns.", "b"},
+        BadCase{"RDecimalCommaOfHalves", "\"v\"\n0,5\n1,5\n2,5\n", "values.csv, line 2, cell 1: \"0,5\" is not a whole number."},
+        BadCase{"DecimalCommaFractionInSemicolons", "a;b\nx;5,0\ny;5,5\n",
+                "values.csv, line 3, cell 2: \"5,5\" is not a whole number."},
+        BadCase{"EmptyLineAmongOneColumn", "v\n5\n7\n\n9\n10\n\n", "values.csv, line 4, cell 1 is empty."},
+        BadCase{"BlankLineAmongOneColumn", "5\r\n \r\n9\r\n", "values.csv, line 2, cell 1 is empty."},
+        BadCase{"EmptyLineAmongAChosenColumn", "5\n\n9\n", "values.csv, line 2, cell 1 is empty.", "1"},
+        BadCase{"PandasFrameNeedsAColumn", ",0,1\n0,5,6\n1,7,8\n",
+                "values.csv has 3 columns (\"\", 0, 1); choose one with --column."},
         BadCase{"Utf16", std::string("\xFF\xFE" "5\0\n\0", 6),
                 "values.csv, line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text."}),
     [](const auto& info) { return std::string(info.param.name); });
