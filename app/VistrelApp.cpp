@@ -9,6 +9,7 @@
 #include "framework/core/ResourceSet.h"
 #include "framework/core/RuntimeClass.h"
 #include "resources/ResourceIds.h"
+#include "views/charts/ChartView.h"
 #include "resources/VistrelResources.h"
 #include "views/charts/BarChartView.h"
 #include "views/charts/ColumnChartView.h"
@@ -46,6 +47,10 @@ CDocument* CVistrelApp::OpenCommandLineFile(const CCommandLineInfo& line, const 
     CVistrelDoc::SetColumnForOpen(std::string());
     if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(doc); vistrelDoc != nullptr && info.m_bFollow)
         vistrelDoc->StartFollowing();
+    if (doc != nullptr && info.m_bFit)
+        for (CView* v : doc->GetViews())
+            if (auto* chart = dynamic_cast<CChartView*>(v))
+                chart->SetFitted(true);
     return doc;
 }
 

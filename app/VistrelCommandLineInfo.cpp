@@ -93,12 +93,16 @@ void CVistrelCommandLineInfo::ParseParam(const std::string& param, bool bFlag, b
                 m_pending = name;
         } else if (param == "follow") {
             m_bFollow = true;
+        } else if (param == "fit") {
+            m_bFit = true;
         } else {
             CCommandLineInfo::ParseParam(param, bFlag, bLast);
         }
     } else {
         CCommandLineInfo::ParseParam(param, bFlag, bLast);
     }
-    if (bLast && m_strFileName.empty() && (m_bFollow || !m_strView.empty() || !m_strColumn.empty()))
-        fail(m_bFollow ? "The option --follow needs a file to follow." : "The options --view and --column need a file.");
+    if (bLast && m_strFileName.empty() && (m_bFollow || m_bFit || !m_strView.empty() || !m_strColumn.empty()))
+        fail(m_bFollow ? "The option --follow needs a file to follow."
+               : m_bFit ? "The option --fit needs a file."
+                        : "The options --view and --column need a file.");
 }

@@ -7,6 +7,7 @@
 //   --view data|lines|columns|bars   the kind of window FILE opens in (else by its extension)
 //   --column NAME|N                   the column of a CSV table that is the series
 //   --follow                          keep the document in step with a file that grows
+//   --fit                             charts in the fitted layout (every entry in the window)
 // A switch's value follows it, or is joined to it by '=' ("--view=lines").
 class CVistrelCommandLineInfo : public CCommandLineInfo {
 public:
@@ -15,6 +16,7 @@ public:
     std::string m_strView;
     std::string m_strColumn;
     bool m_bFollow = false;
+    bool m_bFit = false;
 
     // The kinds of window --view names, in the order of the templates.
     static constexpr const char* kViewNames[] = {"data", "lines", "columns", "bars"};

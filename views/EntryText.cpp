@@ -1,5 +1,9 @@
 #include "views/EntryText.h"
 
+#include "framework/core/DigitGroups.h"
+
+#include <algorithm>
+
 std::string EntryName(std::int64_t i) { return "X = " + std::to_string(i + 1); }
 
 std::string EntryValue(const CArray<std::int32_t>& values, std::int64_t i) { return std::to_string(values[i]); }
@@ -19,5 +23,15 @@ std::string EntriesText(const CArray<std::int32_t>& values, const std::vector<st
     }
     if (count > std::int64_t(named.size()))
         text += ", \u2026 and " + std::to_string(count - std::int64_t(named.size())) + " more";
+    return text;
+}
+
+std::string EntryRangeText(const CArray<std::int32_t>& values, std::int64_t first, std::int64_t last)
+{
+    const std::int32_t* v = values.GetData();
+    const auto [lo, hi] = std::minmax_element(v + first, v + last + 1);
+    std::string text = "X = " + AfxGroupDigits(first + 1) + "\u2013" + AfxGroupDigits(last + 1) + ": " + std::to_string(*lo);
+    if (*hi != *lo)
+        text += " to " + std::to_string(*hi);
     return text;
 }

@@ -17,3 +17,6 @@ std::string EntryValue(const CArray<std::int32_t>& values, std::int64_t i);
 // and counting the rest of count: "…, … and 12 more".
 std::string EntriesText(const CArray<std::int32_t>& values, const std::vector<std::int64_t>& named,
                         std::int64_t count);
+// The tooltip of a fitted chart's pixel column, the entries [first, last] of the values:
+// "X = 1,204–1,380: 3 to 97" (one value alone: "X = 1,204–1,380: 50").
+std::string EntryRangeText(const CArray<std::int32_t>& values, std::int64_t first, std::int64_t last);

@@ -37,6 +37,8 @@ public:
     void Place(std::vector<CRect> rects);
 
 protected:
+    // The view's copy, which the entries stand for.
+    const CArray<std::int32_t>& Values() const { return m_values; }
     // Every position there is now was put by this paint.
     void PaintedAll();
     // The rectangles of the count positions from first on, as the last full paint put

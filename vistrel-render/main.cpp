@@ -109,6 +109,7 @@ struct Request {
     const CRuntimeClass* viewClass = nullptr;
     CSize size;
     CChartChoices choices;  // the Line and Block menus' choices
+    bool fit = false;       // a chart in the fitted layout
 };
 
 // The kinds of file that -o writes, as the messages name them.
@@ -161,6 +162,9 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     parser.addOption(columnOption);
     parser.addOption(sizeOption);
     parser.addOption(outOption);
+    const QCommandLineOption fitOption("fit", "Draw a chart in the fitted layout: every entry over the axis, each "
+                                              "pixel column from the least and the greatest of its values.");
+    parser.addOption(fitOption);
     request.choices.AddTo(parser);
     // Each byte of an argument becomes one character and back, so a file name that is not
     // UTF-8 keeps its bytes.
@@ -196,6 +200,9 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         return fail(refused, 2);
     if (const std::string refused = request.choices.CheckView(request.viewClass); !refused.empty())
         return fail(refused, 2);
+    request.fit = parser.isSet(fitOption);
+    if (request.fit && request.viewClass == kViews[0].viewClass())
+        return fail("--fit is for the chart views (--view lines, columns or bars).", 2);
     if (!parser.isSet(outOption))
         return fail(std::string("no output file given: -o OUT") + kOutputKinds, 2);
     request.out = bytes(parser.value(outOption));
@@ -241,6 +248,8 @@ int writeOutput(const Request& request, CVistrelDoc* doc)
         // The renderer's view now holds the document, which goes with it.
         const CViewRenderer renderer(doc, request.viewClass, request.size);
         request.choices.ApplyTo(renderer.GetView());
+        if (auto* chart = dynamic_cast<CChartView*>(renderer.GetView()); chart != nullptr && request.fit)
+            chart->SetFitted(true);
         std::string error;
         if (!renderer.SaveAs(request.out, error, &info))
             return fail(info.outOfMemory ? tooLarge : error, 1);

@@ -47,6 +47,7 @@ CAccessibilityBridge& CViewAccessible::Bridge()
             CViewAccessible::NotifyEntriesChanged(view, oldCount, changed, many);
         }
         void NotifyNameChanged(CView* view) override { CViewAccessible::NotifyNameChanged(view); }
+        void NotifyDescriptionChanged(CView* view) override { CViewAccessible::NotifyDescriptionChanged(view); }
         void NotifyFocusEntry(CView* view) override { CViewAccessible::NotifyFocusEntry(view); }
     };
     static Bridge bridge;
@@ -78,6 +79,8 @@ QString CViewAccessible::text(QAccessible::Text t) const
         return QString::fromStdString(view->GetAccessibleName());
     if (t == QAccessible::Description && view != nullptr)
         return QString::fromStdString(view->GetAccessibleDescription());
+    if (t == QAccessible::Help && view != nullptr && !view->GetAccessibleHelp().empty())
+        return QString::fromStdString(view->GetAccessibleHelp());
     return QAccessibleWidget::text(t);
 }
 
@@ -216,6 +219,15 @@ void CViewAccessible::NotifyNameChanged(CView* view)
     if (!IsListening() || widget == nullptr)
         return;
     QAccessibleEvent event(widget, QAccessible::NameChanged);
+    send(&event);
+}
+
+void CViewAccessible::NotifyDescriptionChanged(CView* view)
+{
+    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
+    if (!IsListening() || widget == nullptr)
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     send(&event);
 }
 

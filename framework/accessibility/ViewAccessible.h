@@ -36,6 +36,7 @@ public:
     static Observer InstallObserver(Observer observer);
     // Tells assistive technology that a view's name changed.
     static void NotifyNameChanged(CView* view);
+    static void NotifyDescriptionChanged(CView* view);
     // Tells assistive technology which entry of a view has the focus, once the events
     // in hand are handled (so that it follows the view's own focus event), while the
     // view has the focus.

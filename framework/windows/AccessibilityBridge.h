@@ -15,6 +15,7 @@ public:
     virtual void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
                                       bool many) = 0;
     virtual void NotifyNameChanged(CView* view) = 0;
+    virtual void NotifyDescriptionChanged(CView* view) = 0;
     // The view's focus entry (CView::GetFocusEntry) changed, or the view got the focus.
     virtual void NotifyFocusEntry(CView* view) = 0;
 

@@ -249,6 +249,12 @@ void CView::NotifyNameChanged()
         bridge->NotifyNameChanged(this);
 }
 
+void CView::NotifyDescriptionChanged()
+{
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
+        bridge->NotifyDescriptionChanged(this);
+}
+
 void CView::OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
 
 void CView::OnUpdate(CView*, std::intptr_t, CObject*) { Invalidate(TRUE); }

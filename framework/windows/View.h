@@ -123,6 +123,8 @@ public:
     virtual std::string GetAccessibleName() const { return {}; }
     // What it says of itself beside its name, such as its count of entries.
     virtual std::string GetAccessibleDescription() const { return {}; }
+    // The keys it answers beyond the usual ones, said on request; empty for none.
+    virtual std::string GetAccessibleHelp() const { return {}; }
     virtual AccessibleKind GetAccessibleKind() const { return AccessibleKind::List; }
     // Whether assistive technology listens; while it does not, changes need not be told.
     static bool IsAccessibilityActive();
@@ -133,6 +135,8 @@ public:
     void NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many);
     // Tells assistive technology that the view's name changed (its document's title did).
     void NotifyNameChanged();
+    // Tells assistive technology that what the view says of itself changed.
+    void NotifyDescriptionChanged();
 
 protected:
     void PostNcDestroy() override { delete this; }

@@ -14,6 +14,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/ValuesOf.h"
 #include "views/SeriesView.h"
+#include "views/charts/ChartView.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"ViewWithoutValue", {"FILE", "--view"}, "The option --view needs a value: data, lines, columns, bars."},
         BadCommandLine{"UnknownOption", {"--colour", "FILE"}, "Unknown option --colour."},
         BadCommandLine{"FollowWithoutFile", {"--follow"}, "The option --follow needs a file to follow."},
+        BadCommandLine{"FitWithoutFile", {"--fit"}, "The option --fit needs a file."},
         BadCommandLine{"ViewWithoutFile", {"--view", "bars"}, "The options --view and --column need a file."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -234,6 +236,24 @@ TEST(CsvDocument, AChangedCsvFileReloadsAndIsCheckedBeforeSave)
     ASSERT_FALSE(boxes.Texts().empty());
     EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk since it was opened. Save anyway?");
     EXPECT_EQ(ReadBytes(path), "7\n");
+}
+
+// --fit opens the chart in the fitted layout; a data view has none and opens as ever.
+TEST(CsvDocument, FitOnTheCommandLineOpensTheChartFitted)
+{
+    QTemporaryDir files;
+    const std::string path = (files.path() + "/counts.csv").toStdString();
+    WriteBytes(path, "3\n1\n4\n1\n5\n");
+    for (const char* kind : {"lines", "columns", "bars"}) {
+        AppFixture app({"--fit", "--view", kind, path});
+        ASSERT_TRUE(app.started);
+        auto* chart = dynamic_cast<CChartView*>(app.ActiveView());
+        ASSERT_NE(chart, nullptr) << kind;
+        EXPECT_TRUE(chart->IsFitted()) << kind;
+    }
+    AppFixture app({"--fit", path});
+    ASSERT_TRUE(app.started);
+    EXPECT_EQ(viewClassOf(app.ActiveView()), "CVistrelView");
 }
 
 TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)

@@ -127,7 +127,7 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
     for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf", "csv", ".txt",
                              ".bc", "X,Y", "extension", "--column", ".tsv", ".dat", "--line-width", "--line-style",
-                             "--marker-colour", "--block-colour", "--block-pattern", "dash-dot", "crosshatch"})
+                             "--marker-colour", "--block-colour", "--block-pattern", "dash-dot", "crosshatch", "--fit"})
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
@@ -235,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "are for the lines view"},
         Refusal{"BlockChoiceForTheDataView", {"DOC", "--block-pattern", "cross", "-o", "OUT"}, {},
                 "are for the bars and columns views"},
+        Refusal{"FitForTheDataView", {"DOC", "--view", "data", "--fit", "-o", "OUT"}, {},
+                "--fit is for the chart views (--view lines, columns or bars)."},
         Refusal{"OutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.png"}, {}, "Cannot write"},
         Refusal{"CsvOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.csv"}, {}, "Cannot write"},
         Refusal{"DocumentOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.bc"}, {}, "Cannot write"},
@@ -369,6 +371,18 @@ INSTANTIATE_TEST_SUITE_P(
                    [](CView* v) {
                        blocksOf(v)->OnBlockRed();
                        blocksOf(v)->OnPatternDownward();
+                   }},
+        WindowKind{"FittedLines", "lines", ".lm", {"--fit"}, [](CView* v) { dynamic_cast<CChartView*>(v)->SetFitted(true); }},
+        WindowKind{"FittedDottedLine", "lines", ".lm", {"--fit", "--line-style", "dot"},
+                   [](CView* v) {
+                       linesOf(v)->OnLineDot();
+                       linesOf(v)->SetFitted(true);
+                   }},
+        WindowKind{"FittedColumns", "columns", ".cc", {"--fit"}, [](CView* v) { blocksOf(v)->SetFitted(true); }},
+        WindowKind{"FittedRedBars", "bars", ".bc", {"--fit", "--block-colour", "red"},
+                   [](CView* v) {
+                       blocksOf(v)->OnBlockRed();
+                       blocksOf(v)->SetFitted(true);
                    }},
         WindowKind{"BlueVerticalColumns", "columns", ".cc", {"--block-colour", "blue", "--block-pattern", "vertical"},
                    [](CView* v) {

@@ -5,15 +5,19 @@
 
 BarChartLayout BarChartLayout::Compute(const CRect& client, const CArray<std::int32_t>& values)
 {
+    return Compute(client, values.GetSize(), LargestValue(values));
+}
+
+BarChartLayout BarChartLayout::Compute(const CRect& client, std::int64_t n, std::int32_t largest)
+{
     BarChartLayout l;
     l.x0 = Saturate32(std::int64_t(client.left) + 50);
     l.y0 = Saturate32(std::int64_t(client.bottom) - 50);
     l.xEnd = Saturate32(std::int64_t(client.right) - 100);
     l.yTop = Saturate32(std::int64_t(client.top) + 50);
 
-    const std::int64_t n = values.GetSize();
     l.rowSpacing = (std::int64_t(l.y0) - l.yTop) / (n > 0 ? n : 1);
-    l.scaleMaximum = ScaleMaximum(LargestValue(values));
+    l.scaleMaximum = ScaleMaximum(largest);
     l.valueUnit = (std::int64_t(l.xEnd) - l.x0) / l.scaleMaximum;
     l.zeroLabel = {l.x0, l.y0 + 7};
 

@@ -15,6 +15,8 @@
 // with the series. Products are computed in 64 bits and held to the 32-bit range.
 struct BarChartLayout {
     static BarChartLayout Compute(const CRect& client, const CArray<std::int32_t>& values);
+    // The same for n values whose largest, with 0 among them, is known already.
+    static BarChartLayout Compute(const CRect& client, std::int64_t n, std::int32_t largest);
 
     std::int32_t x0 = 0, y0 = 0, xEnd = 0, yTop = 0;
     std::int64_t rowSpacing = 0;

@@ -4,11 +4,30 @@
 #include "framework/core/RuntimeClass.h"
 #include "views/charts/BarChartLayout.h"
 #include "views/charts/ChartDrawing.h"
+#include "views/charts/FittedLayout.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 const CRuntimeClass* CBarChartView::GetRuntimeClass() const { return RuntimeClassOf<CBarChartView>(); }
 
 void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
 {
+    if (IsFitted()) {
+        // The entries up the vertical axis; the value axis as given.
+        const BarChartLayout frame = BarChartLayout::Compute(client, 0, 0);
+        auto fitted = std::make_shared<const FittedLayout>(FittedLayout::Compute(
+            FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0, std::as_const(m_values).GetData(),
+            m_values.GetSize()));
+        const BarChartLayout layout = BarChartLayout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
+        DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
+        DrawLabel(pDC, layout.zeroLabel, 0);
+        DrawTicks(pDC, fitted->ticks);
+        DrawTicks(pDC, layout.valueTicks);
+        DrawFittedBlocks(pDC, layout.Entries(), std::move(fitted));
+        return;
+    }
     const BarChartLayout layout = BarChartLayout::Compute(client, m_values);
     DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
     DrawLabel(pDC, layout.zeroLabel, 0);

@@ -4,6 +4,8 @@
 #include "framework/drawing/DC.h"
 #include "resources/ResourceIds.h"
 
+#include <algorithm>
+
 const CCmdTarget::CommandMap* CBlockChartView::GetCommandMap() const
 {
     using V = CBlockChartView;
@@ -66,6 +68,36 @@ CBlockChartView::BlockTools::~BlockTools()
     m_pDC->SelectObject(m_pOldBrush);
     pen.DeleteObject();
     brush.DeleteObject();
+}
+
+void CBlockChartView::DrawFittedBlocks(CDC* pDC, const ChartEntryLayout& layout,
+                                       std::shared_ptr<const FittedLayout> fitted)
+{
+    const FittedLayout& f = *fitted;
+    CPen pen(PS_SOLID, 1, BlockColour());
+    CPen* oldPen = pDC->SelectObject(&pen);
+    const CRect clip = pDC->GetClipBox();
+    const bool up = f.along == FittedLayout::Along::Up;
+    const std::int64_t origin = up ? layout.x0 : layout.y0;
+    // Along the value axis, the bars grow to the right and the columns upwards.
+    auto at = [&](std::int64_t v) { return Saturate32(up ? origin + v * layout.unit : origin - v * layout.unit); };
+    for (std::int64_t c = 0; c < f.Pixels(); ++c) {
+        const FittedLayout::Column& k = f.columns[std::size_t(c)];
+        std::int32_t from = at(std::min<std::int64_t>(k.lowest, 0)), to = at(std::max<std::int64_t>(k.highest, 0));
+        if (from > to)
+            std::swap(from, to);
+        if (from == to)
+            continue;
+        const std::int32_t p = f.Pixel(c);
+        const CRect box = up ? CRect(from, p, to, p + 1) : CRect(p, from, p + 1, to);
+        if (!MayShow(clip, box))
+            continue;
+        pDC->MoveTo(box.left, box.top);
+        pDC->LineTo(up ? box.right : box.left, up ? box.top : box.bottom);
+    }
+    pDC->SelectObject(oldPen);
+    pen.DeleteObject();
+    KeepFittedEntries(layout, std::move(fitted));
 }
 
 void CBlockChartView::setColour(std::int32_t index)

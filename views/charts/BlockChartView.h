@@ -7,6 +7,7 @@
 #include "views/charts/ValueExtremes.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 class CDC;
@@ -88,6 +89,11 @@ protected:
             if (const CRect block = blockOf(i, values[i]); MayShow(clip, block))
                 blocks.Add(block);
     }
+
+    // The fitted picture: each pixel column (a row, for entries that run up) the union of
+    // its entries' blocks, from the axis to the farthest of its values, in the blocks'
+    // colour; the entries keep the columns as their rectangles.
+    void DrawFittedBlocks(CDC* pDC, const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted);
 
 private:
     // The pen and the brush of the blocks, selected into the surface for one paint.

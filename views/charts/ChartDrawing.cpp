@@ -1,6 +1,7 @@
 #include "views/charts/ChartDrawing.h"
 
 #include "framework/drawing/DC.h"
+#include "framework/core/DigitGroups.h"
 #include "views/charts/XYAxesLayout.h"
 
 #include <string>
@@ -20,7 +21,10 @@ void DrawTicks(CDC* pDC, const std::vector<ChartTick>& ticks)
     for (const ChartTick& t : ticks) {
         pDC->MoveTo(t.from);
         pDC->LineTo(t.to);
-        DrawLabel(pDC, t.labelAt, t.label);
+        if (t.grouped)
+            pDC->TextOut(t.labelAt.x, t.labelAt.y, AfxGroupDigits(t.label));
+        else
+            DrawLabel(pDC, t.labelAt, t.label);
     }
 }
 

@@ -155,8 +155,26 @@ void CChartView::SetValue(std::int64_t i, std::int64_t value)
     invalidateAndWriteBack();
 }
 
+std::string CChartView::GetAccessibleDescription() const
+{
+    return CSeriesView::GetAccessibleDescription() + (m_bFitted ? ", fitted" : "");
+}
+
+void CChartView::SetFitted(bool fitted)
+{
+    if (fitted == m_bFitted)
+        return;
+    m_bFitted = fitted;
+    InvalidateRect(nullptr, TRUE);
+    NotifyDescriptionChanged();
+}
+
 bool CChartView::OnKeyDown(UINT nChar, UINT nFlags)
 {
+    if (nChar == VK_KEY_F && (nFlags & (MK_CONTROL | MK_ALT | MK_SHIFT)) == 0) {
+        SetFitted(!m_bFitted);
+        return true;
+    }
     const std::int64_t at = KeyFocusEntry(nFlags);
     if (at < 0)
         return false;

@@ -4,6 +4,9 @@
 #include "views/charts/GestureScan.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
 
 class CGesturePrompts;
 
@@ -17,6 +20,10 @@ class CGesturePrompts;
 // also where entries overlap: + and - (the keypad's too) increment and decrement,
 // Insert adds after, Delete deletes. Left and Right (Down and Up where the entries run
 // upwards) move the focus, Home and End to the first and last entry.
+//
+// F switches the view between the layout as given and the fitted one, which lays every
+// entry over the pixels of its axis (FittedLayout): a pixel column then shows the
+// extremes of its entries, a click acts on all of them and the tooltip names their range.
 class CChartView : public CSeriesView {
 public:
     static constexpr const char* kTooSmall = "Window size is too small!";
@@ -33,6 +40,15 @@ public:
     // No tooltip while the window is too small to show the chart.
     std::string GetToolTipText(CPoint point, CRect& area) const override;
     AccessibleKind GetAccessibleKind() const override { return AccessibleKind::Chart; }
+    // "Num of pairs:20", and ", fitted" while the view is.
+    std::string GetAccessibleDescription() const override;
+    // The key that switches the layout.
+    std::string GetAccessibleHelp() const override { return kFitHelp; }
+    static constexpr const char* kFitHelp = "F fits every entry in the window or shows the layout as given";
+
+    // Whether the view draws the fitted layout; switching it repaints the view.
+    bool IsFitted() const { return m_bFitted; }
+    void SetFitted(bool fitted);
 
     bool OnKeyDown(UINT nChar, UINT nFlags) override;
     // No mark while the window is too small to show the chart.
@@ -79,6 +95,11 @@ protected:
     // Makes the entries' rectangles those of this paint: its layout, and the values
     // painted, which the view keeps (sharing them with its copy until that changes).
     void KeepEntries(const ChartEntryLayout& layout) { m_entries.KeepPaint(layout, m_values); }
+    // The same for a fitted paint: its columns give the rectangles.
+    void KeepFittedEntries(const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted)
+    {
+        m_entries.KeepFittedPaint(layout, std::move(fitted), m_values);
+    }
 
 private:
     CGesturePrompts& prompts() const;
@@ -95,5 +116,6 @@ private:
     HitsOfPaint hitsOfEntry(std::int64_t i) const;
 
     CGesturePrompts* m_pPrompts = nullptr;
+    bool m_bFitted = false;
     CChartEntries m_entries;
 };

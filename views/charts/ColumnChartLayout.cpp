@@ -5,8 +5,13 @@
 
 ColumnChartLayout ColumnChartLayout::Compute(const CRect& client, const CArray<std::int32_t>& values)
 {
+    return Compute(client, values.GetSize(), LargestValue(values));
+}
+
+ColumnChartLayout ColumnChartLayout::Compute(const CRect& client, std::int64_t n, std::int32_t largest)
+{
     ColumnChartLayout l;
-    l.scaleMaximum = ScaleMaximum(LargestValue(values));
-    l.axes = XYAxesLayout::Compute(client, values.GetSize() + 1, l.scaleMaximum);
+    l.scaleMaximum = ScaleMaximum(largest);
+    l.axes = XYAxesLayout::Compute(client, n + 1, l.scaleMaximum);
     return l;
 }

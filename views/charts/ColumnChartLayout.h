@@ -12,6 +12,8 @@
 // Products are computed in 64 bits and held to the 32-bit range.
 struct ColumnChartLayout {
     static ColumnChartLayout Compute(const CRect& client, const CArray<std::int32_t>& values);
+    // The same for n values whose largest, with 0 among them, is known already.
+    static ColumnChartLayout Compute(const CRect& client, std::int64_t n, std::int32_t largest);
 
     XYAxesLayout axes;
     std::int64_t scaleMaximum = 1;

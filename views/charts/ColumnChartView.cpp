@@ -4,11 +4,28 @@
 #include "framework/core/RuntimeClass.h"
 #include "views/charts/ChartDrawing.h"
 #include "views/charts/ColumnChartLayout.h"
+#include "views/charts/FittedLayout.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 const CRuntimeClass* CColumnChartView::GetRuntimeClass() const { return RuntimeClassOf<CColumnChartView>(); }
 
 void CColumnChartView::DrawChart(CDC* pDC, const CRect& client)
 {
+    if (IsFitted()) {
+        // The entries over the X axis; the Y axis as given.
+        const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
+        auto fitted = std::make_shared<const FittedLayout>(FittedLayout::Compute(
+            FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0, std::as_const(m_values).GetData(),
+            m_values.GetSize()));
+        ColumnChartLayout layout = ColumnChartLayout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
+        layout.axes.xTicks = fitted->ticks;
+        DrawXYAxes(pDC, layout.axes);
+        DrawFittedBlocks(pDC, layout.Entries(), std::move(fitted));
+        return;
+    }
     const ColumnChartLayout layout = ColumnChartLayout::Compute(client, m_values);
     DrawXYAxes(pDC, layout.axes);
 

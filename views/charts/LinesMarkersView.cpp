@@ -8,12 +8,14 @@
 #include "views/charts/ChartDrawing.h"
 #include "views/charts/DashedColumn.h"
 #include "views/charts/DrawnBoxes.h"
+#include "views/charts/FittedLayout.h"
 #include "views/charts/LinesMarkersLayout.h"
 #include "views/charts/PolylineReducer.h"
 #include "views/charts/ValueExtremes.h"
 #include "views/charts/ValuesPresent.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -119,8 +121,32 @@ int CLinesMarkersView::PenStyleOf(std::int32_t lineStyle)
     }
 }
 
+void CLinesMarkersView::drawFitted(CDC* pDC, const CRect& client)
+{
+    // The entries over the X axis, the Y axis as given; the line alone, no markers.
+    const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
+    const std::int64_t n = m_values.GetSize();
+    auto fitted = std::make_shared<const FittedLayout>(FittedLayout::Compute(
+        FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0, std::as_const(m_values).GetData(), n));
+    LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, n, std::max(fitted->highest, 0));
+    layout.axes.xTicks = fitted->ticks;
+    DrawXYAxes(pDC, layout.axes);
+    const std::vector<CPoint> points =
+        fitted->LinePoints([&layout](std::int32_t v) { return Saturate32(layout.axes.ValueY(v)); });
+    if (points.size() >= 2) {
+        CPen linePen(PenStyleOf(m_lineStyle), m_lineWidth, RGB(0, 0, 0));
+        CPen* oldPen = pDC->SelectObject(&linePen);
+        pDC->Polyline(points.data(), int(points.size()));
+        pDC->SelectObject(oldPen);
+        linePen.DeleteObject();
+    }
+    KeepFittedEntries(layout.Entries(), std::move(fitted));
+}
+
 void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
 {
+    if (IsFitted())
+        return drawFitted(pDC, client);
     const std::int64_t n = m_values.GetSize();
     const std::int32_t* values = std::as_const(m_values).GetData();
     // One pass over the values finds what the scale, the line and the markers need: the

@@ -44,6 +44,9 @@ protected:
 private:
     // The widest span of values whose markers in one column are sorted out by value.
     static constexpr std::int64_t kDistinctValues = std::int64_t(1) << 16;
+    // The fitted picture: every entry over the X axis, the line through each pixel
+    // column's extremes.
+    void drawFitted(CDC* pDC, const CRect& client);
     void setStyle(std::int32_t style);
     // The dashed styles exist only one pixel wide.
     void updateDashedStyle(CCmdUI* pCmdUI, std::int32_t style);
