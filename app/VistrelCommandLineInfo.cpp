@@ -36,6 +36,7 @@ std::string CVistrelCommandLineInfo::HelpText()
            "  --column COLUMN  the column of a CSV table that is the series: its name in the\n"
            "                   header line or its number from 1\n"
            "  --follow         keep each document in step with its file as the file grows\n"
+           "  --fit            lay a chart's entries over its whole axis (F switches back)\n"
            "  -h, --help       print this help and exit\n"
            "      --version    print the version and exit\n"
            "\n"
