@@ -2,6 +2,7 @@
 // (prlimit --as, a real process): one that memory cannot hold is refused with a message
 // naming it, and the document that was open before stays open and unchanged.
 #include "document/VistrelDoc.h"
+#include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ModalAnswerer.h"
@@ -9,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace {
 
@@ -75,6 +80,84 @@ TEST(MemoryLimit, AFileThatMemoryCannotHoldIsRefusedAndTheOpenDocumentStays)
         << output;
     // 10^8 values fit, with their window.
     EXPECT_NE(output.find("opened: 1\ndocuments: 2\nkept: 3 0 7\nmodified: 0\n"), std::string::npos) << output;
+}
+
+// Run by the test below under the limit: opens VISTREL_LARGE_FILE, a lines chart whose
+// markers all lie on one point, and gives that point the gesture VISTREL_GESTURE names
+// with a real click: "add" (Shift, answering Add Y-Value with 5) or "raise" (Ctrl).
+TEST(MemoryLimitInstance, DISABLED_GivesEveryMarkerOneGesture)
+{
+    AppFixture app({std::getenv("VISTREL_LARGE_FILE")});
+    CView* view = app.ActiveView();
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(view, nullptr);
+    AppFixture::ProcessEvents();
+    view->UpdateWindow();
+    const CRect marker = view->GetEntries()->Rect(0);
+    const CPoint at = CPoint((marker.left + marker.right) / 2, (marker.top + marker.bottom) / 2) - view->GetScrollPosition();
+    const bool add = std::string(std::getenv("VISTREL_GESTURE")) == "add";
+    std::vector<std::string> messages;
+    ModalAnswerer::AnswerInOrder({[add, &messages](QWidget* modal) {
+                                      if (!add) {
+                                          messages.push_back(ModalAnswerer::MessageText(modal).toStdString());
+                                          ModalAnswerer::PressButton(modal, "OK");
+                                          return;
+                                      }
+                                      modal->findChild<QLineEdit*>()->setText("5");
+                                      ModalAnswerer::PressButton(modal, "OK");
+                                  },
+                                  [&messages](QWidget* modal) {
+                                      messages.push_back(ModalAnswerer::MessageText(modal).toStdString());
+                                      ModalAnswerer::PressButton(modal, "OK");
+                                  }});
+    QWidget* viewport = qobject_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, add ? Qt::ShiftModifier : Qt::ControlModifier, QPoint(at.x, at.y));
+    AppFixture::ProcessEvents();
+    ModalAnswerer::CancelPending();
+    for (const std::string& text : messages)
+        std::cout << "message: " << text << "\n";
+    std::cout << "count: " << doc->m_series.GetSize() << "\nfirst: " << std::as_const(doc->m_series)[0]
+              << "\nmodified: " << doc->IsModified() << std::endl;
+}
+
+// A gesture whose result memory cannot hold is refused with a message, and the document
+// keeps what it held: a Shift + click that would double 10^8 values adds nothing, a
+// Ctrl + click that would copy 2 x 10^8 values to raise them changes nothing.
+TEST(MemoryLimit, AGestureThatMemoryCannotHoldChangesNothing)
+{
+    if (UnderAddressSanitizer()) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a limit on the address space";
+    }
+    struct Case {
+        const char* gesture;
+        std::int32_t count;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"add", 100000000, "Not enough memory to add to the 100,000,000 values: nothing was added."},
+        {"raise", 200000000, "Not enough memory to finish this action."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        QTemporaryDir dir;
+        const std::string path = dir.path().toStdString() + "/large.lm";
+        ASSERT_TRUE(WriteSparseDocument(path, c.count));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VISTREL_LARGE_FILE", QString::fromStdString(path));
+        env.insert("VISTREL_GESTURE", c.gesture);
+        child.setProcessEnvironment(env);
+        child.start("prlimit", {"--as=1500000000", QCoreApplication::applicationFilePath(),
+                                "--gtest_also_run_disabled_tests",
+                                "--gtest_filter=MemoryLimitInstance.DISABLED_GivesEveryMarkerOneGesture"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const std::string output = child.readAllStandardOutput().toStdString();
+        EXPECT_EQ(child.exitCode(), 0) << output << child.readAllStandardError().toStdString();
+        EXPECT_NE(output.find("message: " + c.message + "\ncount: " + std::to_string(c.count)
+                              + "\nfirst: 0\nmodified: 0\n"),
+                  std::string::npos)
+            << output;
+    }
 }
 
 } // namespace
