@@ -1,11 +1,10 @@
 #include "framework/files/SafeFileWriter.h"
 
+#include "framework/files/DescriptorDevice.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SaveLock.h"
 #include "framework/files/SaveSiblings.h"
 #include "framework/files/SaveTarget.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -74,25 +73,26 @@ struct Written {
 };
 
 // Runs write into fd from its start, cuts the file to what was written, checks that
-// all of it is there and syncs it. On failure reason says why.
+// all of it is there and syncs it. On failure reason says why: the errno of the call
+// that failed, whichever path the bytes took.
 bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::string& reason, Written& done,
                   CSafeWriteInfo& info)
 {
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        reason = file.errorString().toStdString();
-        return false;
-    }
+    CDescriptorDevice file(fd);
     bool ok = false;
     try {
-        ok = write(file) && file.flush() && file.error() == QFileDevice::NoError;
+        ok = write(file);
     } catch (const std::bad_alloc&) {
         info.outOfMemory = true;
         reason = "there is not enough memory";
     }
-    // Bytes taken into the file's buffer may still be written when it closes.
+    // What the device holds goes to the file, also after a failure: the reach of the
+    // write (what a rewrite in place puts back) then counts it.
+    ok = file.Flush() && ok;
     const qint64 length = file.pos();
-    done.reach = off_t(length);
+    done.reach = off_t(std::max<std::int64_t>(file.Reach(), length));
+    if (file.Error() != 0 && reason.empty())
+        reason = errorText(file.Error());
     struct stat& st = done.status;
     if (ok && ::fstat(fd, &st) != 0) {
         ok = false;
@@ -115,9 +115,7 @@ bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::str
         reason = errorText(errno);
     }
     if (!ok && reason.empty())
-        reason = file.error() != QFileDevice::NoError ? file.errorString().toStdString()
-                                                      : std::string("the file could not be written");
-    file.close();
+        reason = "the file could not be written";
     return ok;
 }
 

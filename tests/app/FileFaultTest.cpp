@@ -243,10 +243,34 @@ const SaveFault kOverFileOnFullDisk{
     "FullDisk", [](const std::string& folder, const std::string&) { return nearlyFullDisk(folder, "disk"); }, 0,
     "no space"};
 
+// A CSV text of the 5000 values on the nearly full disk, beside a small old one: the
+// writer's text goes out in pieces, and the piece that does not fit names the cause.
+const SaveFault kCsvOnFullDisk{"CsvOnFullDisk",
+                               [](const std::string& folder, const std::string&) {
+                                   const std::string old = nearlyFullDisk(folder, "disk");
+                                   if (old.empty())
+                                       return old;
+                                   const std::string disk = folder + "disk";
+                                   writeFile(disk + "/old.csv", "3\n0\n7\n");
+                                   // Room again for the old text's backup, not for the new.
+                                   struct stat st {};
+                                   stat((disk + "/filler").c_str(), &st);
+                                   EXPECT_EQ(truncate((disk + "/filler").c_str(), std::max<off_t>(0, st.st_size - 4096)), 0);
+                                   return disk + "/old.csv";
+                               },
+                               0, "No space left on device"};
+const SaveFault kCsvWithSizeLimit{"CsvFileSizeLimit",
+                                  [](const std::string& folder, const std::string&) {
+                                      writeFile(folder + "old.csv", "3\n0\n7\n");
+                                      return folder + "old.csv";
+                                  },
+                                  1000, "File too large"};
+
 INSTANTIATE_TEST_SUITE_P(
     Renamed, SaveFaultTest,
     ::testing::Values(
-        kOverOldFileWithSizeLimit, kOverOldFileHittingSizeLimitLate, kOverFileOnFullDisk,
+        kOverOldFileWithSizeLimit, kOverOldFileHittingSizeLimitLate, kOverFileOnFullDisk, kCsvOnFullDisk,
+        kCsvWithSizeLimit,
         SaveFault{"MissingFolder",
                   [](const std::string& folder, const std::string&) { return folder + "gone/new.dv"; }, 0,
                   "no such file"},
@@ -269,8 +293,32 @@ SaveFault hardLinked(SaveFault fault)
 INSTANTIATE_TEST_SUITE_P(InPlace, SaveFaultTest,
                          ::testing::Values(hardLinked(kOverOldFileWithSizeLimit),
                                            hardLinked(kOverOldFileHittingSizeLimitLate),
-                                           hardLinked(kOverFileOnFullDisk)),
+                                           hardLinked(kOverFileOnFullDisk), hardLinked(kCsvOnFullDisk),
+                                           hardLinked(kCsvWithSizeLimit)),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A CSV file read with a layout of its own (a header, semicolons) is written back in it:
+// on a full disk that write names its cause too, and the old text stays.
+TEST_F(FileFaultTest, ACsvWriteBackOnAFullDiskSaysNoSpaceAndKeepsTheOldText)
+{
+    if (nearlyFullDisk(folder, "disk").empty())
+        GTEST_SKIP() << "this process cannot mount a small file system";
+    const std::string path = folder + "disk/counts.csv";
+    const std::string old = "time;count\n1;3\n2;0\n3;7\n";
+    writeFile(path, old);
+    auto* csv = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(csv, nullptr);
+    ASSERT_TRUE(csv->CsvLayout().has_value());
+    for (int i = 0; i < 5000; ++i)
+        csv->m_series.Add(i % 101);
+    csv->SetModifiedFlag(TRUE);
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(csv->DoFileSave());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].contains("No space left on device")) << boxes.Texts()[0].toStdString();
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_TRUE(csv->IsModified());
+}
 
 TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesItTorn)
 {

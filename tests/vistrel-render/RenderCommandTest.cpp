@@ -391,27 +391,34 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const ::testing::TestParamInfo<WindowKind>& info) { return std::string(info.param.name); });
 
-TEST_F(RenderCommand, APictureCutShortByAFileSizeLimitLeavesTheOldFileAndSaysWhy)
+// Each format's writer meets the limit at another call; every one names the cause.
+class RenderCutShort : public RenderCommand, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RenderCutShort, ByAFileSizeLimitLeavesTheOldFileAndSaysWhy)
 {
-    writeFile(path("kept.png"), "old picture");
+    const QString name = QString("kept.") + GetParam();
+    writeFile(path(name), "old picture");
     // The program inherits the limit: its picture cannot reach disk in full.
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit lowered = saved;
     lowered.rlim_cur = 300;
     setrlimit(RLIMIT_FSIZE, &lowered);
-    const RunResult run = render({document, "--view", "bars", "-o", path("kept.png")});
+    const RunResult run = render({document, "--view", "bars", "-o", path(name)});
     setrlimit(RLIMIT_FSIZE, &saved);
 
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.exitCode, -1) << "the program did not end normally";
-    EXPECT_TRUE(run.errors.contains("Cannot write")) << run.errors.toStdString();
-    EXPECT_FALSE(run.errors.contains("Unknown error")) << run.errors.toStdString();
-    EXPECT_EQ(leftovers(), QStringList({"kept.png"}));
-    QFile kept(path("kept.png"));
+    EXPECT_TRUE(run.errors.contains("Cannot write " + path(name) + ": File too large."))
+        << run.errors.toStdString();
+    EXPECT_EQ(leftovers(), QStringList({name}));
+    QFile kept(path(name));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, RenderCutShort, ::testing::Values("png", "svg", "pdf"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // A data view of ten million values draws only the rows in the picture, in every format,
 // so each finishes within a 2 GB address space and writes a picture of a screenful.
