@@ -28,6 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 
@@ -271,6 +272,28 @@ void withoutRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, 
     g_nextHandler(type, context, message);
 }
 
+// Whether the run writes SVG, which needs no GUI application: the drawing measures
+// its text in the font file itself, and Qt's GUI takes longer to start than the
+// picture takes to draw.
+bool writesSvgOnly(int argc, char* argv[])
+{
+    std::string out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "-o" || a == "--output") && i + 1 < argc)
+            out = argv[++i];
+        else if (a.rfind("--output=", 0) == 0)
+            out = a.substr(9);
+        else if (a.rfind("-o", 0) == 0 && a.size() > 2 && a[2] != '-')
+            out = a.substr(2);
+    }
+    const std::size_t dot = out.rfind('.');
+    if (dot == std::string::npos || out.find('/', dot) != std::string::npos)
+        return false;
+    const QString suffix = QString::fromLatin1(out.substr(dot + 1)).toLower();
+    return suffix == QLatin1String("svg") && CViewRenderer::CanWriteSvgWithoutGui();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -281,8 +304,10 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     UseKnownFont();
     g_nextHandler = qInstallMessageHandler(withoutRuntimeDirNotice);
-    QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName("vistrel-render");
+    const std::unique_ptr<QCoreApplication> application(writesSvgOnly(argc, argv)
+                                                            ? new QCoreApplication(argc, argv)
+                                                            : new QGuiApplication(argc, argv));
+    QCoreApplication::setApplicationName("vistrel-render");
     AfxSetResourceSet(&VistrelResources());
 
     Request request;

@@ -2,18 +2,23 @@
 
 #include "framework/documents/Document.h"
 #include "framework/core/RuntimeClass.h"
+#include "framework/drawing/FontTextMetrics.h"
+#include "framework/drawing/SvgDC.h"
+#include "framework/drawing/TrueTypeMetrics.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/windows/View.h"
 
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QList>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <algorithm>
+#include <memory>
 #include <iterator>
 
 namespace {
@@ -78,6 +83,23 @@ QImage withExactPalette(const QImage& picture)
     return indexed;
 }
 
+// The font of a GUI-less run: what a GUI application's default font is with vistrel's
+// font configuration, DejaVu Sans of 9 points at 96 dots per inch.
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontFamily = "DejaVu Sans";
+constexpr int kFontPixels = 12;
+
+const CTrueTypeMetrics* knownFontMetrics()
+{
+    static const CTrueTypeMetrics* metrics = [] {
+        static CTrueTypeMetrics font;
+        return font.Load(kFontFile, kFontPixels) ? &font : nullptr;
+    }();
+    return metrics;
+}
+
+bool hasGui() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
 } // namespace
 
 CViewRenderer::CViewRenderer(CDocument* pDoc, const CRuntimeClass* pViewClass, CSize client) : m_client(client)
@@ -122,6 +144,30 @@ QImage CViewRenderer::RenderImage() const
     return image;
 }
 
+bool CViewRenderer::CanWriteSvgWithoutGui() { return knownFontMetrics() != nullptr; }
+
+std::string CViewRenderer::RenderSvg(const std::string& title) const
+{
+    // With a GUI application the text is measured as the screen measures it; without
+    // one, in the font file that the screen would use.
+    std::unique_ptr<CFontTextMetrics> guiMetrics;
+    const CTextMetrics* metrics = knownFontMetrics();
+    std::string family = kFontFamily;
+    int pixels = kFontPixels;
+    if (hasGui()) {
+        const QFont font = QGuiApplication::font();
+        guiMetrics = std::make_unique<CFontTextMetrics>(font);
+        metrics = guiMetrics.get();
+        family = QFontInfo(font).family().toStdString();
+        pixels = QFontInfo(font).pixelSize();
+    }
+    if (metrics == nullptr || m_pView == nullptr)
+        return {};
+    CSvgDC dc(m_client, *metrics, family, pixels);
+    m_pView->DrawClientArea(dc, CRect(0, 0, m_client.cx, m_client.cy));
+    return dc.Document(title);
+}
+
 bool CViewRenderer::IsSupportedPath(const std::string& path) { return formatOf(path) != Format::none; }
 
 BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error, CSafeWriteInfo* pInfo) const
@@ -147,18 +193,8 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error, CSafeWri
             ok = withExactPalette(RenderImage()).save(&file, "PNG");
             break;
         case Format::svg: {
-            QSvgGenerator generator;
-            generator.setOutputDevice(&file);
-            generator.setSize(size);
-            generator.setViewBox(QRect(QPoint(0, 0), size));
-            generator.setResolution(kDotsPerInch);
-            generator.setTitle(QFileInfo(QString::fromStdString(path)).completeBaseName());
-            QPainter painter;
-            ok = painter.begin(&generator);
-            if (ok) {
-                Paint(painter);
-                ok = painter.end();
-            }
+            const std::string svg = RenderSvg(QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString());
+            ok = !svg.empty() && file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
             break;
         }
         case Format::pdf: {

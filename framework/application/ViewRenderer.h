@@ -30,6 +30,12 @@ public:
     void Paint(QPainter& painter) const;
     QImage RenderImage() const;
 
+    // The picture as an SVG document, drawn by our own SVG surface; empty when there is
+    // no view, or no GUI application and no known font to measure text with.
+    std::string RenderSvg(const std::string& title = {}) const;
+    // Whether SVG can be written without a GUI application (the known font is there).
+    static bool CanWriteSvgWithoutGui();
+
     // The file formats, chosen by the extension of the path: .png, .svg, .pdf.
     static bool IsSupportedPath(const std::string& path);
     // Writes the picture to path. The file appears only once it is complete; on

@@ -65,6 +65,9 @@ public:
     // How this surface dashes a one-pixel dashed line (PS_DASH, PS_DOT, PS_DASHDOT) whose
     // points all lie in column x between rows top and bottom; Unknown unless it says.
     virtual ColumnDashing GetColumnDashing(int x, int top, int bottom) const;
+    // Whether the surface leaves a dashed line's dashes to whoever shows it (a vector
+    // file): the line is then best sent as the solid line's path, which the viewer dashes.
+    virtual BOOL DashesInViewer() const { return FALSE; }
 
 protected:
     virtual void DrawLine(CPoint from, CPoint to) = 0;

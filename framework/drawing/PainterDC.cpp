@@ -191,6 +191,15 @@ ColumnDashing CPainterDC::GetColumnDashing(int x, int top, int bottom) const
     return dashing;
 }
 
+BOOL CPainterDC::DashesInViewer() const
+{
+    const QPaintEngine* engine = m_painter->paintEngine();
+    return !m_bPrinting && engine != nullptr
+            && (engine->type() == QPaintEngine::Pdf || engine->type() == QPaintEngine::SVG)
+        ? TRUE
+        : FALSE;
+}
+
 const QPen& CPainterDC::selectedPen()
 {
     const CPen& pen = GetCurrentPen();

@@ -27,6 +27,9 @@ public:
     // Pixels on a raster device (an image, a window's backing store) drawn at its own
     // scale, where the line reaches Qt as it is; Unknown elsewhere.
     ColumnDashing GetColumnDashing(int x, int top, int bottom) const override;
+    // An SVG or PDF picture (not a printed page) writes a dashed pen's pattern for its
+    // viewer to dash.
+    BOOL DashesInViewer() const override;
     // The painter underneath, for drawing straight on it.
 
 protected:

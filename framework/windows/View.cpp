@@ -66,6 +66,20 @@ void CView::PaintClientArea(QPainter& painter, const CRect& area)
     DrawTransient(dc);
 }
 
+void CView::DrawClientArea(CDC& dc, const CRect& area)
+{
+    CPen* oldPen = static_cast<CPen*>(dc.SelectStockObject(NULL_PEN));
+    CBrush* oldBrush = static_cast<CBrush*>(dc.SelectStockObject(WHITE_BRUSH));
+    dc.Rectangle(area);
+    dc.SelectObject(oldPen);
+    dc.SelectObject(oldBrush);
+    dc.SetClipBox(area);
+    OnPrepareDC(&dc);
+    OnDraw(&dc);
+    drawFocusMark(dc);
+    DrawTransient(dc);
+}
+
 bool CView::HasKeyboardFocus() const
 {
     const QWidget* widget = GetWidget();

@@ -57,6 +57,8 @@ public:
     // Paints the part area of the client area as the screen shows it: white, then
     // OnDraw shifted by the scroll position and clipped to area, then the transient drawing.
     void PaintClientArea(QPainter& painter, const CRect& area);
+    // The same on any surface, for a view at its scroll origin (one drawn offscreen).
+    void DrawClientArea(CDC& dc, const CRect& area);
     void Invalidate(BOOL bErase = TRUE) override;
     void InvalidateRect(const CRect* pRect, BOOL bErase = TRUE) override;
     void UpdateWindow() override;

@@ -163,7 +163,8 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
 
     CPen* oldPen = pDC->SelectObject(&linePen);
     if (n >= 2) {
-        const bool solid = m_lineStyle == Solid || m_lineWidth > 1;
+        // A surface that dashes in its viewer gets the solid line's path.
+        const bool solid = m_lineStyle == Solid || m_lineWidth > 1 || pDC->DashesInViewer();
         if (solid || layout.axes.step != 0 || !drawDashedColumn(pDC, layout, values, n, e, PenStyleOf(m_lineStyle))) {
             auto pointAt = [&layout, values](std::int64_t i) { return layout.Point(i, values[i]); };
             const std::vector<CPoint> points = solid && layout.axes.step == 0
