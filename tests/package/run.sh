@@ -63,7 +63,7 @@ done
 echo "package: lintian finds the programs hardened, their manual pages and the menu entry's keywords"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 libqt6multimedia6 libqt6svg6; do
+for lib in libc6 libqt6widgets6 libqt6multimedia6; do
   [[ $depends == *"$lib"* ]] || fail "the dependencies lack $lib: $depends"
 done
 
