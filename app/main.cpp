@@ -42,6 +42,8 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName("Vistrel");
+    // Wayland matches the window to the menu entry by this name (X11 by the class, Vistrel).
+    QGuiApplication::setDesktopFileName("org.vistrel.vistrel");
     // The arguments as bytes: a file name need not be UTF-8.
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
     return AfxWinMain(theApp);

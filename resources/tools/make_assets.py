@@ -302,7 +302,8 @@ class Canvas:
 
 
 # --------------------------------------------------------------------------
-# Window and program icons (16, 32 and 48 pixels)
+# Window and program icons (16, 32 and 48 pixels; the program's also 64, 128,
+# 256 and scalable)
 #
 # Each icon is laid out on a 16-unit grid; k = size / 16 turns units into
 # pixels, so shapes placed on whole units stay pixel-aligned at every size.
@@ -310,6 +311,8 @@ class Canvas:
 # --------------------------------------------------------------------------
 
 ICON_SIZES = (16, 32, 48)
+# The program's icon also in the sizes that desktops and software centres show.
+DESKTOP_SIZES = (64, 128, 256)
 
 
 def line_width(s):
@@ -702,6 +705,38 @@ def build_icons():
     return {(ident, s): fn(s) for ident, fn in ICONS for s in ICON_SIZES}
 
 
+def program_svg():
+    """128 as a scalable picture: the shapes of icon_program() at the size of
+    its largest bitmaps, on the same 16-unit grid."""
+    def hexa(color):
+        return "#%02x%02x%02x" % color[:3]
+
+    def col(x, top, color):
+        bottom = 14.5
+        return ('  <rect x="%g" y="%g" width="3" height="%g" fill="%s" stroke="%s" '
+                'stroke-width="0.125"/>\n'
+                '  <rect x="%g" y="%g" width="0.5" height="%g" fill="%s"/>\n'
+                % (x + 0.0625, top + 0.0625, bottom - top - 0.125, hexa(color),
+                   hexa(shade(color, 0.62)), x + 0.125, top + 0.125,
+                   bottom - top - 0.25, hexa(shade(color, 1.35))))
+
+    pts = [(4.5, 7.5), (8.5, 4.5), (12.5, 1.5)]
+    out = ['<?xml version="1.0" encoding="UTF-8"?>\n',
+           '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" '
+           'viewBox="0 0 16 16">\n',
+           '  <path d="M1.25 1V14.75H15" fill="none" stroke="%s" stroke-width="0.5"/>\n'
+           % hexa(AXIS),
+           col(3, 10, rgb(66, 120, 230)), col(7, 7, COLUMN_GREEN),
+           col(11, 4, rgb(245, 160, 20)),
+           '  <polyline points="%s" fill="none" stroke="%s" stroke-width="1"/>\n'
+           % (" ".join("%g,%g" % p for p in pts), hexa(INK))]
+    for x, y in pts:
+        out.append('  <circle cx="%g" cy="%g" r="1.2" fill="%s" stroke="%s" '
+                   'stroke-width="0.6"/>\n' % (x, y, hexa(MARKER_RED), hexa(INK)))
+    out.append('</svg>\n')
+    return "".join(out)
+
+
 def build_toolbar():
     return [(name, fn()) for name, fn in TOOLBAR]
 
@@ -709,6 +744,10 @@ def build_toolbar():
 def write_all():
     for (ident, s), canvas in build_icons().items():
         canvas.save(os.path.join(RESOURCES, "icons", "%d-%d.png" % (ident, s)))
+    for s in DESKTOP_SIZES:
+        icon_program(s).save(os.path.join(RESOURCES, "icons", "128-%d.png" % s))
+    with open(os.path.join(RESOURCES, "icons", "128.svg"), "w") as f:
+        f.write(program_svg())
     images = build_toolbar()
     strip = Canvas(16 * len(images), 16)
     for n, (name, canvas) in enumerate(images):
