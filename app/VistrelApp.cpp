@@ -47,10 +47,12 @@ CDocument* CVistrelApp::OpenCommandLineFile(const CCommandLineInfo& line, const 
     CVistrelDoc::SetColumnForOpen(std::string());
     if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(doc); vistrelDoc != nullptr && info.m_bFollow)
         vistrelDoc->StartFollowing();
-    if (doc != nullptr && info.m_bFit)
+    if (doc != nullptr && (info.m_bFit || info.m_nLast > 0))
         for (CView* v : doc->GetViews())
-            if (auto* chart = dynamic_cast<CChartView*>(v))
-                chart->SetFitted(true);
+            if (auto* chart = dynamic_cast<CChartView*>(v)) {
+                chart->SetFitted(info.m_bFit);
+                chart->SetLastCount(info.m_nLast);
+            }
     return doc;
 }
 

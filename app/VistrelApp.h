@@ -13,7 +13,7 @@ public:
 
     void OnAppAbout();
 
-    // Opens a file of the command line as its switches say (--view, --column, --follow, --fit).
+    // Opens a file of the command line as its switches say (--view, --column, --follow, --fit, --last).
     CDocument* OpenCommandLineFile(const CCommandLineInfo& info, const std::string& path) override;
 
 protected:

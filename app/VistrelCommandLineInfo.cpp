@@ -1,6 +1,8 @@
 #include "app/VistrelCommandLineInfo.h"
 
+#include <charconv>
 #include <iterator>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -37,6 +39,7 @@ std::string CVistrelCommandLineInfo::HelpText()
            "                   header line or its number from 1\n"
            "  --follow         keep each document in step with its file as the file grows\n"
            "  --fit            lay a chart's entries over its whole axis (F switches back)\n"
+           "  --last N         charts show the last N values, fitted, moving on as values come\n"
            "  -h, --help       print this help and exit\n"
            "      --version    print the version and exit\n"
            "\n"
@@ -68,6 +71,14 @@ void CVistrelCommandLineInfo::takeValue(const std::string& option, const std::st
         if (ViewIndex(value) < 0)
             fail("Unknown view \"" + value + "\": choose " + viewList() + ".");
         m_strView = value;
+    } else if (option == "last") {
+        // A count of values from 1, in plain digits.
+        std::int64_t count = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
+        if (value.empty() || error != std::errc() || end != value.data() + value.size() || count < 1)
+            fail(kLastNeedsCount);
+        else
+            m_nLast = count;
     } else {
         if (value.empty())
             fail("The option --column needs a column's name or number.");
@@ -84,12 +95,13 @@ void CVistrelCommandLineInfo::ParseParam(const std::string& param, bool bFlag, b
     } else if (bFlag) {
         const std::size_t equals = param.find('=');
         const std::string name = param.substr(0, equals);
-        if (name == "view" || name == "column") {
+        if (name == "view" || name == "column" || name == "last") {
             if (equals != std::string::npos)
                 takeValue(name, param.substr(equals + 1));
             else if (bLast)
-                fail("The option --" + name + " needs a value"
-                     + (name == "view" ? ": " + viewList() + "." : ": a column's name or number."));
+                fail(name == "last" ? std::string(kLastNeedsCount)
+                                    : "The option --" + name + " needs a value"
+                                          + (name == "view" ? ": " + viewList() + "." : ": a column's name or number."));
             else
                 m_pending = name;
         } else if (param == "follow") {
@@ -102,8 +114,8 @@ void CVistrelCommandLineInfo::ParseParam(const std::string& param, bool bFlag, b
     } else {
         CCommandLineInfo::ParseParam(param, bFlag, bLast);
     }
-    if (bLast && m_strFileName.empty() && (m_bFollow || m_bFit || !m_strView.empty() || !m_strColumn.empty()))
+    if (bLast && m_strFileName.empty() && (m_bFollow || m_bFit || m_nLast > 0 || !m_strView.empty() || !m_strColumn.empty()))
         fail(m_bFollow ? "The option --follow needs a file to follow."
-               : m_bFit ? "The option --fit needs a file."
+               : m_bFit || m_nLast > 0 ? "The options --fit and --last need a file."
                         : "The options --view and --column need a file.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/files/CommandLineInfo.h"
 
+#include <cstdint>
 #include <string>
 
 // The program's command line: [--view KIND] [--column COLUMN] [--follow] [FILE]...
@@ -8,6 +9,7 @@
 //   --column NAME|N                   the column of a CSV table that is the series
 //   --follow                          keep the document in step with a file that grows
 //   --fit                             charts in the fitted layout (every entry in the window)
+//   --last N                          charts show the last N values, fitted
 // A switch's value follows it, or is joined to it by '=' ("--view=lines").
 class CVistrelCommandLineInfo : public CCommandLineInfo {
 public:
@@ -17,6 +19,8 @@ public:
     std::string m_strColumn;
     bool m_bFollow = false;
     bool m_bFit = false;
+    std::int64_t m_nLast = 0;  // --last: the count of values a chart shows, 0 for all
+    static constexpr const char* kLastNeedsCount = "The option --last needs a count of values from 1.";
 
     // The kinds of window --view names, in the order of the templates.
     static constexpr const char* kViewNames[] = {"data", "lines", "columns", "bars"};

@@ -111,6 +111,7 @@ struct Request {
     CSize size;
     CChartChoices choices;  // the Line and Block menus' choices
     bool fit = false;       // a chart in the fitted layout
+    long long last = 0;     // a chart of the last values alone, 0 for all
 };
 
 // The kinds of file that -o writes, as the messages name them.
@@ -166,6 +167,9 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     const QCommandLineOption fitOption("fit", "Draw a chart in the fitted layout: every entry over the axis, each "
                                               "pixel column from the least and the greatest of its values.");
     parser.addOption(fitOption);
+    const QCommandLineOption lastOption("last", "Draw a chart of the last N values alone, fitted, labelled with their "
+                                                "own entry numbers.", "N");
+    parser.addOption(lastOption);
     request.choices.AddTo(parser);
     // Each byte of an argument becomes one character and back, so a file name that is not
     // UTF-8 keeps its bytes.
@@ -202,8 +206,14 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     if (const std::string refused = request.choices.CheckView(request.viewClass); !refused.empty())
         return fail(refused, 2);
     request.fit = parser.isSet(fitOption);
-    if (request.fit && request.viewClass == kViews[0].viewClass())
-        return fail("--fit is for the chart views (--view lines, columns or bars).", 2);
+    if (parser.isSet(lastOption)) {
+        bool number = false;
+        request.last = parser.value(lastOption).toLongLong(&number);
+        if (!number || request.last < 1 || parser.value(lastOption).trimmed() != parser.value(lastOption))
+            return fail("bad count \"" + bytes(parser.value(lastOption)) + "\" for --last: give a whole number from 1.", 2);
+    }
+    if ((request.fit || request.last > 0) && request.viewClass == kViews[0].viewClass())
+        return fail(std::string(request.fit ? "--fit" : "--last") + " is for the chart views (--view lines, columns or bars).", 2);
     if (!parser.isSet(outOption))
         return fail(std::string("no output file given: -o OUT") + kOutputKinds, 2);
     request.out = bytes(parser.value(outOption));
@@ -249,8 +259,10 @@ int writeOutput(const Request& request, CVistrelDoc* doc)
         // The renderer's view now holds the document, which goes with it.
         const CViewRenderer renderer(doc, request.viewClass, request.size);
         request.choices.ApplyTo(renderer.GetView());
-        if (auto* chart = dynamic_cast<CChartView*>(renderer.GetView()); chart != nullptr && request.fit)
-            chart->SetFitted(true);
+        if (auto* chart = dynamic_cast<CChartView*>(renderer.GetView())) {
+            chart->SetFitted(request.fit);
+            chart->SetLastCount(request.last);
+        }
         std::string error;
         if (!renderer.SaveAs(request.out, error, &info))
             return fail(info.outOfMemory ? tooLarge : error, 1);

@@ -6,7 +6,7 @@
 // first moment both windows showed it (after their repaints), the repaints a second of
 // each window, the main thread's CPU time beyond the paints as a share of one core, and
 // the peak memory above the program with the file's first values, in bytes a value.
-//   probe_follow FILE VALUES_PER_SECOND SECONDS
+//   probe_follow FILE VALUES_PER_SECOND SECONDS [--fit]   (--fit: the chart fitted)
 
 #include "app/VistrelApp.h"
 #include "document/VistrelDoc.h"
@@ -89,8 +89,8 @@ struct Batch {
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: probe_follow FILE VALUES_PER_SECOND SECONDS\n");
+    if (argc != 4 && !(argc == 5 && std::string(argv[4]) == "--fit")) {
+        std::fprintf(stderr, "usage: probe_follow FILE VALUES_PER_SECOND SECONDS [--fit]\n");
         return 2;
     }
     const std::string path = argv[1];
@@ -103,7 +103,10 @@ int main(int argc, char* argv[])
         start << "1\n2\n";
     }
     CVistrelApp app;
-    app.SetArguments({"--follow", "--view", "lines", path});
+    std::vector<std::string> arguments{"--follow", "--view", "lines", path};
+    if (argc == 5)
+        arguments.insert(arguments.begin(), "--fit");  // the chart in the fitted layout
+    app.SetArguments(arguments);
     if (!app.InitInstance())
         return 1;
     auto* frame = dynamic_cast<CMDIFrameWnd*>(app.m_pMainWnd);

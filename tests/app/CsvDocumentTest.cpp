@@ -102,7 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"ViewWithoutValue", {"FILE", "--view"}, "The option --view needs a value: data, lines, columns, bars."},
         BadCommandLine{"UnknownOption", {"--colour", "FILE"}, "Unknown option --colour."},
         BadCommandLine{"FollowWithoutFile", {"--follow"}, "The option --follow needs a file to follow."},
-        BadCommandLine{"FitWithoutFile", {"--fit"}, "The option --fit needs a file."},
+        BadCommandLine{"FitWithoutFile", {"--fit"}, "The options --fit and --last need a file."},
+        BadCommandLine{"LastWithoutFile", {"--last", "100"}, "The options --fit and --last need a file."},
+        BadCommandLine{"LastWithoutCount", {"FILE", "--last"}, "The option --last needs a count of values from 1."},
+        BadCommandLine{"LastOfNone", {"--last", "0", "FILE"}, "The option --last needs a count of values from 1."},
+        BadCommandLine{"LastNotANumber", {"--last=ten", "FILE"}, "The option --last needs a count of values from 1."},
         BadCommandLine{"ViewWithoutFile", {"--view", "bars"}, "The options --view and --column need a file."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,6 +12,9 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/ValuesOf.h"
 #include "views/SeriesView.h"
+#include "views/charts/ChartView.h"
+#include "framework/core/DigitGroups.h"
+#include "framework/drawing/RecordingDC.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -221,3 +225,41 @@ TEST(FollowAfterAnEdit, ResumesOnceAReloadBringsTheDocumentBackInStep)
 }
 
 } // namespace
+
+// --follow --last N: the chart shows the last N values alone, labelled with their own
+// entry numbers, and moves on as another process appends; the earlier entries have no
+// rectangle, the last N have one each.
+TEST(FollowLast, TheStripOfTheLastValuesMovesWithTheFile)
+{
+    QTemporaryDir files;
+    const std::string folder = files.path().toStdString();
+    const std::string path = folder + "/log.txt";
+    WriteBytes(path, "5\n6\n7\n8\n");
+    AppFixture app({"--follow", "--last", "50", "--view", "columns", path});
+    ASSERT_TRUE(app.started);
+    auto* doc = app.ActiveDocument();
+    auto* chart = dynamic_cast<CChartView*>(app.ActiveView());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->GetLastCount(), 50);
+    SetClientSize(chart, 600, 400);
+    int from = 9;
+    for (const int upTo : {1000, 3000}) {
+        RunShell(folder, "seq " + std::to_string(from) + " " + std::to_string(upTo)
+                             + " | awk '{print $1 % 90}' > more && cat more >> log.txt && rm more");
+        from = upTo + 1;
+        // The file now holds 4 + (upTo - 8) values.
+        const std::int64_t n = upTo - 4;
+        ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, n, std::int32_t(upTo % 90)); }));
+        CRecordingDC dc;
+        chart->OnDraw(&dc);
+        const std::vector<CRect> rects = chart->Entries().AllRects();
+        ASSERT_EQ(std::int64_t(rects.size()), n);
+        for (std::int64_t i = 0; i < n; ++i)
+            ASSERT_EQ(rects[std::size_t(i)].IsRectEmpty(), i < n - 50 || doc->m_series[i] == 0) << "entry " << i;
+        // Ticks at round numbers of the strip's own entries.
+        const std::vector<std::string> texts = dc.Texts();
+        auto shows = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+        EXPECT_TRUE(shows(AfxGroupDigits(n - n % 10))) << n;
+        EXPECT_FALSE(shows("100")) << "the strip starts at " << n - 49;
+    }
+}

@@ -127,7 +127,7 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
     const QString text = QString::fromLocal8Bit(process.readAllStandardOutput());
     for (const char* word : {"--view", "--size", "-o", "data", "lines", "columns", "bars", "png", "svg", "pdf", "csv", ".txt",
                              ".bc", "X,Y", "extension", "--column", ".tsv", ".dat", "--line-width", "--line-style",
-                             "--marker-colour", "--block-colour", "--block-pattern", "dash-dot", "crosshatch", "--fit"})
+                             "--marker-colour", "--block-colour", "--block-pattern", "dash-dot", "crosshatch", "--fit", "--last"})
         EXPECT_TRUE(text.contains(word)) << word;
 }
 
@@ -237,6 +237,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "are for the bars and columns views"},
         Refusal{"FitForTheDataView", {"DOC", "--view", "data", "--fit", "-o", "OUT"}, {},
                 "--fit is for the chart views (--view lines, columns or bars)."},
+        Refusal{"LastForTheDataView", {"DOC", "--view", "data", "--last", "5", "-o", "OUT"}, {},
+                "--last is for the chart views"},
+        Refusal{"LastOfNone", {"DOC", "--view", "lines", "--last", "0", "-o", "OUT"}, {},
+                "bad count \"0\" for --last: give a whole number from 1."},
+        Refusal{"LastNotANumber", {"DOC", "--view", "bars", "--last", "5x", "-o", "OUT"}, {}, "bad count \"5x\""},
         Refusal{"OutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.png"}, {}, "Cannot write"},
         Refusal{"CsvOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.csv"}, {}, "Cannot write"},
         Refusal{"DocumentOutputInAMissingFolder", {"DOC", "-o", "no-such-folder/out.bc"}, {}, "Cannot write"},
@@ -379,6 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                        linesOf(v)->SetFitted(true);
                    }},
         WindowKind{"FittedColumns", "columns", ".cc", {"--fit"}, [](CView* v) { blocksOf(v)->SetFitted(true); }},
+        WindowKind{"LastTwoColumns", "columns", ".cc", {"--last", "2"}, [](CView* v) { blocksOf(v)->SetLastCount(2); }},
+        WindowKind{"LastTwoLines", "lines", ".lm", {"--last", "2"}, [](CView* v) { linesOf(v)->SetLastCount(2); }},
         WindowKind{"FittedRedBars", "bars", ".bc", {"--fit", "--block-colour", "red"},
                    [](CView* v) {
                        blocksOf(v)->OnBlockRed();

@@ -14,12 +14,10 @@ const CRuntimeClass* CBarChartView::GetRuntimeClass() const { return RuntimeClas
 
 void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
 {
-    if (IsFitted()) {
+    if (DrawsFitted()) {
         // The entries up the vertical axis; the value axis as given.
         const BarChartLayout frame = BarChartLayout::Compute(client, 0, 0);
-        auto fitted = std::make_shared<const FittedLayout>(FittedLayout::Compute(
-            FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0, std::as_const(m_values).GetData(),
-            m_values.GetSize()));
+        auto fitted = FitShown(FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0);
         const BarChartLayout layout = BarChartLayout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
         DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
         DrawLabel(pDC, layout.zeroLabel, 0);

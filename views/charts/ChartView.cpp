@@ -1,5 +1,6 @@
 #include "views/charts/ChartView.h"
 
+#include "framework/core/DigitGroups.h"
 #include "framework/core/VirtualKeys.h"
 #include "framework/drawing/DC.h"
 #include "views/charts/ChartScale.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 void CChartView::OnInitialUpdate()
@@ -157,7 +159,27 @@ void CChartView::SetValue(std::int64_t i, std::int64_t value)
 
 std::string CChartView::GetAccessibleDescription() const
 {
-    return CSeriesView::GetAccessibleDescription() + (m_bFitted ? ", fitted" : "");
+    std::string text = CSeriesView::GetAccessibleDescription();
+    if (m_lastCount > 0)
+        text += ", the last " + AfxGroupDigits(m_lastCount) + " fitted";
+    else if (m_bFitted)
+        text += ", fitted";
+    return text;
+}
+
+void CChartView::SetLastCount(std::int64_t count)
+{
+    m_lastCount = std::max<std::int64_t>(count, 0);
+    InvalidateRect(nullptr, TRUE);
+    NotifyDescriptionChanged();
+}
+
+std::shared_ptr<const FittedLayout> CChartView::FitShown(FittedLayout::Along along, std::int32_t axisStart,
+                                                         std::int32_t axisEnd, std::int32_t across) const
+{
+    const std::int64_t first = FirstShown();
+    return std::make_shared<const FittedLayout>(FittedLayout::Compute(
+        along, axisStart, axisEnd, across, std::as_const(m_values).GetData() + first, m_values.GetSize() - first, first));
 }
 
 void CChartView::SetFitted(bool fitted)

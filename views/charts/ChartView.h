@@ -49,6 +49,11 @@ public:
     // Whether the view draws the fitted layout; switching it repaints the view.
     bool IsFitted() const { return m_bFitted; }
     void SetFitted(bool fitted);
+    // A strip of the last count values (0: all of them), drawn in the fitted layout with
+    // their own entry numbers, moving on as values come; the entries before it are not
+    // drawn and have no rectangle.
+    std::int64_t GetLastCount() const { return m_lastCount; }
+    void SetLastCount(std::int64_t count);
 
     bool OnKeyDown(UINT nChar, UINT nFlags) override;
     // No mark while the window is too small to show the chart.
@@ -98,8 +103,19 @@ protected:
     // The same for a fitted paint: its columns give the rectangles.
     void KeepFittedEntries(const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted)
     {
-        m_entries.KeepFittedPaint(layout, std::move(fitted), m_values);
+        m_entries.KeepFittedPaint(layout, std::move(fitted), FirstShown(), m_values);
     }
+    // Whether the paint is the fitted one (asked for, or a strip of the last values).
+    bool DrawsFitted() const { return m_bFitted || m_lastCount > 0; }
+    // The first entry that a fitted paint shows: 0, or where the strip begins.
+    std::int64_t FirstShown() const
+    {
+        const std::int64_t n = m_values.GetSize();
+        return m_lastCount > 0 && n > m_lastCount ? n - m_lastCount : 0;
+    }
+    // The fitted layout of the entries shown along an entry axis.
+    std::shared_ptr<const FittedLayout> FitShown(FittedLayout::Along along, std::int32_t axisStart, std::int32_t axisEnd,
+                                                 std::int32_t across) const;
 
 private:
     CGesturePrompts& prompts() const;
@@ -117,5 +133,6 @@ private:
 
     CGesturePrompts* m_pPrompts = nullptr;
     bool m_bFitted = false;
+    std::int64_t m_lastCount = 0;
     CChartEntries m_entries;
 };

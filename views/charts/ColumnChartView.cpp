@@ -14,12 +14,10 @@ const CRuntimeClass* CColumnChartView::GetRuntimeClass() const { return RuntimeC
 
 void CColumnChartView::DrawChart(CDC* pDC, const CRect& client)
 {
-    if (IsFitted()) {
+    if (DrawsFitted()) {
         // The entries over the X axis; the Y axis as given.
         const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
-        auto fitted = std::make_shared<const FittedLayout>(FittedLayout::Compute(
-            FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0, std::as_const(m_values).GetData(),
-            m_values.GetSize()));
+        auto fitted = FitShown(FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0);
         ColumnChartLayout layout = ColumnChartLayout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
         layout.axes.xTicks = fitted->ticks;
         DrawXYAxes(pDC, layout.axes);

@@ -126,8 +126,7 @@ void CLinesMarkersView::drawFitted(CDC* pDC, const CRect& client)
     // The entries over the X axis, the Y axis as given; the line alone, no markers.
     const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
     const std::int64_t n = m_values.GetSize();
-    auto fitted = std::make_shared<const FittedLayout>(FittedLayout::Compute(
-        FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0, std::as_const(m_values).GetData(), n));
+    auto fitted = FitShown(FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0);
     LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, n, std::max(fitted->highest, 0));
     layout.axes.xTicks = fitted->ticks;
     DrawXYAxes(pDC, layout.axes);
@@ -145,7 +144,7 @@ void CLinesMarkersView::drawFitted(CDC* pDC, const CRect& client)
 
 void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
 {
-    if (IsFitted())
+    if (DrawsFitted())
         return drawFitted(pDC, client);
     const std::int64_t n = m_values.GetSize();
     const std::int32_t* values = std::as_const(m_values).GetData();
