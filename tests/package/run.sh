@@ -72,6 +72,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 libqt6multimedia6; do
   [[ $depends == *"$lib"* ]] || fail "the dependencies lack $lib: $depends"
 done
+# The copyright file in Debian's machine-readable format, naming the licence.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/vistrel/copyright > "$work/copyright"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$work/copyright" \
+  || fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3.0-or-later' "$work/copyright" || fail "the copyright file names no GPL-3.0-or-later"
 # vistrel-render's one font.
 [ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-dejavu-core" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 # A private module in the multiarch folder asks for no ldconfig calls.
