@@ -51,6 +51,7 @@ struct CCsvLayout {
     bool valuesQuoted = false;  // the first value was quoted
     bool trailingSeparator = false;  // the first line of values ended in a separator ("1,5,")
 
+    std::int64_t firstValueLine = 0;  // the line of the first row of values, or 0
     LineEnd lineEnd = LineEnd::none;  // the first line end outside quotes
     bool finalLineEnd = false;        // the text ended with a line end
 

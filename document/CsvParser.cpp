@@ -806,6 +806,7 @@ void CCsvParser::listCell(int index, Kind kind, std::int32_t value)
 void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int gap)
 {
     m_firstDataLine = line;
+    m_layout.firstValueLine = line;
     m_filled = filled;
     // A line of values split at blanks makes blanks the separator.
     if (m_separator == 0 && filled >= 2) {

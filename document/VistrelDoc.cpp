@@ -3,11 +3,14 @@
 #include "framework/files/Archive.h"
 #include "document/CsvFile.h"
 #include "document/CsvLayoutWriter.h"
+#include "document/CsvParser.h"
+#include "document/CsvPatchWriter.h"
 #include "document/FileFollower.h"
 #include "framework/documents/DocFileWatcher.h"
 #include "framework/files/NativePath.h"
 #include "framework/prompts/MessageBox.h"
 
+#include <QFile>
 #include <QString>
 #include <QTimer>
 #include "framework/core/RuntimeClass.h"
@@ -71,6 +74,7 @@ void CVistrelDoc::FollowFile()
     }
     if (m_follower->Identity().exists)
         SetFileIdentity(m_follower->Identity());
+    m_csvRead = m_series;  // what the file holds now
     if (step != CFileFollower::Step::unchanged)
         UpdateAllViews(nullptr);
 }
@@ -130,6 +134,7 @@ BOOL CVistrelDoc::LoadFile(QFile& file, const std::string& path, std::string& er
         return FALSE;
     m_series = std::move(values);
     m_csvLayout = layout;
+    m_csvRead = m_series;
     return TRUE;
 }
 
@@ -137,27 +142,64 @@ bool CVistrelDoc::StoreFile(QIODevice& file, const std::string& path)
 {
     if (!CCsvFile::IsCsvPath(path))
         return CDocument::StoreFile(file, path);
+    if (m_csvPatched)
+        return file.write(m_csvPatch.data(), qint64(m_csvPatch.size())) == qint64(m_csvPatch.size());
     std::string why;
     if (m_csvLayout && CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why))
         return CCsvLayoutWriter::Write(file, m_series, *m_csvLayout);
     return CCsvFile::WriteTable(file, m_series);
 }
 
+bool CVistrelDoc::patchCsv(std::string& why)
+{
+    why.clear();
+    if (!m_csvLayout || GetPathName().empty() || !CCsvFile::IsCsvPath(GetPathName()))
+        return false;
+    QFile file(AfxPathToQString(GetPathName()));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const std::string text(bytes.constData(), std::size_t(bytes.size()));
+    return CCsvPatchWriter::Patch(text, m_csvRead, m_series, *m_csvLayout, m_csvPatch, why)
+        == CCsvPatchWriter::Result::written;
+}
+
 BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
 {
-    std::string why;
-    const bool rewritten = m_csvLayout && CCsvFile::IsCsvPath(path) && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why);
-    if (rewritten && AfxAbsolutePath(path) == GetPathName()) {
+    const bool csv = CCsvFile::IsCsvPath(path);
+    const bool over = AfxAbsolutePath(path) == GetPathName();
+    const auto refuse = [&path](const std::string& why) {
         AfxMessageBox("Saving over " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + " would lose " + why
                           + ", which Vistrel does not keep. Save the series under another name with Save As.",
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
-    }
-    if (!CDocument::OnSaveDocument(path))
+    };
+    std::string why;
+    m_csvPatched = csv && patchCsv(why);
+    if (!m_csvPatched && !why.empty() && over)
+        return refuse(why);
+    const bool rewritten = !m_csvPatched && m_csvLayout && csv && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why);
+    if (rewritten && over)
+        return refuse(why);
+    const BOOL saved = CDocument::OnSaveDocument(path);
+    const bool patched = m_csvPatched;
+    m_csvPatched = false;
+    std::string text;
+    text.swap(m_csvPatch);
+    if (!saved)
         return FALSE;
-    // Written as a plain X,Y table: that is the file's layout from now on.
-    if (rewritten)
+    if (patched) {
+        // The layout of the text written, for the next save.
+        CArray<std::int32_t> values;
+        CCsvParser parser(values, m_csvColumn);
+        parser.Feed(text.data(), text.size());
+        parser.Finish();
+        m_csvLayout = parser.Layout();
+    } else if (rewritten) {
+        // Written as a plain X,Y table: that is the file's layout from now on.
         m_csvLayout.reset();
+    }
+    m_csvRead = m_series;
     return TRUE;
 }
 

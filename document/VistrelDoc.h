@@ -33,8 +33,10 @@ public:
     void Serialize(CArchive& ar) override;
     BOOL LoadFile(QFile& file, const std::string& path, std::string& error) override;
     bool StoreFile(QIODevice& file, const std::string& path) override;
-    // A CSV file whose layout held cells that the series does not keep (other columns,
-    // labels) is not written over: the message says what would be lost, and nothing is.
+    // A CSV file is written back with only the lines of the values that changed rewritten
+    // (CCsvPatchWriter), else in the layout it was read in. Where neither keeps every cell
+    // of the file (other columns beside added or deleted values, labels), the file is not
+    // written over: the message says what would be lost, and nothing is.
     BOOL OnSaveDocument(const std::string& path) override;
 
     // The layout of the CSV file last read, which a save to a CSV file keeps; none for a
@@ -64,8 +66,15 @@ public:
     CArray<std::int32_t> m_series;
 
 private:
+    // The new text of the CSV file read, with only what changed rewritten (CCsvPatchWriter),
+    // or none; why then names what would be lost, if anything.
+    bool patchCsv(std::string& why);
+
     std::string m_csvColumn;
     std::optional<CCsvLayout> m_csvLayout;
+    CArray<std::int32_t> m_csvRead;  // the series as the file holds it (shares the values until an edit)
+    std::string m_csvPatch;          // the text a save is writing, when it patches the file
+    bool m_csvPatched = false;
     std::unique_ptr<CFileFollower> m_follower;
     std::unique_ptr<QTimer> m_followTimer;
     bool m_followAgain = false;  // following stopped; a good reload starts it again

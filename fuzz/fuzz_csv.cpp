@@ -8,6 +8,7 @@
 #include "document/CsvFile.h"
 #include "document/CsvLayoutWriter.h"
 #include "document/CsvParser.h"
+#include "document/CsvPatchWriter.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -96,6 +97,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Outcome back = parse(table.constData(), std::size_t(table.size()), 0);
     if (!back.ok || !(back.values == whole.values))
         std::abort();
+
+    // Saved over the text with only the changed values rewritten: unchanged, the text
+    // comes back byte for byte; edited, it reads back as the series written.
+    {
+        const std::string text(data, size);
+        std::string out, why;
+        if (CCsvPatchWriter::Patch(text, whole.values, whole.values, whole.layout, out, why)
+                == CCsvPatchWriter::Result::written
+            && out != text)
+            std::abort();
+        CArray<std::int32_t> edited = whole.values;
+        if (edited.GetSize() > 0) {
+            edited.SetAt(0, edited[0] == 7 ? 8 : 7);
+            edited.InsertAt(edited.GetSize() / 2, -3);
+        }
+        if (CCsvPatchWriter::Patch(text, whole.values, edited, whole.layout, out, why) == CCsvPatchWriter::Result::written) {
+            const Outcome reread = parse(out.data(), out.size(), 0, column);
+            if (!reread.ok || !(reread.values == edited))
+                std::abort();
+        }
+    }
 
     // As the program saves a CSV document: in the layout read, where that keeps every
     // cell of the file. Unchanged, and with a value changed and one added, it must read

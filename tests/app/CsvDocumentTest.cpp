@@ -272,27 +272,33 @@ TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), "CBarChartView");
-    // Save would drop the other columns: it says so and writes nothing.
+    // A value changed in place changes its cell alone.
     doc->m_series.SetAt(0, 30);
+    doc->SetModifiedFlag(TRUE);
+    ASSERT_TRUE(doc->DoFileSave());
+    const std::string saved = "time,temp,humidity\n1,30,55\n2,21,54\n";
+    EXPECT_EQ(ReadBytes(path), saved);
+    // A value added would need the other columns' cells: Save says so and writes nothing.
+    doc->m_series.Add(22);
     doc->SetModifiedFlag(TRUE);
     {
         MessageBoxRecorder boxes;
         EXPECT_FALSE(doc->DoFileSave());
         ASSERT_EQ(boxes.Texts().size(), 1u);
         EXPECT_EQ(boxes.Texts()[0].toStdString(),
-                  "Saving over sensor.csv would lose the columns time, humidity, which Vistrel does not keep. Save the "
-                  "series under another name with Save As.");
+                  "Saving over sensor.csv would lose the columns time, humidity beside the values added, which Vistrel "
+                  "does not keep. Save the series under another name with Save As.");
     }
-    EXPECT_EQ(ReadBytes(path), log);
+    EXPECT_EQ(ReadBytes(path), saved);
     EXPECT_TRUE(doc->IsModified());
     // Under another name it is a table of its own, which Save then keeps.
     const std::string other = (files.path() + "/temp.csv").toStdString();
     ASSERT_TRUE(doc->DoSave(other));
-    EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n");
-    doc->m_series.Add(22);
+    EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n");
+    doc->m_series.Add(23);
     doc->SetModifiedFlag(TRUE);
     ASSERT_TRUE(doc->DoFileSave());
-    EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n");
+    EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n4,23\n");
 
     // Without the switch the table is refused naming its columns, and nothing opens.
     MessageBoxRecorder boxes;
