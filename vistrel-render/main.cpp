@@ -117,6 +117,23 @@ struct Request {
 // The kinds of file that -o writes, as the messages name them.
 constexpr const char* kOutputKinds = ".png, .svg, .pdf, .csv, .dv, .lm, .cc or .bc";
 
+// Qt's own options, which its windowing takes from a program's command line. vistrel-render
+// draws without a display or windows: each is refused by its name.
+const char* qtOptionOf(const QString& argument)
+{
+    static const char* const kQtOptions[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+        "qwindowgeometry", "title", "qwindowtitle", "icon", "qwindowicon", "reverse", "session",
+        "style", "stylesheet", "widgetcount", "qmljsdebugger", "nograb", "dograb", "sync", "name", "visual"};
+    if (!argument.startsWith('-') || argument.startsWith(QLatin1String("---")))
+        return nullptr;
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section('=', 0, 0);
+    for (const char* option : kQtOptions)
+        if (name == QLatin1String(option))
+            return option;
+    return nullptr;
+}
+
 // Reads the command line into the request; returns the exit status when the run ends
 // here (help, or a refused argument), -1 when it goes on.
 int parseCommandLine(int argc, char* argv[], Request& request)
@@ -140,7 +157,9 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         "  vistrel-render values.csv -o values.bc        the values as a document file\n"
         "  vistrel-render sensor.csv --column temp -o temp.png\n"
         "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines");
-    parser.addHelpOption();
+    // -h and --help; not Qt's --help-all, whose options this program does not take.
+    const QCommandLineOption helpOption(QStringList{"h", "help"}, "Displays help on commandline options.");
+    parser.addOption(helpOption);
     const QCommandLineOption versionOption("version", "Prints the version and exits.");
     parser.addOption(versionOption);
     parser.addPositionalArgument("FILE", "The document file or text file of values to read.");
@@ -177,9 +196,14 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLatin1(argv[i]);
     auto bytes = [](const QString& text) { return text.toLatin1().toStdString(); };
+    for (int i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
+        if (const char* qt = qtOptionOf(arguments[i]))
+            return fail(std::string("-") + qt + " is an option of Qt's windows; vistrel-render draws without a "
+                                                 "display and takes none (see --help)",
+                        2);
     if (!parser.parse(arguments))
         return fail(bytes(parser.errorText()) + " (see --help)", 2);
-    if (parser.isSet("help")) {
+    if (parser.isSet(helpOption)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : fail("cannot write the help to the standard output", 1);
     }
@@ -316,9 +340,12 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     UseKnownFont();
     g_nextHandler = qInstallMessageHandler(withoutRuntimeDirNotice);
+    // Qt reads none of the arguments (-platform would pick another platform than the
+    // offscreen one): the command line below refuses its options by name.
+    int qtArgc = 1;
     const std::unique_ptr<QCoreApplication> application(writesSvgOnly(argc, argv)
-                                                            ? new QCoreApplication(argc, argv)
-                                                            : new QGuiApplication(argc, argv));
+                                                            ? new QCoreApplication(qtArgc, argv)
+                                                            : new QGuiApplication(qtArgc, argv));
     QCoreApplication::setApplicationName("vistrel-render");
     AfxSetResourceSet(&VistrelResources());
 

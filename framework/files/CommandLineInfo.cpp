@@ -11,8 +11,8 @@ void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         const bool last = i + 1 == arguments.size();
-        if (arg.empty())
-            continue;
+        // An empty argument is a value (of the option before it) or a file name, never
+        // skipped: "--view ''" must not take the next argument as the view.
         if (switches && arg == "--") {
             switches = false;
             continue;
@@ -39,6 +39,11 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
         }
         if (m_strError.empty())
             m_strError = "Unknown option --" + param + ".";
+        return;
+    }
+    if (param.empty()) {
+        if (m_strError.empty())
+            m_strError = "An empty argument is no file name.";
         return;
     }
     if (m_strFileName.empty())

@@ -61,7 +61,8 @@ TEST(CommandLineProcess, AWrongCommandLineIsToldOnStderrAndFails)
     };
     for (const Case& c : {Case{{"--view", "pie", "a.bc"}, "vistrel: Unknown view \"pie\": choose data, lines, columns, bars.\n"},
                           Case{{"--follow"}, "vistrel: The option --follow needs a file to follow.\n"},
-                          Case{{"--colour"}, "vistrel: Unknown option --colour.\n"}}) {
+                          Case{{"--colour"}, "vistrel: Unknown option --colour.\n"},
+                          Case{{"--view", "", "a.bc"}, "vistrel: Unknown view \"\": choose data, lines, columns, bars.\n"}}) {
         const RunResult run = runWithoutDisplay(c.arguments);
         EXPECT_EQ(run.exitCode, 1) << c.message;
         EXPECT_EQ(run.out, QString());

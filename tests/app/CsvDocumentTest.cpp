@@ -107,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"LastWithoutCount", {"FILE", "--last"}, "The option --last needs a count of values from 1."},
         BadCommandLine{"LastOfNone", {"--last", "0", "FILE"}, "The option --last needs a count of values from 1."},
         BadCommandLine{"LastNotANumber", {"--last=ten", "FILE"}, "The option --last needs a count of values from 1."},
-        BadCommandLine{"ViewWithoutFile", {"--view", "bars"}, "The options --view and --column need a file."}),
+        BadCommandLine{"ViewWithoutFile", {"--view", "bars"}, "The options --view and --column need a file."},
+        // An empty value is the option's value, refused as it is, not the next argument's.
+        BadCommandLine{"EmptyView", {"--view", "", "FILE"}, "Unknown view \"\": choose data, lines, columns, bars."},
+        BadCommandLine{"EmptyJoinedView", {"--view=", "FILE"}, "Unknown view \"\": choose data, lines, columns, bars."},
+        BadCommandLine{"EmptyColumn", {"--column", "", "FILE"}, "The option --column needs a column's name or number."},
+        BadCommandLine{"EmptyFileName", {"FILE", ""}, "An empty argument is no file name."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvDocument, ABadCellIsRefusedNamingTheFileLineAndCellAndNothingOpens)

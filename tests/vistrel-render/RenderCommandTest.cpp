@@ -129,6 +129,7 @@ TEST_F(RenderCommand, HelpDescribesTheCommandAndSucceeds)
                              ".bc", "X,Y", "extension", "--column", ".tsv", ".dat", "--line-width", "--line-style",
                              "--marker-colour", "--block-colour", "--block-pattern", "dash-dot", "crosshatch", "--fit", "--last"})
         EXPECT_TRUE(text.contains(word)) << word;
+    EXPECT_FALSE(text.contains("--help-all"));
 }
 
 TEST_F(RenderCommand, VersionAndARunWithoutRuntimeFolderWriteOnlyWhatIsAsked)
@@ -215,6 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NoOutput", {"DOC"}, {}, "no output file"},
         Refusal{"NoDocument", {"-o", "OUT"}, {}, "no document file"},
         Refusal{"UnknownOption", {"DOC", "--colour", "red", "-o", "OUT"}, {}, "colour"},
+        Refusal{"EmptyView", {"DOC", "--view", "", "-o", "KEPT"}, {}, "unknown view \"\": choose data, lines, columns, bars."},
+        // Qt's options, which a program with windows takes: refused by name, not letter by letter.
+        Refusal{"QtDisplay", {"DOC", "-o", "KEPT", "-display", ":99"}, {},
+                "-display is an option of Qt's windows; vistrel-render draws without a display"},
+        Refusal{"QtPlatform", {"DOC", "-o", "KEPT", "-platform", "xcb"}, {}, "-platform is an option of Qt's windows"},
+        Refusal{"QtPlatformJoined", {"DOC", "-o", "KEPT", "--platform=offscreen"}, {}, "-platform is an option"},
+        // Qt's help of its own options is not offered: it would list options refused above.
+        Refusal{"HelpAll", {"DOC", "-o", "KEPT", "--help-all"}, {}, "Unknown option 'help-all'."},
         Refusal{"LineOfZeroWidth", {"DOC", "--view", "lines", "--line-width", "0", "-o", "OUT"}, {},
                 "bad line width \"0\": Line cannot be of zero thickness!"},
         Refusal{"NegativeLineWidth", {"DOC", "--view", "lines", "--line-width", "-2", "-o", "OUT"}, {},
