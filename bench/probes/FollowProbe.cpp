@@ -4,7 +4,8 @@
 // with a lines chart and a data view on the file, as `vistrel --follow` opens them)
 // follows it in the main thread. Reported: the longest time from a batch's write to the
 // first moment both windows showed it (after their repaints), the repaints a second of
-// each window, the main thread's CPU time beyond the paints as a share of one core, and
+// each window, how many updates left the data view showing its last row, the main thread's
+// CPU time beyond the paints as a share of one core, and
 // the peak memory above the program with the file's first values, in bytes a value.
 //   probe_follow FILE VALUES_PER_SECOND SECONDS [--fit]   (--fit: the chart fitted)
 
@@ -16,6 +17,7 @@
 #include "framework/documents/DocTemplate.h"
 #include "resources/ResourceIds.h"
 #include "views/SeriesView.h"
+#include "views/data/VistrelView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -147,6 +149,12 @@ int main(int argc, char* argv[])
     std::size_t seen = 0;
     double worst = 0;
     std::int64_t shown = 0;
+    // Whether the data view, whose last row was in view at the start, still shows its end
+    // after each update that grew its copy.
+    CVistrelView* list = nullptr;
+    for (CView* view : doc->GetViews())
+        list = list != nullptr ? list : dynamic_cast<CVistrelView*>(view);
+    std::int64_t listRows = list != nullptr ? list->m_values.GetSize() : 0, listUpdates = 0, listAtEnd = 0;
     for (;;) {
         // Waits for the program's next event (its follow timer, a repaint), as its own loop does.
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -155,6 +163,11 @@ int main(int argc, char* argv[])
         for (CView* view : doc->GetViews())
             both = std::min<std::int64_t>(both, dynamic_cast<CSeriesView*>(view)->m_values.GetSize());
         shown = both + 0;  // values 1 .. n are shown
+        if (list != nullptr && list->m_values.GetSize() != listRows) {
+            listRows = list->m_values.GetSize();
+            ++listUpdates;
+            listAtEnd += list->GetScrollPosition().y == list->GetScrollLimit().y ? 1 : 0;
+        }
         const Clock::time_point now = Clock::now();
         const std::size_t done = written.load(std::memory_order_acquire);
         while (seen < done && batches[seen].last <= shown) {
@@ -176,6 +189,8 @@ int main(int argc, char* argv[])
     std::printf("values %lld of %lld shown in %.2f s; longest write-to-shown %.1f ms\n", (long long)shown,
                 (long long)total, elapsed, worst * 1000);
     std::printf("repaints of the busiest window %.1f a second\n", double(mostPaints) / elapsed);
+    std::printf("the data view showed its last row after %lld of %lld updates\n", (long long)listAtEnd,
+                (long long)listUpdates);
     std::printf("main thread CPU %.2f s, of which paints %.2f s: beyond the paints %.1f %% of a core\n", cpu, paint,
                 100 * (cpu - paint) / elapsed);
     std::printf("peak memory above the start %.2f bytes a value\n",
