@@ -266,7 +266,13 @@ def saved(path, previous_mtime=None, seconds=20):
 
 def save_what_the_data_window_shows(run, path):
     """Ctrl + click beside the rows of the data window (its copy goes back to the document
-    unchanged), then File Save: the file holds what that window shows."""
+    unchanged), then File Save: the file holds what that window shows. A data window that
+    kept its last row in view as the run added rows shows its end: each tiled window is
+    scrolled to its top first, so that the table's head, by which it is found, shows."""
+    for x in (320, 950):
+        for y in (250, 650):
+            xdo("mousemove", x, y, "click", "--repeat", 60, "--delay", 5, 4)
+    time.sleep(0.3)
     run.look()
     if not run.tables:
         fail("no data window found")
