@@ -9,6 +9,7 @@
 #include "framework/core/RuntimeClass.h"
 #include "framework/application/ViewRenderer.h"
 #include "framework/core/DigitGroups.h"
+#include "framework/files/BatchFileWriter.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/core/ResourceSet.h"
@@ -23,14 +24,20 @@
 
 #include <QGuiApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -101,10 +108,41 @@ bool sameFile(const std::string& a, const std::string& b)
         && sa.st_ino == sb.st_ino;
 }
 
+// The view drawn of the file: the one given, else the one its extension names.
+const CRuntimeClass* viewClassFor(const std::string& path, const CRuntimeClass* given)
+{
+    if (given != nullptr)
+        return given;
+    const ViewKind* kind = kindOfExtension(path);
+    return (kind != nullptr ? kind : &kViews[0])->viewClass();
+}
+
+// The output of one input in a batch: the pattern with %n its name without folder and
+// extension, %% a percent sign.
+std::string outputOf(const std::string& pattern, const std::string& in)
+{
+    const std::string name = QFileInfo(QString::fromLatin1(in)).completeBaseName().toLatin1().toStdString();
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == 'n' || pattern[i + 1] == '%')) {
+            out += pattern[i + 1] == 'n' ? name : "%";
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 // What the command line asks for, once it has been checked.
 struct Request {
     std::string in;
     std::string out;
+    // Several inputs, or an output pattern with %n: each input's output is the pattern
+    // with %n its base name, and all are put in place at the end with one sync.
+    std::vector<std::string> inputs;
+    bool batch = false;
+    bool viewGiven = false;
     std::string column;
     bool columnGiven = false;
     const CRuntimeClass* viewClass = nullptr;
@@ -156,13 +194,15 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         "  vistrel-render values.csv --view columns -o chart.svg\n"
         "  vistrel-render values.csv -o values.bc        the values as a document file\n"
         "  vistrel-render sensor.csv --column temp -o temp.png\n"
-        "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines");
+        "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines\n"
+        "  vistrel-render *.csv --view lines -o out/%n.svg   each file as out/NAME.svg");
     // -h and --help; not Qt's --help-all, whose options this program does not take.
     const QCommandLineOption helpOption(QStringList{"h", "help"}, "Displays help on commandline options.");
     parser.addOption(helpOption);
     const QCommandLineOption versionOption("version", "Prints the version and exits.");
     parser.addOption(versionOption);
-    parser.addPositionalArgument("FILE", "The document file or text file of values to read.");
+    parser.addPositionalArgument("FILE...", "The document files or text files of values to read: several with an "
+                                            "output pattern, -o out/%n.png.");
     const QCommandLineOption viewOption("view",
                                         "The view to draw: " + QString::fromStdString(viewNames())
                                             + ". Without it, the view that File Open gives FILE by its "
@@ -173,7 +213,9 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     const QCommandLineOption outOption(QStringList{"o", "output"},
                                        "The file to write: OUT.png, OUT.svg or OUT.pdf (a picture), OUT.csv "
                                        "(the series as \"X,Y\" lines) or OUT.dv, .lm, .cc, .bc (a document file). "
-                                       "It must not be FILE itself.",
+                                       "It must not be FILE itself. With several files, a pattern in which %n "
+                                       "stands for each file's name without its folder and extension "
+                                       "(out/%n.svg); the pattern's extension chooses the format.",
                                        "OUT");
     const QCommandLineOption columnOption("column",
                                           "The column of a table in FILE to read: its name in the header line, "
@@ -213,9 +255,15 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     }
 
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 1)
-        return fail(files.isEmpty() ? "no document file given (see --help)" : "give one document file only", 2);
-    request.in = bytes(files.front());
+    if (files.isEmpty())
+        return fail("no document file given (see --help)", 2);
+    for (const QString& file : files)
+        request.inputs.push_back(bytes(file));
+    request.in = request.inputs.front();
+    request.viewGiven = parser.isSet(viewOption);
+    request.batch = files.size() > 1 || parser.value(outOption).contains("%n");
+    if (files.size() > 1 && parser.isSet(outOption) && !parser.value(outOption).contains("%n"))
+        return fail("several files need an output pattern with %n in it, for example -o out/%n.png.", 2);
     const ViewKind* kind = kindOfExtension(request.in);
     request.viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
                                                  : (kind != nullptr ? kind : &kViews[0])->viewClass();
@@ -227,8 +275,16 @@ int parseCommandLine(int argc, char* argv[], Request& request)
                     2);
     if (const std::string refused = request.choices.Read(parser); !refused.empty())
         return fail(refused, 2);
-    if (const std::string refused = request.choices.CheckView(request.viewClass); !refused.empty())
-        return fail(refused, 2);
+    for (const std::string& in : request.inputs) {
+        const CRuntimeClass* viewClass = viewClassFor(in, parser.isSet(viewOption) ? request.viewClass : nullptr);
+        if (const std::string refused = request.choices.CheckView(viewClass); !refused.empty())
+            return fail((request.batch ? in + ": " : std::string()) + refused, 2);
+        if ((parser.isSet(fitOption) || parser.isSet(lastOption)) && viewClass == kViews[0].viewClass())
+            return fail((request.batch ? in + ": " : std::string())
+                            + (parser.isSet(fitOption) ? "--fit" : "--last")
+                            + " is for the chart views (--view lines, columns or bars).",
+                        2);
+    }
     request.fit = parser.isSet(fitOption);
     if (parser.isSet(lastOption)) {
         bool number = false;
@@ -236,8 +292,6 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         if (!number || request.last < 1 || parser.value(lastOption).trimmed() != parser.value(lastOption))
             return fail("bad count \"" + bytes(parser.value(lastOption)) + "\" for --last: give a whole number from 1.", 2);
     }
-    if ((request.fit || request.last > 0) && request.viewClass == kViews[0].viewClass())
-        return fail(std::string(request.fit ? "--fit" : "--last") + " is for the chart views (--view lines, columns or bars).", 2);
     if (!parser.isSet(outOption))
         return fail(std::string("no output file given: -o OUT") + kOutputKinds, 2);
     request.out = bytes(parser.value(outOption));
@@ -265,7 +319,7 @@ int checkFiles(const Request& request)
 }
 
 // Writes the document's series as CSV text or as a document file, or draws its view.
-int writeOutput(const Request& request, CVistrelDoc* doc)
+int writeOutput(const Request& request, CVistrelDoc* doc, CBatchFileWriter* batch)
 {
     CSafeWriteInfo info;
     if (CCsvFile::IsCsvPath(request.out) || kindOfExtension(request.out) != nullptr) {
@@ -288,12 +342,71 @@ int writeOutput(const Request& request, CVistrelDoc* doc)
             chart->SetLastCount(request.last);
         }
         std::string error;
-        if (!renderer.SaveAs(request.out, error, &info))
+        if (batch != nullptr) {
+            bool outOfMemory = false;
+            const bool added = batch->Add(request.out, [&](QIODevice& file) {
+                try {
+                    return renderer.Write(file, request.out);
+                } catch (const std::bad_alloc&) {
+                    outOfMemory = true;
+                    return false;
+                }
+            }, error);
+            if (!added)
+                return fail(outOfMemory ? tooLarge : AfxSafeWriteFailureMessage("write", request.out, error, info), 1);
+        } else if (!renderer.SaveAs(request.out, error, &info)) {
             return fail(info.outOfMemory ? tooLarge : error, 1);
+        }
     } catch (const std::bad_alloc&) {
         return fail(tooLarge, 1);
     }
     return 0;
+}
+
+// Whether the folder of path holds a backup of any unfinished save, listed once a folder
+// for a whole batch rather than once a file.
+bool mayHaveBackups(const std::string& path)
+{
+    static std::map<std::string, bool> folders;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const auto known = folders.find(folder);
+    if (known != folders.end())
+        return known->second;
+    bool found = true;  // a folder that cannot be listed is left to the note to look at
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        found = false;
+        while (const dirent* entry = ::readdir(dir))
+            found = found || std::strstr(entry->d_name, ".vistrel-backup-") != nullptr;
+        ::closedir(dir);
+    }
+    return folders[folder] = found;
+}
+
+// Reads one input and writes its output (into the batch, when there is one); returns the
+// exit status of a single run.
+int renderOne(const Request& request, CBatchFileWriter* batch)
+{
+    if (const int status = checkFiles(request); status >= 0)
+        return status;
+
+    // A save of the input that did not finish left its old bytes beside it: said, as
+    // opening it in the program says it, and the file is read as it is.
+    if (mayHaveBackups(request.in))
+        if (const std::string note = AfxUnfinishedSaveNote(request.in); !note.empty())
+            std::fprintf(stderr, "vistrel-render: %s\n", note.c_str());
+
+    // A document loads as File Open loads it, with the same messages; a text file of
+    // values through the CSV reader.
+    auto* doc = new CVistrelDoc;
+    std::string error;
+    const bool read = CCsvFile::IsCsvPath(request.in) ? CCsvFile::Read(request.in, doc->m_series, error, request.column)
+                                                      : doc->ReadFromFile(request.in, error) != FALSE;
+    if (!read) {
+        delete doc;
+        return fail(error, 1);
+    }
+    return writeOutput(request, doc, batch);
 }
 
 QtMessageHandler g_nextHandler = nullptr;
@@ -352,23 +465,31 @@ int main(int argc, char* argv[])
     Request request;
     if (const int status = parseCommandLine(argc, argv, request); status >= 0)
         return status;
-    if (const int status = checkFiles(request); status >= 0)
-        return status;
-
-    // A save of the input that did not finish left its old bytes beside it: said, as
-    // opening it in the program says it, and the file is read as it is.
-    if (const std::string note = AfxUnfinishedSaveNote(request.in); !note.empty())
-        std::fprintf(stderr, "vistrel-render: %s\n", note.c_str());
-
-    // A document loads as File Open loads it, with the same messages; a text file of
-    // values through the CSV reader.
-    auto* doc = new CVistrelDoc;
-    std::string error;
-    const bool read = CCsvFile::IsCsvPath(request.in) ? CCsvFile::Read(request.in, doc->m_series, error, request.column)
-                                                      : doc->ReadFromFile(request.in, error) != FALSE;
-    if (!read) {
-        delete doc;
-        return fail(error, 1);
+    if (!request.batch)
+        return renderOne(request, nullptr);
+    // Each input as a single run draws it; a failure is said and the others go on.
+    CBatchFileWriter batch;
+    std::set<std::string> outputs;
+    bool failed = false;
+    for (const std::string& in : request.inputs) {
+        Request one = request;
+        one.in = in;
+        one.out = outputOf(request.out, in);
+        one.viewClass = viewClassFor(in, request.viewGiven ? request.viewClass : nullptr);
+        if (!outputs.insert(one.out).second) {
+            failed = true;
+            fail(in + ": its output " + one.out + " is an earlier file's output too; nothing written for it.", 1);
+            continue;
+        }
+        const int status = renderOne(one, &batch);
+        if (status == 2)
+            return status;
+        failed = failed || status != 0;
     }
-    return writeOutput(request, doc);
+    for (const CBatchFileWriter::Failure& f : batch.Commit()) {
+        failed = true;
+        fail("Cannot write " + f.path + ": " + f.reason + ".", 1);
+    }
+    return failed ? 1 : 0;
 }
+

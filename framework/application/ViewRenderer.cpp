@@ -170,6 +170,41 @@ std::string CViewRenderer::RenderSvg(const std::string& title) const
 
 bool CViewRenderer::IsSupportedPath(const std::string& path) { return formatOf(path) != Format::none; }
 
+bool CViewRenderer::Write(QIODevice& file, const std::string& path) const
+{
+    const Format format = formatOf(path);
+    if (m_pView == nullptr)
+        return false;
+    bool ok = true;
+    const QSize size(m_client.cx, m_client.cy);
+    switch (format) {
+    case Format::png:
+        ok = withExactPalette(RenderImage()).save(&file, "PNG");
+        break;
+    case Format::svg: {
+        const std::string svg = RenderSvg(QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString());
+        ok = !svg.empty() && file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
+        break;
+    }
+    case Format::pdf: {
+        QPdfWriter writer(&file);
+        writer.setResolution(kDotsPerInch);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kDotsPerInch, size.height() * 72.0 / kDotsPerInch),
+                                     QPageSize::Point, QString(), QPageSize::ExactMatch));
+        QPainter painter;
+        ok = painter.begin(&writer);
+        if (ok) {
+            Paint(painter);
+            ok = painter.end();
+        }
+        break;
+    }
+    case Format::none: ok = false; break;
+    }
+    return ok;
+}
+
 BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error, CSafeWriteInfo* pInfo) const
 {
     const Format format = formatOf(path);
@@ -185,36 +220,7 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error, CSafeWri
     std::string reason;
     CSafeWriteInfo local;
     CSafeWriteInfo& info = pInfo != nullptr ? *pInfo : local;
-    const bool written = AfxWriteFileSafely(path, [&](QIODevice& file) {
-        bool ok = true;
-        const QSize size(m_client.cx, m_client.cy);
-        switch (format) {
-        case Format::png:
-            ok = withExactPalette(RenderImage()).save(&file, "PNG");
-            break;
-        case Format::svg: {
-            const std::string svg = RenderSvg(QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString());
-            ok = !svg.empty() && file.write(svg.data(), qint64(svg.size())) == qint64(svg.size());
-            break;
-        }
-        case Format::pdf: {
-            QPdfWriter writer(&file);
-            writer.setResolution(kDotsPerInch);
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-            writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kDotsPerInch, size.height() * 72.0 / kDotsPerInch),
-                                         QPageSize::Point, QString(), QPageSize::ExactMatch));
-            QPainter painter;
-            ok = painter.begin(&writer);
-            if (ok) {
-                Paint(painter);
-                ok = painter.end();
-            }
-            break;
-        }
-        case Format::none: break;
-        }
-        return ok;
-    }, reason, &info);
+    const bool written = AfxWriteFileSafely(path, [&](QIODevice& file) { return Write(file, path); }, reason, &info);
     if (!written) {
         error = AfxSafeWriteFailureMessage("write", path, reason, info);
         return FALSE;

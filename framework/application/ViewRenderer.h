@@ -9,6 +9,7 @@ struct CSafeWriteInfo;
 class CDocument;
 class CView;
 class QImage;
+class QIODevice;
 class QPainter;
 
 // One view of a document, drawn without a display as its window shows it at a given
@@ -43,6 +44,9 @@ public:
     // and info, when given, what became of the file (outOfMemory: the drawing had not
     // enough memory).
     BOOL SaveAs(const std::string& path, std::string& error, CSafeWriteInfo* info = nullptr) const;
+    // Writes the picture in the format that the path's extension names to file; false
+    // when it could not.
+    bool Write(QIODevice& file, const std::string& path) const;
 
 private:
     CView* m_pView = nullptr;

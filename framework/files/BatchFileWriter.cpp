@@ -1,0 +1,113 @@
+#include "framework/files/BatchFileWriter.h"
+
+#include "framework/files/DescriptorDevice.h"
+#include "framework/files/SafeFileWriter.h"
+#include "framework/files/SaveSiblings.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <new>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string errorText(int err) { return std::strerror(err); }
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+CBatchFileWriter::~CBatchFileWriter()
+{
+    for (const Pending& p : m_pending)
+        ::unlink(p.temp.c_str());
+}
+
+bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIODevice&)>& write, std::string& reason)
+{
+    reason.clear();
+    struct stat old {};
+    const bool exists = ::lstat(path.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || old.st_nlink != 1 || old.st_uid != ::geteuid()))
+        return AfxWriteFileSafely(path, write, reason);
+    std::string temp;
+    int err = 0;
+    struct stat created {};
+    CFileHandle file = AfxCreateSaveSibling(path, SaveSibling::temporary, temp, err, created);
+    if (!file) {
+        reason = errorText(err);
+        return false;
+    }
+    bool ok = false;
+    {
+        CDescriptorDevice device(file.Get());
+        try {
+            ok = write(device);
+        } catch (const std::bad_alloc&) {
+            reason = "there is not enough memory";
+        }
+        ok = device.Flush() && ok;
+        if (device.Error() != 0 && reason.empty())
+            reason = errorText(device.Error());
+    }
+    // The file keeps the mode of the one it replaces.
+    if (ok && exists && ::fchmod(file.Get(), old.st_mode & 07777) != 0) {
+        ok = false;
+        reason = errorText(errno);
+    }
+    if (!ok) {
+        if (reason.empty())
+            reason = "the file could not be written";
+        ::unlink(temp.c_str());
+        return false;
+    }
+    m_pending.push_back({temp, path});
+    return true;
+}
+
+std::vector<CBatchFileWriter::Failure> CBatchFileWriter::Commit()
+{
+    std::vector<Failure> failures;
+    // One sync of each file system that holds temporaries: all their bytes are on disk
+    // before any of them takes its target's name.
+    std::set<dev_t> synced;
+    std::set<std::string> folders;
+    for (const Pending& p : m_pending) {
+        const std::string folder = folderOf(p.target);
+        if (!folders.insert(folder).second)
+            continue;
+        const CFileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        struct stat st {};
+        if (fd && ::fstat(fd.Get(), &st) == 0 && synced.insert(st.st_dev).second && ::syncfs(fd.Get()) != 0)
+            synced.erase(st.st_dev);
+    }
+    std::set<std::string> renamedIn;
+    for (const Pending& p : m_pending) {
+        struct stat st {};
+        const bool onSynced = ::stat(p.temp.c_str(), &st) == 0 && synced.count(st.st_dev) != 0;
+        // A temporary whose file system could not be synced is synced on its own.
+        bool ok = onSynced;
+        if (!ok) {
+            const CFileHandle fd(::open(p.temp.c_str(), O_RDONLY | O_CLOEXEC));
+            ok = fd && ::fsync(fd.Get()) == 0;
+        }
+        if (ok && ::rename(p.temp.c_str(), p.target.c_str()) == 0) {
+            renamedIn.insert(folderOf(p.target));
+            continue;
+        }
+        failures.push_back({p.target, errorText(errno)});
+        ::unlink(p.temp.c_str());
+    }
+    m_pending.clear();
+    for (const std::string& folder : renamedIn)
+        if (const CFileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); fd)
+            ::fsync(fd.Get());
+    return failures;
+}

@@ -1,0 +1,149 @@
+// vistrel-render with several files and an output pattern: one run draws each file as a
+// single run draws it, names the files that fail and draws the others, and leaves each
+// output whole or absent when it is killed.
+
+#include "tests/support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    QString errors;
+};
+
+Outcome render(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VISTREL_RENDER), arguments);
+    Outcome run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct RenderBatch : ::testing::Test {
+    QTemporaryDir dir;
+    QString in, out, single;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        in = dir.filePath("in");
+        out = dir.filePath("out");
+        single = dir.filePath("single");
+        for (const QString& folder : {in, out, single})
+            ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    QString input(const QString& name, const std::vector<std::int32_t>& values) const
+    {
+        const QString path = in + "/" + name;
+        WriteBytes(path.toStdString(), DocumentBytes(values));
+        return path;
+    }
+    QStringList namesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+} // namespace
+
+TEST_F(RenderBatch, EachPictureIsWhatASingleRunMakesOfItsFile)
+{
+    const QStringList inputs{input("bars.bc", {3, 1, 4, 1, 5}), input("lines.lm", {2, 7, 1, 8, 2, 8}),
+                             input("columns.cc", {9, 0, 9}), input("list.dv", {5, 6})};
+    WriteBytes((in + "/values.csv").toStdString(), "4\n2\n6\n");
+    const QStringList all = inputs + QStringList{in + "/values.csv"};
+    for (const char* format : {"svg", "png", "pdf"}) {
+        const QString pattern = out + "/%n." + format;
+        const Outcome batch = render(all + QStringList{"--size", "400x300", "-o", pattern});
+        ASSERT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+        for (const QString& file : all) {
+            const QString name = QFileInfo(file).completeBaseName() + "." + format;
+            ASSERT_EQ(render({file, "--size", "400x300", "-o", single + "/" + name}).exitCode, 0);
+            const QByteArray alone = bytesOf(single + "/" + name), together = bytesOf(out + "/" + name);
+            ASSERT_FALSE(alone.isEmpty()) << name.toStdString();
+            if (QString(format) == "pdf") {
+                // A PDF carries the time it was made.
+                EXPECT_EQ(together.size(), alone.size()) << name.toStdString();
+            } else {
+                EXPECT_EQ(together, alone) << name.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(namesIn(out).size(), 15);  // no temporary is left
+}
+
+TEST_F(RenderBatch, AFailingFileIsNamedAndTheOthersAreDrawn)
+{
+    const QString good1 = input("a.cc", {1, 2, 3}), good2 = input("c.cc", {4, 5});
+    WriteBytes((in + "/b.cc").toStdString(), std::string("\x01\x00", 2));  // too short for a count
+    const Outcome run = render({good1, in + "/b.cc", in + "/missing.cc", good2, "-o", out + "/%n.png"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("b.cc is not in the expected format")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("Cannot open missing.cc")) << run.errors.toStdString();
+    EXPECT_EQ(namesIn(out), QStringList({"a.png", "c.png"}));
+    EXPECT_EQ(QImage(out + "/c.png").size(), QSize(600, 400));
+}
+
+TEST_F(RenderBatch, TwoFilesOfOneNameMakeOneOutputAndTheSecondIsRefused)
+{
+    const QString first = input("same.cc", {1, 2}), second = input("same.lm", {3, 4});
+    const Outcome run = render({first, second, "-o", out + "/%n.svg"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("same.lm: its output")) << run.errors.toStdString();
+    ASSERT_EQ(render({first, "-o", single + "/same.svg"}).exitCode, 0);
+    EXPECT_EQ(bytesOf(out + "/same.svg"), bytesOf(single + "/same.svg"));
+}
+
+TEST_F(RenderBatch, SeveralFilesNeedAPatternAndOptionsMustFitEachFile)
+{
+    const QString a = input("a.cc", {1}), b = input("b.lm", {2});
+    const Outcome noPattern = render({a, b, "-o", out + "/one.png"});
+    EXPECT_EQ(noPattern.exitCode, 2);
+    EXPECT_TRUE(noPattern.errors.contains("several files need an output pattern with %n")) << noPattern.errors.toStdString();
+    const Outcome lineForColumns = render({b, a, "--line-style", "dash", "-o", out + "/%n.png"});
+    EXPECT_EQ(lineForColumns.exitCode, 2);
+    EXPECT_TRUE(lineForColumns.errors.contains("a.cc: --line-width, --line-style and --marker-colour are for the lines"))
+        << lineForColumns.errors.toStdString();
+    EXPECT_TRUE(namesIn(out).isEmpty());
+}
+
+TEST_F(RenderBatch, KilledPartWayEveryOutputIsWholeOrAbsent)
+{
+    QStringList arguments;
+    for (int i = 0; i < 400; ++i)
+        arguments << input(QString("f%1.cc").arg(i), {i % 10, 3, 7, i % 5});
+    arguments << "-o" << out + "/%n.png";
+    for (int delayMs : {20, 80, 200}) {
+        QProcess process;
+        process.start(QStringLiteral(VISTREL_RENDER), arguments);
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(delayMs));
+        ::kill(pid_t(process.processId()), SIGKILL);
+        process.waitForFinished();
+        for (const QString& name : QDir(out).entryList(QDir::Files | QDir::NoDotAndDotDot))
+            EXPECT_EQ(QImage(out + "/" + name).size(), QSize(600, 400)) << name.toStdString() << " is not whole";
+    }
+}
