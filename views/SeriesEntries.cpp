@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <utility>
 
-std::string CSeriesEntries::Name(std::int64_t i) const { return EntryName(i); }
+std::string CSeriesEntries::Name(std::int64_t i) const
+{
+    return i >= 0 && i < m_values.GetSize() ? EntryName(i) + ", Y = " + EntryValue(m_values, i) : EntryName(i);
+}
 
 std::string CSeriesEntries::Value(std::int64_t i) const
 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 // The entries of a Vistrel view: one per value of the view's copy of the series, named
-// by position ("X = 3") and valued by the copy. Their rectangles are those of the last
+// by position and value ("X = 3, Y = 7") and valued by the copy. Their rectangles are those of the last
 // full paint, by position: a paint puts every position there is then; a position that
 // the copy drops is no longer the paint's when it comes back, and one that the copy
 // gains has none, until the next paint. A kind of view says where its paint put them.

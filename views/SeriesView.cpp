@@ -73,7 +73,7 @@ void CSeriesView::CopySeries()
     }
     Entries().Resized();
     if (tell)
-        NotifyEntriesChanged(oldCount, changed, many);
+        NotifyEntriesChanged(oldCount, changed, many, false);
     KeepFocusEntry();
 }
 
@@ -92,7 +92,7 @@ void CSeriesView::WriteBack()
     // The document's series becomes the copy, sharing its elements.
     doc->m_series = m_values;
     if (tell)
-        NotifyEntriesChanged(oldCount, changed, many);
+        NotifyEntriesChanged(oldCount, changed, many, true);
     doc->SetModifiedFlag(TRUE);
     doc->UpdateAllViews(this, 0, nullptr);
 }

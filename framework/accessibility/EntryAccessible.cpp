@@ -27,6 +27,8 @@ QString CEntryAccessible::text(QAccessible::Text t) const
         return QString::fromStdString(entries->Name(m_index));
     case QAccessible::Value:
         return QString::fromStdString(entries->Value(m_index));
+    case QAccessible::Description:
+        return m_pView->EntryDescription(m_index);
     default:
         return {};
     }

@@ -42,13 +42,14 @@ CAccessibilityBridge& CViewAccessible::Bridge()
         void PrepareView() override { InstallFactory(); }
         bool IsListening() const override { return CViewAccessible::IsListening(); }
         void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
-                                  bool many) override
+                                  bool many, bool edited) override
         {
-            CViewAccessible::NotifyEntriesChanged(view, oldCount, changed, many);
+            CViewAccessible::NotifyEntriesChanged(view, oldCount, changed, many, edited);
         }
         void NotifyNameChanged(CView* view) override { CViewAccessible::NotifyNameChanged(view); }
         void NotifyDescriptionChanged(CView* view) override { CViewAccessible::NotifyDescriptionChanged(view); }
         void NotifyFocusEntry(CView* view) override { CViewAccessible::NotifyFocusEntry(view); }
+        void NotifyViewEntered(CView* view) override { CViewAccessible::NotifyViewEntered(view); }
     };
     static Bridge bridge;
     return bridge;
@@ -248,6 +249,9 @@ void CViewAccessible::NotifyFocusEntry(CView* view)
             return;
         // As item views tell theirs: the view's event, naming the child.
         const int index = self->indexOfChild(entry);
+        self->m_described = self->m_pending != Told::Entry ? index : -1;
+        self->m_description = self->m_pending;
+        self->m_pending = Told::Entry;
         QAccessibleEvent active(widget, QAccessible::ActiveDescendantChanged);
         active.setChild(index);
         send(&active);
@@ -257,8 +261,52 @@ void CViewAccessible::NotifyFocusEntry(CView* view)
     });
 }
 
+void CViewAccessible::NotifyViewEntered(CView* view)
+{
+    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
+    if (!IsListening() || widget == nullptr)
+        return;
+    if (auto* self = dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(widget)))
+        self->m_pending = Told::View;
+}
+
+QString CViewAccessible::EntryDescription(int i) const
+{
+    if (i != m_described || m_description == Told::Entry)
+        return {};
+    const QString count = text(QAccessible::Description);
+    return m_description == Told::View ? text(QAccessible::Name) + ", " + count : count;
+}
+
+void CViewAccessible::renewChild(int index)
+{
+    const auto found = m_children.find(index);
+    if (found == m_children.end())
+        return;
+    QAccessible::deleteAccessibleInterface(found->second);
+    m_children.erase(found);
+}
+
+void CViewAccessible::tellChangedFocus(CView* view, std::int64_t oldCount, std::int64_t newCount,
+                                       const std::vector<std::int64_t>& changed, bool many)
+{
+    if (!view->HasKeyboardFocus())
+        return;
+    // A deletion or insertion says the new count with the entry told next, which may be
+    // told once the view has kept its focus within the entries.
+    if (oldCount != newCount && m_pending == Told::Entry)
+        m_pending = Told::Count;
+    const std::int64_t focus = view->GetFocusEntry();
+    const bool focusChanged =
+        many || oldCount != newCount || std::find(changed.begin(), changed.end(), focus) != changed.end();
+    if (!focusChanged || focus < 0 || focus >= newCount || focus > INT_MAX)
+        return;
+    renewChild(int(focus));
+    NotifyFocusEntry(view);
+}
+
 void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
-                                           bool many)
+                                           bool many, bool edited)
 {
     auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
     if (!IsListening() || widget == nullptr)
@@ -275,12 +323,17 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
         send(&reset);
         notifyCount(widget, oldCount, newCount);
+        if (edited)
+            self->tellChangedFocus(view, oldCount, newCount, changed, many);
         return;
     }
+    // An entry's name holds its value.
     for (std::int64_t i : changed)
         if (QAccessibleInterface* entry = self->child(int(i))) {
             QAccessibleValueChangeEvent event(entry, entry->valueInterface()->currentValue());
             send(&event);
+            QAccessibleEvent named(entry, QAccessible::NameChanged);
+            send(&named);
         }
     for (std::int64_t i = oldCount; i < newCount; ++i) {
         QAccessibleEvent event(self->child(int(i)), QAccessible::ObjectCreated);
@@ -301,6 +354,8 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
     }
     self->dropChildren(int(newCount));
     notifyCount(widget, oldCount, newCount);
+    if (edited)
+        self->tellChangedFocus(view, oldCount, newCount, changed, many);
 }
 
 void CViewAccessible::notifyCount(QWidget* widget, std::int64_t oldCount, std::int64_t newCount)

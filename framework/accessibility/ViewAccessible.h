@@ -26,8 +26,9 @@ public:
     // Tells assistive technology how the entries of a view changed: the values of the
     // entries in changed, and the count from oldCount to the view's count now. With
     // many changes (more than CView::kMaxEntryEvents), one reset of the whole view.
+    // After the view's own edit (edited), the focus entry is told again where it changed.
     static void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
-                                     bool many);
+                                     bool many, bool edited);
 
     // Events about the views' entries also go to an observer while one is installed,
     // and are made then even when no assistive technology listens (as on a display
@@ -41,6 +42,9 @@ public:
     // in hand are handled (so that it follows the view's own focus event), while the
     // view has the focus.
     static void NotifyFocusEntry(CView* view);
+    // The focus came to the view from another window: the next entry told names the view
+    // and its count too.
+    static void NotifyViewEntered(CView* view);
     // Whether events about entries are wanted: assistive technology or an observer listens.
     static bool IsListening();
 
@@ -66,6 +70,10 @@ public:
     void Later(std::function<void(CView&)> work) const;
     // Where the view shows on the screen, less what other windows cover.
     QRegion VisibleRegion() const;
+    // Entry i's description: empty, but for the entry told first after the focus came to
+    // the view (the view's name and count) or after the count changed (the count), so
+    // that a screen reader, which reads the entry that the focus comes to, says them once.
+    QString EntryDescription(int i) const;
 
 private:
     static void send(QAccessibleEvent* event);
@@ -74,6 +82,19 @@ private:
 
     // Deletes the children from index on: their entries are gone.
     void dropChildren(int from);
+    // Makes the child at index anew, so that a screen reader reads it as an entry it
+    // comes to: one that ignores name and value changes of a list item reads the
+    // focus entry's new value so, once it changed.
+    void renewChild(int index);
+    // Tells the focus entry again after the view's own edit, where the view has the focus
+    // and the focus entry or the count changed.
+    void tellChangedFocus(CView* view, std::int64_t oldCount, std::int64_t newCount,
+                          const std::vector<std::int64_t>& changed, bool many);
 
     mutable std::unordered_map<int, QAccessible::Id> m_children;
+    // What the entry told next says beside itself, and the entry that says it now.
+    enum class Told { Entry, Count, View };
+    Told m_pending = Told::Entry;
+    Told m_description = Told::Entry;
+    int m_described = -1;
 };

@@ -12,12 +12,15 @@ public:
     virtual void PrepareView() = 0;
     // Whether events about entries are wanted.
     virtual bool IsListening() const = 0;
+    // edited: the view's own edit made the change.
     virtual void NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
-                                      bool many) = 0;
+                                      bool many, bool edited) = 0;
     virtual void NotifyNameChanged(CView* view) = 0;
     virtual void NotifyDescriptionChanged(CView* view) = 0;
     // The view's focus entry (CView::GetFocusEntry) changed, or the view got the focus.
     virtual void NotifyFocusEntry(CView* view) = 0;
+    // The focus came to the view from another window (CView::OnSetFocus).
+    virtual void NotifyViewEntered(CView* view) = 0;
 
 protected:
     ~CAccessibilityBridge() = default;

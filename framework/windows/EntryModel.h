@@ -39,7 +39,7 @@ public:
     virtual ~CEntryModel() = default;
 
     virtual std::int64_t Count() const = 0;
-    // "X = 3" for the entry at position 2.
+    // What the entry is called, with its value: "X = 3, Y = 7" for the entry at position 2.
     virtual std::string Name(std::int64_t i) const = 0;
     // The entry's value as text; empty outside the entries.
     virtual std::string Value(std::int64_t i) const = 0;

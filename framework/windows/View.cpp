@@ -187,10 +187,12 @@ void CView::FocusEntryAt(CPoint point)
     }
 }
 
-void CView::OnSetFocus(bool byKeyboard)
+void CView::OnSetFocus(bool byKeyboard, bool fromAnotherWindow)
 {
     if (byKeyboard)
         NoteKeyboardUse();
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge(); bridge != nullptr && fromAnotherWindow)
+        bridge->NotifyViewEntered(this);
     const CEntryModel* entries = GetEntries();
     if (m_focusEntry < 0 && entries != nullptr && entries->Count() > 0)
         m_focusEntry = 0;
@@ -251,10 +253,11 @@ bool CView::IsAccessibilityActive()
     return bridge != nullptr && bridge->IsListening();
 }
 
-void CView::NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many)
+void CView::NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many,
+                                 bool edited)
 {
     if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
-        bridge->NotifyEntriesChanged(this, oldCount, changed, many);
+        bridge->NotifyEntriesChanged(this, oldCount, changed, many, edited);
 }
 
 void CView::NotifyNameChanged()

@@ -105,9 +105,10 @@ public:
     // The entry's rectangle, two pixels wider each way, unless a view says otherwise.
     virtual CRect GetFocusMarkRect(std::int64_t i) const;
 
-    // The keyboard focus came to the view (byKeyboard: by Tab) or left it. The focus
-    // goes to the first entry where none has it yet.
-    virtual void OnSetFocus(bool byKeyboard);
+    // The keyboard focus came to the view (byKeyboard: by Tab; fromAnotherWindow: not
+    // back from a menu) or left it. The focus goes to the first entry where none has it
+    // yet; coming from another window, assistive technology is told which view it is.
+    virtual void OnSetFocus(bool byKeyboard, bool fromAnotherWindow = true);
     virtual void OnKillFocus();
     // A key pressed in the view: a virtual key code (framework/core/VirtualKeys.h) and
     // the MK_CONTROL, MK_SHIFT and MK_ALT flags; true when the view took it, else it
@@ -134,7 +135,8 @@ public:
     // changed, and the count from oldCount to what it is now; many: too many to list,
     // which is more than kMaxEntryEvents changes in all.
     static constexpr std::size_t kMaxEntryEvents = 64;
-    void NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many);
+    // edited: by the view's own edit (a key, a gesture, a dialog), not a copy of another's.
+    void NotifyEntriesChanged(std::int64_t oldCount, const std::vector<std::int64_t>& changed, bool many, bool edited);
     // Tells assistive technology that the view's name changed (its document's title did).
     void NotifyNameChanged();
     // Tells assistive technology that what the view says of itself changed.

@@ -182,7 +182,8 @@ void CViewWidget::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
     const bool byKeyboard = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    m_pView->OnSetFocus(byKeyboard);
+    const bool fromMenu = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason;
+    m_pView->OnSetFocus(byKeyboard, !fromMenu);
 }
 
 void CViewWidget::focusOutEvent(QFocusEvent* event)

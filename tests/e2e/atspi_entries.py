@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads a chart of the running program through the AT-SPI bus, as a screen reader does.
 
-   atspi_entries.py PID NAME    prints "X = 1 5" for each entry of the chart called NAME
+   atspi_entries.py PID NAME    prints "X = 1, Y = 5 5" (name and value) for each entry of the chart called NAME
                                 of process PID, then "centre X Y" of each entry on the screen
    atspi_entries.py PID --tooltip
                                 prints the text of the tooltip that process PID shows

@@ -1,6 +1,13 @@
 #include "views/data/DataListEntries.h"
 
+#include "views/EntryText.h"
 #include "views/data/DataViewLayout.h"
+
+std::string CDataListEntries::Name(std::int64_t i) const
+{
+    const std::string x = std::to_string(i + 1);
+    return i >= 0 && i < Count() ? x + ": " + EntryValue(Values(), i) : x;
+}
 
 void CDataListEntries::KeepPaint(const CRect& client)
 {

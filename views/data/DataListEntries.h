@@ -9,6 +9,9 @@ class CDataListEntries : public CSeriesEntries {
 public:
     explicit CDataListEntries(const CArray<std::int32_t>& values) : CSeriesEntries(values, HitRule::AsStored) {}
 
+    // A row as the list shows it, its X and its Y: "3: 7".
+    std::string Name(std::int64_t i) const override;
+
     // What a full paint leaves: the client rectangle that it laid the rows out in.
     void KeepPaint(const CRect& client);
 

@@ -18,7 +18,7 @@ activate "$main"
 read_chart() { /usr/bin/python3 "$(dirname "$0")/../atspi_entries.py" "$app_pid" "Bar chart of read.bc"; }
 out=$(read_chart) || fail "the chart could not be read through the accessibility bus"
 entries=$(echo "$out" | grep -v '^centre')
-[ "$entries" = "$(printf 'X = 1 5\nX = 2 7\nX = 3 2')" ] || fail "the reader found: $entries"
+[ "$entries" = "$(printf 'X = 1, Y = 5 5\nX = 2, Y = 7 7\nX = 3, Y = 2 2')" ] || fail "the reader found: $entries"
 
 read -r _ x y < <(echo "$out" | grep '^centre' | sed -n 2p)
 xdotool mousemove "$x" "$y"
@@ -27,7 +27,7 @@ xdotool keydown ctrl click 1 keyup ctrl
 sleep 0.5
 out=$(read_chart) || fail "the chart could not be read again"
 entries=$(echo "$out" | grep -v '^centre')
-[ "$entries" = "$(printf 'X = 1 5\nX = 2 8\nX = 3 2')" ] || fail "after the click the reader found: $entries"
+[ "$entries" = "$(printf 'X = 1, Y = 5 5\nX = 2, Y = 8 8\nX = 3, Y = 2 2')" ] || fail "after the click the reader found: $entries"
 shot accessible-chart-after-click
 
 read -r _ x y < <(echo "$out" | grep '^centre' | sed -n 3p)

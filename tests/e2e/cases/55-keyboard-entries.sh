@@ -43,15 +43,15 @@ sleep 0.5
 shot keyboard-before-keys
 all="Increase,Decrease,Add after,Delete"
 expect_about "Num of pairs:3
-X = 1 5 0..100 $all focused=1 showing=1
-X = 2 7 0..100 $all focused=0 showing=1
-X = 3 2 0..100 $all focused=0 showing=1"
+X = 1, Y = 5 5 0..100 $all focused=1 showing=1
+X = 2, Y = 7 7 0..100 $all focused=0 showing=1
+X = 3, Y = 2 2 0..100 $all focused=0 showing=1"
 
 keys Right plus plus Home KP_Subtract
 expect_about "Num of pairs:3
-X = 1 4 0..100 $all focused=1 showing=1
-X = 2 9 0..100 $all focused=0 showing=1
-X = 3 2 0..100 $all focused=0 showing=1"
+X = 1, Y = 4 4 0..100 $all focused=1 showing=1
+X = 2, Y = 9 9 0..100 $all focused=0 showing=1
+X = 3, Y = 2 2 0..100 $all focused=0 showing=1"
 keys Insert
 dlg=$(wait_window '^Add Y-Value$')
 activate "$dlg"
@@ -60,33 +60,33 @@ type_text 33
 keys Return
 # The value added after the first entry has the focus; the mark shows round it.
 expect_about "Num of pairs:4
-X = 1 4 0..100 $all focused=0 showing=1
-X = 2 33 0..100 $all focused=1 showing=1
-X = 3 9 0..100 $all focused=0 showing=1
-X = 4 2 0..100 $all focused=0 showing=1"
+X = 1, Y = 4 4 0..100 $all focused=0 showing=1
+X = 2, Y = 33 33 0..100 $all focused=1 showing=1
+X = 3, Y = 9 9 0..100 $all focused=0 showing=1
+X = 4, Y = 2 2 0..100 $all focused=0 showing=1"
 shot keyboard-focus-mark
 keys End Delete
 expect_about "Num of pairs:3
-X = 1 4 0..100 $all focused=0 showing=1
-X = 2 33 0..100 $all focused=0 showing=1
-X = 3 9 0..100 $all focused=1 showing=1"
+X = 1, Y = 4 4 0..100 $all focused=0 showing=1
+X = 2, Y = 33 33 0..100 $all focused=0 showing=1
+X = 3, Y = 9 9 0..100 $all focused=1 showing=1"
 
 # The reader's actions and values, through the same edits.
 act 0 Increase
 act 2 =50
 expect_about "Num of pairs:3
-X = 1 5 0..100 $all focused=0 showing=1
-X = 2 33 0..100 $all focused=0 showing=1
-X = 3 50 0..100 $all focused=1 showing=1"
+X = 1, Y = 5 5 0..100 $all focused=0 showing=1
+X = 2, Y = 33 33 0..100 $all focused=0 showing=1
+X = 3, Y = 50 50 0..100 $all focused=1 showing=1"
 act 1 =101
 box=$(wait_window '^Vistrel$')
 activate "$box"
 keys Return
 activate "$main"
 expect_about "Num of pairs:3
-X = 1 5 0..100 $all focused=0 showing=1
-X = 2 33 0..100 $all focused=0 showing=1
-X = 3 50 0..100 $all focused=1 showing=1"
+X = 1, Y = 5 5 0..100 $all focused=0 showing=1
+X = 2, Y = 33 33 0..100 $all focused=0 showing=1
+X = 3, Y = 50 50 0..100 $all focused=1 showing=1"
 
 keys ctrl+s
 printf '\003\000\000\000\005\000\000\000\041\000\000\000\062\000\000\000' > "$E2E_WORK/expected.cc"

@@ -58,7 +58,7 @@ TEST_P(ChartAccessible, EntriesAreChildrenInOrderAtTheirRectangles)
         QAccessibleInterface* entry = chart->child(i);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->role(), QAccessible::ListItem);
-        EXPECT_EQ(nameOf(entry), "X = " + std::to_string(i + 1));
+        EXPECT_EQ(nameOf(entry), "X = " + std::to_string(i + 1) + ", Y = " + values[std::size_t(i)]);
         EXPECT_EQ(valueOf(entry), values[std::size_t(i)]);
         ASSERT_NE(entry->valueInterface(), nullptr);
         EXPECT_EQ(entry->valueInterface()->currentValue(), QVariant(std::stoi(values[std::size_t(i)])));
@@ -89,7 +89,7 @@ TEST(ChartAccessibleLarge, ChildrenAreMadeOnlyAsTheyAreRead)
     ASSERT_NE(chart, nullptr);
     const long before = CEntryAccessible::LiveCount();
     ASSERT_EQ(chart->childCount(), 1000000);
-    EXPECT_EQ(nameOf(chart->child(999999)), "X = 1000000");
+    EXPECT_EQ(nameOf(chart->child(999999)), "X = 1000000, Y = 4");
     EXPECT_EQ(valueOf(chart->child(0)), "4");
     EXPECT_EQ(CEntryAccessible::LiveCount() - before, 2);
 }
@@ -220,17 +220,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"IncrementChangesOneValue", {5, 7, 2},
                    [](ChartWindow& w) { w.view->OnLButtonDown(MK_CONTROL, centreOf(w, 1)); },
-                   {{Value, 1, "8"}}},
+                   {{Value, 1, "8"}, {Renamed, 1, ""}}},
         // The entries after the deleted one move down; the last position goes.
         ChangeCase{"DeleteShiftsTheRestAndRemovesTheLast", {5, 7, 2},
                    [](ChartWindow& w) { w.view->OnRButtonDown(MK_SHIFT, centreOf(w, 1)); },
-                   {{Value, 1, "2"}, {Destroyed, 2, ""}, {Described, -1, ""}}},
+                   {{Value, 1, "2"}, {Renamed, 1, ""}, {Destroyed, 2, ""}, {Described, -1, ""}}},
         ChangeCase{"InsertShiftsTheRestAndAddsOneAtTheEnd", {5, 7, 2},
                    [](ChartWindow& w) {
                        answerAdd(50);
                        w.view->OnLButtonDown(MK_SHIFT, centreOf(w, 0));
                    },
-                   {{Value, 1, "50"}, {Value, 2, "7"}, {Created, 3, ""}, {Described, -1, ""}}},
+                   {{Value, 1, "50"}, {Renamed, 1, ""}, {Value, 2, "7"}, {Renamed, 2, ""}, {Created, 3, ""},
+                    {Described, -1, ""}}},
         ChangeCase{"ARefusedEditTellsNothing", {100, 7},
                    [](ChartWindow& w) {
                        MessageBoxRecorder boxes;

@@ -1,3 +1,4 @@
+#include "framework/accessibility/ViewAccessible.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "resources/ResourceIds.h"
@@ -104,6 +105,59 @@ TEST_P(EntryActions, TheFocusEntryIsFocused)
     EXPECT_FALSE(entry(2)->state().focused);
 }
 
+namespace {
+
+// The entries told as having the focus while the recorder lives.
+class FocusRecorder {
+public:
+    FocusRecorder()
+    {
+        s_told.clear();
+        m_previous = CViewAccessible::InstallObserver(&record);
+    }
+    ~FocusRecorder() { CViewAccessible::InstallObserver(m_previous); }
+    static const std::vector<int>& Told() { return s_told; }
+
+private:
+    static void record(QAccessibleEvent* event)
+    {
+        if (event->type() == QAccessible::Focus && event->child() >= 0)
+            s_told.push_back(event->child());
+    }
+    static inline std::vector<int> s_told;
+    CViewAccessible::Observer m_previous = nullptr;
+};
+
+std::string descriptionOf(QAccessibleInterface* i) { return i->text(QAccessible::Description).toStdString(); }
+
+} // namespace
+
+// The entry told first when the focus comes from another window describes the view by
+// its name and count; the next one told says nothing more.
+TEST_P(EntryActions, TheFirstEntryToldNamesTheView)
+{
+    QWidget* main = app.MainFrame()->GetWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    view->GetWidget()->clearFocus();
+    AppFixture::ProcessEvents();
+    FocusRecorder recorder;
+    view->GetWidget()->setFocus(Qt::OtherFocusReason);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(recorder.Told(), std::vector<int>{0});
+    EXPECT_EQ(descriptionOf(entry(0)), list->text(QAccessible::Name).toStdString() + ", Num of pairs:3");
+    view->SetFocusEntry(1);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(recorder.Told(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(descriptionOf(entry(0)), "");
+    EXPECT_EQ(descriptionOf(entry(1)), "");
+    // Back from a menu, the view is not told again.
+    view->GetWidget()->clearFocus();
+    view->GetWidget()->setFocus(Qt::PopupFocusReason);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(descriptionOf(entry(1)), "");
+}
+
 // An entry that another child window covers is not showing.
 TEST_P(EntryActions, EntriesUnderAnotherWindowAreOffscreen)
 {
@@ -171,6 +225,38 @@ TEST_P(ChartEntryActions, DoWhatTheirNamesSay)
     AppFixture::ProcessEvents();
     EXPECT_EQ(values(), (std::vector<std::int32_t>{9, 6}));
     EXPECT_EQ(doc->m_series, view->m_values);
+}
+
+// After a key changes the focus entry, it is told again as a new entry, so that a screen
+// reader that reads only the entries it comes to reads its new name; a deletion or an
+// insertion says the new count with it.
+TEST_P(ChartEntryActions, AChangedFocusEntryIsToldAgain)
+{
+    QWidget* main = app.MainFrame()->GetWidget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    view->GetWidget()->setFocus(Qt::TabFocusReason);
+    view->SetFocusEntry(1);
+    AppFixture::ProcessEvents();
+    const QAccessible::Id before = QAccessible::uniqueId(list->focusChild());
+    FocusRecorder recorder;
+    QTest::keyClick(view->GetWidget(), Qt::Key_Plus);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(recorder.Told(), std::vector<int>{1});
+    QAccessibleInterface* told = list->focusChild();
+    EXPECT_NE(QAccessible::uniqueId(told), before);
+    EXPECT_EQ(told->text(QAccessible::Name).toStdString(), "X = 2, Y = 8");
+    EXPECT_EQ(descriptionOf(told), "");
+    QTest::keyClick(view->GetWidget(), Qt::Key_Delete);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(recorder.Told(), (std::vector<int>{1, 1}));
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name).toStdString(), "X = 2, Y = 100");
+    EXPECT_EQ(descriptionOf(list->focusChild()), "Num of pairs:2");
+    // A change elsewhere, by another window, tells nothing here.
+    doc->m_series = Series({5, 100, 3});
+    doc->UpdateAllViews(nullptr);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(recorder.Told(), (std::vector<int>{1, 1}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ChartEntryActions,

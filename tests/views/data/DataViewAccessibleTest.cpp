@@ -14,7 +14,7 @@ TEST_F(DataViewAccessible, RowsAreChildrenAtTheirBoxesAndFollowTheScroll)
     EXPECT_EQ(list->role(), QAccessible::List);
     ASSERT_EQ(list->childCount(), 40);
     QAccessibleInterface* third = list->child(2);
-    EXPECT_EQ(third->text(QAccessible::Name).toStdString(), "X = 3");
+    EXPECT_EQ(third->text(QAccessible::Name).toStdString(), "3: 6");
     EXPECT_EQ(third->text(QAccessible::Value).toStdString(), "6");
     EXPECT_EQ(third->rect(), QRect(surface->mapToGlobal(QPoint(140, 140)), QSize(30, 20)));
     EXPECT_FALSE(third->state().offscreen);
