@@ -417,7 +417,9 @@ void CPainterDC::DrawEllipse(const CRect& r)
 void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
 {
     const QString s = QString::fromStdString(text);
-    useOpaqueBackground(true);
+    // The box is filled white here, so the painter's own opaque background, which a
+    // PDF writes as a second box, is not needed.
+    useOpaqueBackground(false);
     usePen(PainterPen::Text);
     const QRect box(topLeft.x, topLeft.y, m_metrics.horizontalAdvance(s), m_metrics.height());
     m_painter->fillRect(box, whiteBrush());
