@@ -1,5 +1,7 @@
 #include "framework/documents/DocFileWatcher.h"
 
+#include "framework/prompts/ProgressBox.h"
+
 #include "framework/documents/Document.h"
 #include "framework/files/FileIdentity.h"
 #include "framework/prompts/MessageBox.h"
@@ -304,7 +306,9 @@ private:
         if (m_showing || !applicationActive())
             return;
         // Not within another window's modal loop, not even as it ends.
-        if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > g_idleLoopLevel) {
+        // Nor under long work that lets the events through between its steps.
+        if (QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > g_idleLoopLevel
+            || CProgressBox::Active()) {
             m_prompts.start(200);
             return;
         }

@@ -2,12 +2,11 @@
 
 #include "framework/drawing/PainterDC.h"
 #include "framework/drawing/PrintInfo.h"
-#include "framework/drawing/RecordingDC.h"
+#include "framework/windows/PrintRun.h"
 #include "framework/windows/View.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QPageRanges>
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
@@ -87,36 +86,9 @@ std::vector<UINT> CPrintJob::PageSequence(const std::vector<Range>& ranges, UINT
 
 CPrintJob::Outcome CPrintJob::Print(CPrintInfo& info) const
 {
-    QPrinter& printer = *info.m_pPrinter;
-    LayOut(info);
-    // The view counts its pages for this paper; it draws nothing yet.
-    CRecordingDC nothing;
-    m_pView->OnBeginPrinting(&nothing, &info);
-    std::vector<Range> ranges;
-    if (printer.printRange() == QPrinter::PageRange)
-        for (const QPageRanges::Range& range : printer.pageRanges().toRangeList())
-            ranges.push_back({UINT(std::max(1, range.from)), UINT(std::max(1, range.to))});
-    // A printer that makes its copies itself is sent one.
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
-    const std::vector<UINT> pages = PageSequence(ranges, info.GetMinPage(), info.GetMaxPage(), copies,
-                                                 printer.collateCopies(), printer.pageOrder() == QPrinter::LastPageFirst);
-    bool ok = true;
-    if (!pages.empty()) {
-        QPainter painter;
-        ok = painter.begin(&printer);
-        for (std::size_t i = 0; ok && i < pages.size(); ++i) {
-            if (i > 0 && !printer.newPage()) {
-                ok = false;
-                break;
-            }
-            info.m_nCurPage = pages[i];
-            DrawPage(painter, info);
+    CPrintRun run(m_pView, info);
+    if (run.Start())
+        while (!run.Done() && run.Step()) {
         }
-        if (painter.isActive() && !painter.end())
-            ok = false;
-    }
-    m_pView->OnEndPrinting(&nothing, &info);
-    if (!ok)
-        return Outcome::Failed;
-    return pages.empty() ? Outcome::NoPages : Outcome::Printed;
+    return run.Finish();
 }

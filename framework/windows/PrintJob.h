@@ -27,8 +27,9 @@ public:
     void DrawPage(QPainter& painter, CPrintInfo& info) const;
     // Prints on info's printer: the pages of its range (all when it has none) within the
     // view's pages, as many copies as the printer does not make itself, collated or not,
-    // in the printer's page order. NoPages when the range holds none of the view's pages.
-    enum class Outcome { Printed, NoPages, Failed };
+    // in the printer's page order, in one go (CPrintRun does it in steps). NoPages when
+    // the range holds none of the view's pages.
+    enum class Outcome { Printed, NoPages, Failed, Cancelled };
     Outcome Print(CPrintInfo& info) const;
 
     // The pages to send, in order: those of ranges (pairs of first and last page, all of

@@ -6,6 +6,11 @@
 #include "framework/drawing/PrintInfo.h"
 #include "framework/drawing/RecordingDC.h"
 #include "framework/windows/PrintJob.h"
+#include "framework/windows/PrintRun.h"
+#include "framework/prompts/ProgressBox.h"
+#include "framework/windows/DockSite.h"
+#include "framework/windows/FrameWnd.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/windows/PrintPreview.h"
 #include "framework/windows/AccessibilityBridge.h"
 #include "framework/windows/ViewWidget.h"
@@ -322,6 +327,38 @@ void CView::OnFilePrint() { print(false); }
 
 void CView::OnFilePrintDirect() { print(true); }
 
+namespace {
+
+// The pages go one by one between turns of the event loop, under the printing box, which
+// shows once the job has lasted half a second; the status bar says that it prints.
+CPrintJob::Outcome printInSteps(CView* view, CPrintInfo& info)
+{
+    CAppHost* app = AfxGetAppHost();
+    CDockSite* site = app != nullptr ? dynamic_cast<CDockSite*>(app->m_pMainWnd) : nullptr;
+    if (site != nullptr)
+        site->SetMessageText("Printing…");
+    CPrintRun run(view, info);
+    if (run.Start()) {
+        const std::string of = " of " + std::to_string(run.PageCount());
+        CProgressBox box("Printing page 1" + of, true);
+        while (!run.Done()) {
+            box.SetText("Printing page " + std::to_string(run.PagesDone() + 1) + of);
+            box.SetProgress(std::int64_t(run.PagesDone()), std::int64_t(run.PageCount()));
+            if (!box.Pump()) {
+                run.Cancel();
+                break;
+            }
+            run.Step();
+        }
+    }
+    const CPrintJob::Outcome outcome = run.Finish();
+    if (site != nullptr)
+        site->SetMessageText(site->GetMessageString(AFX_IDS_IDLEMESSAGE));
+    return outcome;
+}
+
+} // namespace
+
 void CView::print(bool direct)
 {
     CPrintInfo info;
@@ -339,8 +376,11 @@ void CView::print(bool direct)
     }
     if (!OnPreparePrinting(&info))
         return;
-    switch (job.Print(info)) {
+    switch (printInSteps(this, info)) {
     case CPrintJob::Outcome::Printed:
+        break;
+    case CPrintJob::Outcome::Cancelled:
+        AfxMessageBox("Printing was cancelled.");
         break;
     case CPrintJob::Outcome::NoPages:
         AfxMessageBox("Nothing was printed: the printout has " + std::to_string(info.GetMaxPage())

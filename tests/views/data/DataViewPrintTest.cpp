@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -547,3 +549,97 @@ TEST_F(DataViewPrint, APrintoutThatCannotBeWrittenSaysSo)
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(pdf)));
 }
 
+
+namespace {
+
+// What a folder holds, by name.
+QStringList namesIn(const std::string& folder)
+{
+    return QDir(QString::fromStdString(folder)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+std::string fileText(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+} // namespace
+
+// A long print job shows the printing box with the page it sends and the pages of the
+// job, the status bar says it prints, and Cancel stops it: the file printed to is left
+// as it was, nothing else stays in its folder, and a message says it was cancelled.
+TEST_F(DataViewPrint, CancelInThePrintingBoxLeavesTheFileAsItWas)
+{
+    SetClientSize(view, 400, 300);
+    setValues(std::vector<int>(200000, 7));
+    const std::string folder = app.Path("cancelled");
+    QDir().mkpath(QString::fromStdString(folder));
+    const std::string pdf = folder + "/rows.pdf";
+    {
+        QFile old(QString::fromStdString(pdf));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the printout before");
+    }
+    QPrinter& printer = app.App().GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    QString shown, status, message;
+    ModalAnswerer::AnswerInOrder({
+        [&](QWidget* box) {
+            shown = box->findChild<QLabel*>()->text();
+            status = QString::fromStdString(app.MainFrame()->GetMessageText());
+            ModalAnswerer::PressButton(box, "Cancel");
+        },
+        [&](QWidget* box) {
+            message = ModalAnswerer::MessageText(box);
+            ModalAnswerer::PressButton(box, "OK");
+        },
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+    AppFixture::ProcessEvents();
+    const QRegularExpressionMatch page = QRegularExpression("^Printing page ([0-9]+) of ([0-9]+)$").match(shown);
+    ASSERT_TRUE(page.hasMatch()) << shown.toStdString();
+    EXPECT_GE(page.captured(1).toInt(), 1);
+    EXPECT_LT(page.captured(1).toInt(), page.captured(2).toInt());
+    EXPECT_GT(page.captured(2).toInt(), 1000);
+    EXPECT_EQ(status.toStdString(), "Printing\u2026");
+    EXPECT_EQ(message.toStdString(), "Printing was cancelled.");
+    EXPECT_EQ(fileText(pdf), "the printout before");
+    EXPECT_EQ(namesIn(folder), QStringList{"rows.pdf"});
+    EXPECT_EQ(printer.outputFileName().toStdString(), pdf);
+    EXPECT_EQ(app.MainFrame()->GetMessageText(), "Ready");
+}
+
+// A job that the box watched to its end is complete; one of a few pages shows no box.
+TEST_F(DataViewPrint, TheBoxWatchesALongJobToItsEndAndAShortJobShowsNone)
+{
+    SetClientSize(view, 400, 300);
+    const std::string folder = app.Path("watched");
+    QDir().mkpath(QString::fromStdString(folder));
+    for (const int rows : {100000, 40}) {
+        SCOPED_TRACE(rows);
+        setValues(std::vector<int>(std::size_t(rows), 7));
+        const std::string pdf = folder + "/rows" + std::to_string(rows) + ".pdf";
+        QPrinter& printer = app.App().GetPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf));
+        QString shown;
+        ModalAnswerer::AnswerNext([&](QWidget* box) { shown = box->findChild<QLabel*>()->text(); });
+        app.MainFrame()->ExecuteCommand(ID_FILE_PRINT_DIRECT);
+        ModalAnswerer::CancelPending();
+        AppFixture::ProcessEvents();
+        QProcess pdfinfo;
+        pdfinfo.start("pdfinfo", {QString::fromStdString(pdf)});
+        pdfinfo.waitForFinished(30000);
+        const QRegularExpressionMatch pages
+            = QRegularExpression("Pages: *([0-9]+)").match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+        ASSERT_TRUE(pages.hasMatch()) << "pdfinfo (poppler-utils) reads the printout";
+        if (rows > 1000) {
+            EXPECT_TRUE(shown.endsWith(" of " + pages.captured(1))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, QString());
+        }
+    }
+    EXPECT_EQ(namesIn(folder), (QStringList{"rows100000.pdf", "rows40.pdf"}));
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+
+// Long work done on the event loop's thread, in steps. From the start the busy cursor is
+// shown and the windows repaint between the steps; past half a second a modal box of the
+// program's own shows a text, how far the work has gone, and Cancel where stopping leaves
+// everything as it was. The work calls Pump() between its steps, as often as it likes: the
+// events are let through about every 16 ms. Until the box shows, input waits (it reaches
+// the windows once the work is done, or is refused by the box); from then on the box
+// holds the program as any modal box does, and everything else repaints.
+class CProgressBox {
+public:
+    static constexpr std::chrono::milliseconds kDelay{500};
+    static constexpr std::chrono::milliseconds kTurn{16};
+
+    CProgressBox(const std::string& text, bool cancellable);
+    ~CProgressBox();
+    CProgressBox(const CProgressBox&) = delete;
+    CProgressBox& operator=(const CProgressBox&) = delete;
+
+    // What the box says, and how much of the work is done (a total of 0: unknown).
+    void SetText(const std::string& text);
+    void SetProgress(std::int64_t done, std::int64_t total);
+    // Lets the events through when a turn is due; false once the user cancelled.
+    bool Pump();
+    bool Cancelled() const { return m_cancelled; }
+    bool Shown() const;
+    // Whether some long work is under way: prompts that could close a document wait.
+    static bool Active();
+
+private:
+    void show();
+    void update();
+
+    const bool m_cancellable;
+    std::string m_text;
+    std::int64_t m_done = 0, m_total = 0;
+    bool m_changed = true;
+    bool m_cancelled = false;
+    const std::chrono::steady_clock::time_point m_start;
+    std::chrono::steady_clock::time_point m_lastTurn;
+    std::unique_ptr<QDialog> m_box;
+    QLabel* m_label = nullptr;
+    QProgressBar* m_bar = nullptr;
+};
