@@ -9,6 +9,7 @@
 #include "framework/documents/DocFileWatcher.h"
 #include "framework/files/NativePath.h"
 #include "framework/prompts/MessageBox.h"
+#include "framework/prompts/ProgressBox.h"
 
 #include <QFile>
 #include <QString>
@@ -61,7 +62,9 @@ void CVistrelDoc::StartFollowing()
 
 void CVistrelDoc::FollowFile()
 {
-    if (!m_follower)
+    // Long work (a save, a print) reads the series between turns of the event loop: what
+    // the file brings waits for the next poll after it.
+    if (!m_follower || CProgressBox::Active())
         return;
     const CFileFollower::Step step = m_follower->Poll(m_series);
     if (step == CFileFollower::Step::refused) {

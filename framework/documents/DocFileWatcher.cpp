@@ -195,6 +195,11 @@ private:
 
     void settle()
     {
+        // Long work reads the document between turns of the event loop: a reload waits.
+        if (CProgressBox::Active()) {
+            m_settle.start();
+            return;
+        }
         std::vector<CDocument*> dirty;
         for (auto& [doc, e] : m_entries)
             if (e.dirty) {

@@ -9,6 +9,7 @@
 #include "framework/windows/FrameWnd.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/prompts/MessageBox.h"
+#include "framework/prompts/ProgressBox.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/windows/MDIFrameWnd.h"
@@ -16,6 +17,10 @@
 #include "framework/windows/AppHost.h"
 
 #include <QFile>
+
+#include <functional>
+#include <future>
+#include <system_error>
 
 #include <algorithm>
 
@@ -208,6 +213,41 @@ bool CDocument::StoreFile(QIODevice& file, const std::string&)
     }
 }
 
+namespace {
+
+// Runs a write of the document's file on another thread while this one keeps the
+// windows painted under a progress box: "Saving NAME…" past half a second, and while
+// another program holds the file, "Waiting for another program to finish saving NAME…"
+// with Cancel, which gives up the wait and writes nothing. Nothing changes the document
+// meanwhile: input waits or goes to the box, and the file's watch and follower wait for
+// the box to go. Where no thread can be started, the write runs here.
+BOOL writeUnderBox(const std::string& name, CSafeWriteOptions& options, const std::function<BOOL()>& write)
+{
+    const std::string saving = "Saving " + name + "\u2026";
+    const std::string waiting = "Waiting for another program to finish saving " + name + "\u2026";
+    CSafeWriteSignals monitor;
+    options.monitor = &monitor;
+    CProgressBox box(saving, false);
+    std::future<BOOL> done;
+    try {
+        done = std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+        options.monitor = nullptr;
+        return write();
+    }
+    while (done.wait_for(CProgressBox::kTurn) != std::future_status::ready) {
+        const bool locked = monitor.waitingForLock;
+        box.SetText(locked ? waiting : saving);
+        box.SetCancellable(locked);
+        if (!box.Pump())
+            monitor.cancel = true;
+    }
+    options.monitor = nullptr;
+    return done.get();
+}
+
+} // namespace
+
 BOOL CDocument::OnSaveDocument(const std::string& path)
 {
     const std::string full = AfxAbsolutePath(path);
@@ -222,7 +262,10 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
         options.expected = &expected;
     std::string reason;
     CSafeWriteInfo info;
-    while (!WriteToFile(path, reason, &info, options)) {
+    const std::string name = AfxPathToQString(AfxFileNameOf(full)).toStdString();
+    while (!writeUnderBox(name, options, [&] { return WriteToFile(path, reason, &info, options); })) {
+        if (info.cancelled)
+            return FALSE;  // the wait for another program was given up: nothing changed
         if (!info.changedOnDisk) {
             AfxMessageBox(AfxSafeWriteFailureMessage("save", shown, reason, info), MB_OK | MB_ICONEXCLAMATION);
             return FALSE;

@@ -209,9 +209,14 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
         if (!AfxResolveSaveTarget(path, target, reason))
             return false;
         int err = 0;
-        locked = lock.Acquire(target, deadline, err);
+        locked = lock.Acquire(target, deadline, err, options.monitor);
         if (locked == CSaveLock::Result::relinked && walks < 8)
             continue;
+        if (locked == CSaveLock::Result::cancelled) {
+            info.cancelled = true;
+            reason = "the wait for another program was cancelled";
+            return false;
+        }
         if (locked == CSaveLock::Result::busy) {
             info.busy = true;
             reason = "it is being saved by another program";
@@ -222,6 +227,12 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
             return false;
         }
         break;
+    }
+    // Cancelled as the lock came: nothing is written.
+    if (options.monitor != nullptr && options.monitor->cancel) {
+        info.cancelled = true;
+        reason = "the wait for another program was cancelled";
+        return false;
     }
     const bool exists = locked != CSaveLock::Result::absent;
     const struct stat old = lock.Status();

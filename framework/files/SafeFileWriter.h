@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/files/FileIdentity.h"
+#include "framework/files/SafeWriteSignals.h"
 
 #include <chrono>
 #include <functional>
@@ -14,6 +15,9 @@ struct CSafeWriteOptions {
     const CFileIdentity* expected = nullptr;
     // How long to wait for another save of the same file to finish.
     std::chrono::milliseconds lockWait{10000};
+    // For a write on another thread: where it shows that it waits for the lock, and is
+    // told to stop waiting.
+    CSafeWriteSignals* monitor = nullptr;
 };
 
 // What a safe write leaves to its caller besides success or the reason of failure.
@@ -27,6 +31,8 @@ struct CSafeWriteInfo {
     CFileIdentity found;
     // Another save of the file held it for longer than the wait.
     bool busy = false;
+    // The wait for another save of the file was given up: nothing was written.
+    bool cancelled = false;
     // The content could not be made for want of memory.
     bool outOfMemory = false;
     // The write failed in place and the old bytes could not be put back: they are kept

@@ -14,7 +14,8 @@ bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 } // namespace
 
-CSaveLock::Result CSaveLock::Acquire(const std::string& target, std::chrono::steady_clock::time_point deadline, int& err)
+CSaveLock::Result CSaveLock::Acquire(const std::string& target, std::chrono::steady_clock::time_point deadline, int& err,
+                                     CSafeWriteSignals* monitor)
 {
     using namespace std::chrono;
     for (;;) {
@@ -48,14 +49,27 @@ CSaveLock::Result CSaveLock::Acquire(const std::string& target, std::chrono::ste
             return Result::unlocked;
         milliseconds pause(1);
         for (;;) {
-            if (::flock(m_file.Get(), LOCK_EX | LOCK_NB) == 0)
+            if (::flock(m_file.Get(), LOCK_EX | LOCK_NB) == 0) {
+                if (monitor != nullptr)
+                    monitor->waitingForLock = false;
                 break;
+            }
             if (errno == EINTR)
                 continue;
             if (errno == EWOULDBLOCK) {
                 const auto now = steady_clock::now();
-                if (now >= deadline)
+                if (monitor != nullptr) {
+                    monitor->waitingForLock = true;
+                    if (monitor->cancel) {
+                        monitor->waitingForLock = false;
+                        return Result::cancelled;
+                    }
+                }
+                if (now >= deadline) {
+                    if (monitor != nullptr)
+                        monitor->waitingForLock = false;
                     return Result::busy;
+                }
                 std::this_thread::sleep_for(std::min<steady_clock::duration>(pause, deadline - now));
                 pause = std::min(pause * 2, milliseconds(20));
                 continue;

@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/files/FileHandle.h"
+#include "framework/files/SafeWriteSignals.h"
 
 #include <chrono>
 #include <string>
@@ -19,13 +20,15 @@ public:
         absent,    // nothing stands at the target
         relinked,  // the target became a link: its links are to be walked again
         busy,      // another save held the lock until the deadline
+        cancelled, // the wait for another save was given up (CSafeWriteSignals::cancel)
         failed,    // err says why
     };
 
     // Locks the regular file at target, a path whose last component is no link, waiting
     // until deadline for another save to let go. A file that replaced the one waited for
-    // is locked in its turn.
-    Result Acquire(const std::string& target, std::chrono::steady_clock::time_point deadline, int& err);
+    // is locked in its turn. With a monitor, the wait shows itself there and ends when told.
+    Result Acquire(const std::string& target, std::chrono::steady_clock::time_point deadline, int& err,
+                   CSafeWriteSignals* monitor = nullptr);
     const struct stat& Status() const { return m_status; }
     // The locked file open for reading and writing (the lock's own descriptor when it is
     // open so): empty, with err set, when target no longer names the file locked.

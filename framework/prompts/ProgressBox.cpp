@@ -21,7 +21,7 @@ int g_active = 0;
 // button do nothing.
 class CProgressDialog : public QDialog {
 public:
-    CProgressDialog(QWidget* owner, bool cancellable, bool& cancelled)
+    CProgressDialog(QWidget* owner, const bool& cancellable, bool& cancelled)
         : QDialog(owner), m_cancellable(cancellable), m_cancelled(cancelled)
     {
     }
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    bool m_cancellable;
+    const bool& m_cancellable;
     bool& m_cancelled;
 };
 
@@ -78,6 +78,13 @@ void CProgressBox::SetProgress(std::int64_t done, std::int64_t total)
     }
 }
 
+void CProgressBox::SetCancellable(bool cancellable)
+{
+    m_cancellable = cancellable;
+    if (m_buttons != nullptr && m_buttons->isVisible() != cancellable)
+        m_buttons->setVisible(cancellable);
+}
+
 bool CProgressBox::Pump()
 {
     const auto now = std::chrono::steady_clock::now();
@@ -110,12 +117,12 @@ void CProgressBox::show()
     m_bar = new QProgressBar(m_box.get());
     m_bar->setTextVisible(false);
     layout->addWidget(m_bar);
-    if (m_cancellable) {
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, m_box.get());
-        QObject::connect(buttons, &QDialogButtonBox::rejected, m_box.get(), &QDialog::reject);
-        layout->addWidget(buttons);
-        buttons->button(QDialogButtonBox::Cancel)->setFocus();
-    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, m_box.get());
+    QObject::connect(buttons, &QDialogButtonBox::rejected, m_box.get(), &QDialog::reject);
+    layout->addWidget(buttons);
+    buttons->button(QDialogButtonBox::Cancel)->setFocus();
+    buttons->setVisible(m_cancellable);
+    m_buttons = buttons;
     m_changed = true;
     update();
     m_box->show();

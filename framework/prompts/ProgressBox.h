@@ -7,6 +7,7 @@
 class QDialog;
 class QLabel;
 class QProgressBar;
+class QWidget;
 
 // Long work done on the event loop's thread, in steps. From the start the busy cursor is
 // shown and the windows repaint between the steps; past half a second a modal box of the
@@ -28,6 +29,8 @@ public:
     // What the box says, and how much of the work is done (a total of 0: unknown).
     void SetText(const std::string& text);
     void SetProgress(std::int64_t done, std::int64_t total);
+    // Whether Cancel is offered: only while stopping leaves everything as it was.
+    void SetCancellable(bool cancellable);
     // Lets the events through when a turn is due; false once the user cancelled.
     bool Pump();
     bool Cancelled() const { return m_cancelled; }
@@ -39,7 +42,7 @@ private:
     void show();
     void update();
 
-    const bool m_cancellable;
+    bool m_cancellable;
     std::string m_text;
     std::int64_t m_done = 0, m_total = 0;
     bool m_changed = true;
@@ -49,4 +52,5 @@ private:
     std::unique_ptr<QDialog> m_box;
     QLabel* m_label = nullptr;
     QProgressBar* m_bar = nullptr;
+    QWidget* m_buttons = nullptr;
 };
