@@ -108,7 +108,8 @@ void CProgressBox::show()
     m_box = std::make_unique<CProgressDialog>(owner, m_cancellable, m_cancelled);
     m_box->setWindowTitle(QString::fromStdString(AfxPromptCaption()));
     m_box->setWindowModality(Qt::ApplicationModal);
-    m_box->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A title and the close button (which cancels where Cancel is offered), nothing else.
+    m_box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(m_box.get());
     m_label = new QLabel(m_box.get());
     m_label->setTextFormat(Qt::PlainText);
