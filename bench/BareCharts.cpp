@@ -9,16 +9,13 @@
 #include <limits>
 #include <string>
 
-namespace {
-
-// Black text on white, placed by its top-left corner.
-void text(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& s)
+void BareText(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& s)
 {
     painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), Qt::white);
     painter.drawText(x, y + metrics.ascent(), s);
 }
 
-QPen thinPen(const QColor& colour)
+QPen BareThinPen(const QColor& colour)
 {
     QPen pen(colour);
     pen.setWidth(0);
@@ -26,6 +23,15 @@ QPen thinPen(const QColor& colour)
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
 }
+
+namespace {
+
+void text(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& s)
+{
+    BareText(painter, metrics, x, y, s);
+}
+
+QPen thinPen(const QColor& colour) { return BareThinPen(colour); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "bench/BareFitted.h"
 
+#include "bench/BareCharts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -11,18 +13,10 @@ namespace {
 
 void text(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& s)
 {
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()), Qt::white);
-    painter.drawText(x, y + metrics.ascent(), s);
+    BareText(painter, metrics, x, y, s);
 }
 
-QPen thinPen(const QColor& colour)
-{
-    QPen pen(colour);
-    pen.setWidth(0);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    return pen;
-}
+QPen thinPen(const QColor& colour) { return BareThinPen(colour); }
 
 QString grouped(long long n)
 {
@@ -128,18 +122,26 @@ void xyAxes(QPainter& painter, const Frame& f, int unit, long long n)
     fittedTicks(painter, metrics, n, f.xEnd - f.x0, false, f.x0 + 1, f.y0);
 }
 
+// The white ground, the axes and the columns of a chart whose entries run along X; unit
+// is the value axis's pixels a value.
+std::vector<Column> xyPicture(QPainter& painter, const std::vector<std::int32_t>& values, const Frame& f, int& unit)
+{
+    painter.fillRect(0, 0, f.xEnd + 100, f.y0 + 50, Qt::white);
+    std::int32_t highest = 0;
+    std::vector<Column> columns = columnsOf(values, f.xEnd - f.x0, highest);
+    unit = (f.y0 - f.yTop) / scaleMaximum(highest);
+    xyAxes(painter, f, unit, (long long)values.size());
+    return columns;
+}
+
 } // namespace
 
 void BareFittedLines(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
-    painter.fillRect(0, 0, width, height, Qt::white);
     const Frame f(width, height);
-    const long long n = (long long)values.size();
     const int k = f.xEnd - f.x0;
-    std::int32_t highest = 0;
-    const std::vector<Column> columns = columnsOf(values, k, highest);
-    const int unit = (f.y0 - f.yTop) / scaleMaximum(highest);
-    xyAxes(painter, f, unit, n);
+    int unit = 0;
+    const std::vector<Column> columns = xyPicture(painter, values, f, unit);
     std::vector<QPoint> line;
     line.reserve(columns.size() * 4);
     auto add = [&line](int x, int y) {
@@ -162,13 +164,10 @@ void BareFittedLines(QPainter& painter, const std::vector<std::int32_t>& values,
 
 void BareFittedColumns(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
-    painter.fillRect(0, 0, width, height, Qt::white);
     const Frame f(width, height);
     const int k = f.xEnd - f.x0;
-    std::int32_t highest = 0;
-    const std::vector<Column> columns = columnsOf(values, k, highest);
-    const int unit = (f.y0 - f.yTop) / scaleMaximum(highest);
-    xyAxes(painter, f, unit, (long long)values.size());
+    int unit = 0;
+    const std::vector<Column> columns = xyPicture(painter, values, f, unit);
     painter.setPen(thinPen(QColor(5, 187, 117)));
     for (int c = 0; c < k; ++c) {
         const Column& col = columns[std::size_t(c)];
