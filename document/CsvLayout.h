@@ -29,6 +29,8 @@ struct CCsvLayout {
     };
 
     bool byteOrderMark = false;    // a UTF-8 byte-order mark began the file
+    bool utf16 = false;            // the file was UTF-16 after its byte-order mark (the rest is of its UTF-8)
+    bool utf16BigEndian = false;
     std::string separatorLine;     // Excel's "sep=;" line as it stood, without its line end; empty if none
     std::vector<std::string> leadingComments;  // "# ..." lines before the header or the first values, as they stood
     // ',', ';', '\t', another byte that a sep= line named, or ' ' for runs of blanks;

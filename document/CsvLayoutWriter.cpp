@@ -59,6 +59,10 @@ std::string whyNotReadBack(const CCsvLayout& layout)
 bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
 {
     using Shape = CCsvLayout::Shape;
+    if (layout.utf16) {
+        why = "its UTF-16 encoding";
+        return false;
+    }
     // Every cell is kept in a series of one column, or in a table of two whose first
     // column counts.
     if (layout.shape != Shape::table || layout.columns <= 1

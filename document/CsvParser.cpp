@@ -1,5 +1,7 @@
 #include "document/CsvParser.h"
 
+#include "document/TextEncoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -76,8 +78,6 @@ CCsvParser::CCsvParser(CArray<std::int32_t>& values, std::string column) : m_val
 
 bool CCsvParser::Feed(const char* data, std::size_t size)
 {
-    if (size > 0)
-        m_lastByte = (unsigned char)data[size - 1];
     // The first three bytes wait until a byte-order mark can be told from text.
     while (!m_started && size > 0 && !m_failed) {
         m_head[m_headSize++] = (unsigned char)*data++;
@@ -85,9 +85,23 @@ bool CCsvParser::Feed(const char* data, std::size_t size)
         if (m_headSize == sizeof m_head)
             start();
     }
-    if (!m_failed && size > 0)
-        process(data, size);
+    if (!m_failed && size > 0) {
+        if (m_utf16)
+            decode(data, size, false);
+        else
+            process(data, size);
+    }
     return !m_failed;
+}
+
+void CCsvParser::decode(const char* data, std::size_t size, bool last)
+{
+    m_decoded.clear();
+    m_decoder.Decode(data, size, m_decoded);
+    if (last)
+        m_decoder.Finish(m_decoded);
+    if (!m_decoded.empty())
+        process(m_decoded.data(), m_decoded.size());
 }
 
 void CCsvParser::start()
@@ -96,7 +110,12 @@ void CCsvParser::start()
     const unsigned char* h = m_head;
     std::size_t skip = 0;
     if (m_headSize >= 2 && ((h[0] == 0xFF && h[1] == 0xFE) || (h[0] == 0xFE && h[1] == 0xFF))) {
-        refuse(1, "line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text");
+        // Excel's "Unicode Text" and LibreOffice's UTF-16: read as their UTF-8.
+        m_utf16 = true;
+        m_decoder = CUtf16Decoder(h[0] == 0xFE);
+        m_layout.utf16 = true;
+        m_layout.utf16BigEndian = h[0] == 0xFE;
+        decode(reinterpret_cast<const char*>(m_head) + 2, m_headSize - 2, false);
         return;
     }
     if (m_headSize == 3 && h[0] == 0xEF && h[1] == 0xBB && h[2] == 0xBF) {
@@ -109,6 +128,8 @@ void CCsvParser::start()
 // The first lines are held until CCsvPrelude can tell how they are read, then read.
 void CCsvParser::process(const char* data, std::size_t size)
 {
+    if (size > 0)
+        m_lastByte = (unsigned char)data[size - 1];
     if (m_preludeDone) {
         run(data, size);
         return;
@@ -893,9 +914,11 @@ CCsvLayout::Label CCsvParser::labelOf(const Cell& cell)
 void CCsvParser::resolveColumnName()
 {
     const std::vector<std::string> names = headerCells();
+    const std::vector<std::string> raw = headerCells(nullptr, true);
     int match = 0, matches = 0;
+    // As shown, or as the bytes stand.
     for (std::size_t i = 0; i < names.size() && match == 0; ++i)
-        if (names[i] == m_column)
+        if (names[i] == m_column || raw[i] == m_column)
             match = int(i) + 1;
     if (match == 0) {
         const std::string wanted = lower(m_column);
@@ -982,6 +1005,8 @@ bool CCsvParser::Finish()
 {
     if (!m_started && !m_failed)
         start();
+    if (m_utf16 && !m_failed)
+        decode(nullptr, 0, true);
     if (!m_preludeDone && !m_failed)
         endPrelude(true);
     if (m_failed)
@@ -1153,14 +1178,15 @@ std::string CCsvParser::columnList() const
     return list;
 }
 
-std::vector<std::string> CCsvParser::headerCells(bool* quoted) const
+std::vector<std::string> CCsvParser::headerCells(bool* quoted, bool raw) const
 {
     std::vector<CCsvPrelude::Cell> cells = CCsvPrelude::Split(m_layout.headerLine, m_wholeHeader ? '\n' : m_splitter);
     bool anyQuoted = false;
     std::vector<std::string> names;
     for (CCsvPrelude::Cell& cell : cells) {
         anyQuoted = anyQuoted || cell.quoted;
-        names.push_back(std::move(cell.text));
+        // A name in an 8-bit encoding is shown as Windows-1252 has it.
+        names.push_back(raw ? std::move(cell.text) : CTextEncoding::Utf8OrWindows1252(cell.text));
     }
     if (quoted != nullptr)
         *quoted = anyQuoted;

@@ -2,6 +2,7 @@
 #include "document/CsvLayout.h"
 #include "document/CsvNumber.h"
 #include "document/CsvPrelude.h"
+#include "document/Utf16Decoder.h"
 #include "framework/core/Array.h"
 
 #include <array>
@@ -18,7 +19,7 @@
 //   gives it (the most frequent of them); otherwise runs of blanks split cells. Blanks
 //   around a cell are ignored. A cell in double quotes is its text without them, "" inside
 //   being one quote; a separator or a line end inside quotes belongs to the cell.
-// - A UTF-8 byte-order mark is skipped; lines end in LF, CRLF or CR; empty lines, lines
+// - A UTF-8 byte-order mark is skipped; after a UTF-16 one the text is read as its UTF-8; lines end in LF, CRLF or CR; empty lines, lines
 //   of separators alone, empty cells at the end of a line and comment lines ('#' followed
 //   by a blank, another '#' or the line end) are ignored, but for an empty line among the
 //   values of one column, which is an empty cell.
@@ -109,6 +110,7 @@ private:
 
     void start();
     void process(const char* data, std::size_t size);
+    void decode(const char* data, std::size_t size, bool last);
     void endPrelude(bool complete);
     void run(const char* data, std::size_t size);
     std::size_t sniff(const char* data, std::size_t size);
@@ -148,7 +150,9 @@ private:
     void refuseNoColumn();
     std::string columnList() const;
     std::string cellText() const;
-    std::vector<std::string> headerCells(bool* quoted = nullptr) const;
+    // The header's names, as UTF-8 (a name in an 8-bit encoding read as Windows-1252), or
+    // with raw as their bytes stand.
+    std::vector<std::string> headerCells(bool* quoted = nullptr, bool raw = false) const;
 
     CArray<std::int32_t>& m_values;
     std::string m_column;         // the chosen column as given, or empty
@@ -166,6 +170,9 @@ private:
     unsigned char m_head[3] = {};
     std::size_t m_headSize = 0;
     unsigned char m_lastByte = 0;
+    bool m_utf16 = false;  // the text is UTF-16, read as its UTF-8
+    CUtf16Decoder m_decoder;
+    std::string m_decoded;
 
     // The first lines, held until CCsvPrelude has decided how they are read.
     bool m_preludeDone = false;

@@ -2,6 +2,7 @@
 
 #include "document/CsvNumber.h"
 #include "document/CsvParser.h"
+#include "document/Utf16Decoder.h"
 
 #include <algorithm>
 #include <vector>
@@ -217,6 +218,27 @@ CCsvPatchWriter::Result CCsvPatchWriter::Patch(const std::string& text, const CA
                                                const CArray<std::int32_t>& values, const CCsvLayout& layout,
                                                std::string& out, std::string& why)
 {
+    if (!layout.utf16)
+        return patch(text, text, read, values, layout, out, why);
+    // UTF-16: the rows are those of its UTF-8, written back as UTF-16 after the same mark.
+    if (text.size() < 2)
+        return Result::stale;
+    std::string utf8;
+    CUtf16Decoder decoder(layout.utf16BigEndian);
+    decoder.Decode(text.data() + 2, text.size() - 2, utf8);
+    decoder.Finish(utf8);
+    std::string patched;
+    const Result result = patch(utf8, text, read, values, layout, patched, why);
+    out.clear();
+    if (result == Result::written)
+        out = text.substr(0, 2) + CUtf16Decoder::Encode(patched, layout.utf16BigEndian);
+    return result;
+}
+
+CCsvPatchWriter::Result CCsvPatchWriter::patch(const std::string& text, const std::string& file,
+                                               const CArray<std::int32_t>& read, const CArray<std::int32_t>& values,
+                                               const CCsvLayout& layout, std::string& out, std::string& why)
+{
     using Shape = CCsvLayout::Shape;
     out.clear();
     why.clear();
@@ -342,9 +364,10 @@ CCsvPatchWriter::Result CCsvPatchWriter::Patch(const std::string& text, const CA
             out.pop_back();
     }
     // What is written must read back as the series.
+    const std::string written = layout.utf16 ? file.substr(0, 2) + CUtf16Decoder::Encode(out, layout.utf16BigEndian) : out;
     CArray<std::int32_t> back;
     CCsvParser parser(back, layout.column);
-    parser.Feed(out.data(), out.size());
+    parser.Feed(written.data(), written.size());
     if (!parser.Finish() || !(back == values)) {
         why = "the layout of its lines, which would not read back as the series";
         return Result::refused;

@@ -166,6 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Empty lines: at the end of a list, and between a table's blocks.
         GoodCase{"EmptyLinesAfterTheValues", "v\n5\n7\n\n\n", {5, 7}},
         GoodCase{"BlocksOfATable", "1 5\n2 7\n\n\n3 9\n", {5, 7, 9}},
+        // UTF-16 with its byte-order mark, as Excel's "Unicode Text" and LibreOffice write it.
+        GoodCase{"Utf16LittleEndianTabs", std::string("\xFF\xFE" "t\0\t\0v\0\r\0\n\0" "1\0\t\0" "5\0\r\0\n\0" "2\0\t\0" "7\0", 28),
+                 {5, 7}},
+        GoodCase{"Utf16BigEndian", std::string("\xFE\xFF\0" "5\0\n\0" "7", 8), {5, 7}},
+        GoodCase{"Utf16NameOutsideLatin1", std::string("\xFF\xFE\xAC\x20\n\0" "5\0\n\0", 10), {5}, "\xE2\x82\xAC"},
+        GoodCase{"Windows1252NameChosenAsShown", "Temp\xe9rature;h\n20;55\n21;54\n", {20, 21}, "Temp\xC3\xA9rature"},
+        GoodCase{"Windows1252NameChosenAsItsBytes", "Temp\xe9rature;h\n20;55\n21;54\n", {20, 21}, "Temp\xe9rature"},
         GoodCase{"ChosenUnderAHeaderOneCellShort", "\"x\" \"y\"\n\"1\" 5 6\n\"2\" 7 8\n", {6, 8}, "y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -298,8 +305,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyLineAmongAChosenColumn", "5\n\n9\n", "values.csv, line 2, cell 1 is empty.", "1"},
         BadCase{"PandasFrameNeedsAColumn", ",0,1\n0,5,6\n1,7,8\n",
                 "values.csv has 3 columns (\"\", 0, 1); choose one with --column."},
-        BadCase{"Utf16", std::string("\xFF\xFE" "5\0\n\0", 6),
-                "values.csv, line 1: the text is UTF-16; save it as UTF-8 or plain ASCII text."}),
+        BadCase{"Utf16CellNamed", std::string("\xFF\xFE" "5\0\n\0x\0\n\0", 10),
+                "values.csv, line 2, cell 1: \"x\" is not a whole number."},
+        BadCase{"Windows1252NamesShownAsSuch", "Temp\xe9rature;Humidit\xe9\n20;55\n21;54\n",
+                "values.csv has 2 columns (Temp\xC3\xA9rature, Humidit\xC3\xA9); choose one with --column."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvFile, WritesTheXYTableThatReadsBackAsTheSameSeries)

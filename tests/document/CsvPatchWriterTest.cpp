@@ -3,6 +3,7 @@
 // expected back; and the edits that would lose cells, refused naming them.
 #include "document/CsvFile.h"
 #include "document/CsvPatchWriter.h"
+#include "document/Utf16Decoder.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +130,24 @@ TEST(CsvPatch, ATextThatNoLongerHoldsTheSeriesReadIsStale)
     ASSERT_TRUE(CCsvFile::Read(path, read, error, std::string(), &layout)) << error;
     EXPECT_EQ(CCsvPatchWriter::Patch("5\n8\n", read, read, layout, out, why), CCsvPatchWriter::Result::stale);
     EXPECT_EQ(CCsvPatchWriter::Patch("5\n7\n9\n", read, read, layout, out, why), CCsvPatchWriter::Result::stale);
+}
+
+// UTF-16 is patched as its UTF-8 and comes back UTF-16, after the same mark.
+TEST(CsvPatch, AUtf16FileStaysUtf16)
+{
+    QTemporaryDir folder;
+    const std::string path = (folder.path() + "/values.txt").toStdString();
+    for (const bool big : {false, true}) {
+        const std::string mark = big ? "\xFE\xFF" : "\xFF\xFE";
+        const std::string file = mark + CUtf16Decoder::Encode("t\tv\r\n1\t5\r\n2\t7\r\n", big);
+        WriteBytes(path, file);
+        CArray<std::int32_t> read;
+        std::string error, out, why;
+        CCsvLayout layout;
+        ASSERT_TRUE(CCsvFile::Read(path, read, error, std::string(), &layout)) << error;
+        CArray<std::int32_t> values = read;
+        values.SetAt(1, 8);
+        ASSERT_EQ(CCsvPatchWriter::Patch(file, read, values, layout, out, why), CCsvPatchWriter::Result::written) << why;
+        EXPECT_EQ(out, mark + CUtf16Decoder::Encode("t\tv\r\n1\t5\r\n2\t8\r\n", big));
+    }
 }
