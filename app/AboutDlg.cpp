@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "framework/core/Translate.h"
 #include "framework/platform/PlaySound.h"
 #include "resources/ResourceIds.h"
 
@@ -20,14 +21,15 @@ void CAboutDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 std::string CAboutDlg::DedicationText()
 {
-    return "\"If I could gather every star that falls into the sea, I would string them on a silver thread "
-           "and hang them where you sleep,\n"
-           "so that each night you wake to find the whole sky turned toward you, and know my heart keeps "
-           "watch until dawn.\"";
+    return AfxTranslate("CAboutDlg",
+                        "\"If I could gather every star that falls into the sea, I would string them on a silver "
+                        "thread and hang them where you sleep,\n"
+                        "so that each night you wake to find the whole sky turned toward you, and know my heart "
+                        "keeps watch until dawn.\"");
 }
 
 void CAboutDlg::OnUnhide()
 {
     PlaySound("tessarine.wav", nullptr, SND_FILENAME | SND_ASYNC);
-    MessageBox(DedicationText(), "Dedicated to: Selvanne", MB_OK);
+    MessageBox(DedicationText(), AfxTranslate("CAboutDlg", "Dedicated to: Selvanne"), MB_OK);
 }

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "framework/core/Translate.h"
 #include "framework/core/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 
@@ -52,28 +53,30 @@ int CMainFrame::OnCreate(CCreateContext* pContext)
 std::string CMainFrame::DidYouKnowText()
 {
     static const char* const lines[] = {
-        "* This program was first written with plain arrays, allocated and grown by hand...",
-        "* Then it was rewritten on a growable array class in less than 24 hours",
-        "* Morvick is sitting next to my right",
-        "* 2 girls sitting next to my left are playing \"Wheel Of Fortune\" on the computer",
-        "* I finally found the \"Shakespeare In Love\" song by Ondravel",
-        "* That Pellan always skips Computer Music class",
-        "* That Championship Manager is the worst game ever",
-        "* I went to went to Australia alone for 1 month and 22 days",
-        "* Love is blind",
-        "* An easter egg is implemented in the \"Help About\"",
-        "* Dastor helped me debug this program",
-        "* That \"Twinkle Twinkle Little Star\" goes the same as the alphabet song",
-        "* Clicking on the OK button will close the message box",
-        "* That I have too much time on my hands?",
+        QT_TRANSLATE_NOOP("CMainFrame",
+                          "* This program was first written with plain arrays, allocated and grown by hand..."),
+        QT_TRANSLATE_NOOP("CMainFrame", "* Then it was rewritten on a growable array class in less than 24 hours"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* Morvick is sitting next to my right"),
+        QT_TRANSLATE_NOOP("CMainFrame",
+                          "* 2 girls sitting next to my left are playing \"Wheel Of Fortune\" on the computer"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* I finally found the \"Shakespeare In Love\" song by Ondravel"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* That Pellan always skips Computer Music class"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* That Championship Manager is the worst game ever"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* I went to went to Australia alone for 1 month and 22 days"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* Love is blind"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* An easter egg is implemented in the \"Help About\""),
+        QT_TRANSLATE_NOOP("CMainFrame", "* Dastor helped me debug this program"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* That \"Twinkle Twinkle Little Star\" goes the same as the alphabet song"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* Clicking on the OK button will close the message box"),
+        QT_TRANSLATE_NOOP("CMainFrame", "* That I have too much time on my hands?"),
     };
     std::string text;
     for (const char* line : lines) {
         if (!text.empty())
             text += '\n';
-        text += line;
+        text += AfxTranslateText("CMainFrame", line);
     }
     return text;
 }
 
-void CMainFrame::OnDidYouKnow() { MessageBox(DidYouKnowText(), "Did You Know?", MB_OK); }
+void CMainFrame::OnDidYouKnow() { MessageBox(DidYouKnowText(), AfxTranslate("CMainFrame", "Did You Know?"), MB_OK); }

@@ -1,5 +1,6 @@
 #include "app/VistrelApp.h"
 
+#include "framework/core/Translate.h"
 #include "app/AboutDlg.h"
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
@@ -74,7 +75,7 @@ BOOL CVistrelApp::InitInstance()
                                                 RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CBarChartView>());
     AddDocTemplate(m_pBarChartTemplate);
     // Text files of values open in a data view (or the kind that --view names).
-    AddFileFilter("CSV files (*.csv;*.txt)");
+    AddFileFilter(AfxTranslate("CVistrelApp", "CSV files (*.csv;*.txt)"));
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {

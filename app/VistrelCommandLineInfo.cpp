@@ -1,5 +1,7 @@
 #include "app/VistrelCommandLineInfo.h"
 
+#include "framework/core/Translate.h"
+
 #include <charconv>
 #include <iterator>
 #include <system_error>
@@ -69,19 +71,20 @@ void CVistrelCommandLineInfo::takeValue(const std::string& option, const std::st
 {
     if (option == "view") {
         if (ViewIndex(value) < 0)
-            fail("Unknown view \"" + value + "\": choose " + viewList() + ".");
+            fail(AfxFormatText(AfxTranslate("CVistrelCommandLineInfo", "Unknown view \"%1\": choose %2."), value,
+                               viewList()));
         m_strView = value;
     } else if (option == "last") {
         // A count of values from 1, in plain digits.
         std::int64_t count = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), count);
         if (value.empty() || error != std::errc() || end != value.data() + value.size() || count < 1)
-            fail(kLastNeedsCount);
+            fail(AfxTranslateText("CVistrelCommandLineInfo", kLastNeedsCount));
         else
             m_nLast = count;
     } else {
         if (value.empty())
-            fail("The option --column needs a column's name or number.");
+            fail(AfxTranslate("CVistrelCommandLineInfo", "The option --column needs a column's name or number."));
         m_strColumn = value;
     }
 }
@@ -99,9 +102,12 @@ void CVistrelCommandLineInfo::ParseParam(const std::string& param, bool bFlag, b
             if (equals != std::string::npos)
                 takeValue(name, param.substr(equals + 1));
             else if (bLast)
-                fail(name == "last" ? std::string(kLastNeedsCount)
-                                    : "The option --" + name + " needs a value"
-                                          + (name == "view" ? ": " + viewList() + "." : ": a column's name or number."));
+                fail(name == "last"   ? AfxTranslateText("CVistrelCommandLineInfo", kLastNeedsCount)
+                     : name == "view" ? AfxFormatText(AfxTranslate("CVistrelCommandLineInfo",
+                                                                   "The option --view needs a value: %1."),
+                                                      viewList())
+                                      : AfxTranslate("CVistrelCommandLineInfo",
+                                                     "The option --column needs a value: a column's name or number."));
             else
                 m_pending = name;
         } else if (param == "follow") {
@@ -114,8 +120,10 @@ void CVistrelCommandLineInfo::ParseParam(const std::string& param, bool bFlag, b
     } else {
         CCommandLineInfo::ParseParam(param, bFlag, bLast);
     }
-    if (bLast && m_strFileName.empty() && (m_bFollow || m_bFit || m_nLast > 0 || !m_strView.empty() || !m_strColumn.empty()))
-        fail(m_bFollow ? "The option --follow needs a file to follow."
-               : m_bFit || m_nLast > 0 ? "The options --fit and --last need a file."
-                        : "The options --view and --column need a file.");
+    if (bLast && m_strFileName.empty()
+        && (m_bFollow || m_bFit || m_nLast > 0 || !m_strView.empty() || !m_strColumn.empty()))
+        fail(m_bFollow ? AfxTranslate("CVistrelCommandLineInfo", "The option --follow needs a file to follow.")
+               : m_bFit || m_nLast > 0
+               ? AfxTranslate("CVistrelCommandLineInfo", "The options --fit and --last need a file.")
+               : AfxTranslate("CVistrelCommandLineInfo", "The options --view and --column need a file."));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "framework/files/CommandLineInfo.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ public:
     bool m_bFollow = false;
     bool m_bFit = false;
     std::int64_t m_nLast = 0;  // --last: the count of values a chart shows, 0 for all
-    static constexpr const char* kLastNeedsCount = "The option --last needs a count of values from 1.";
+    static constexpr const char* kLastNeedsCount =
+        QT_TRANSLATE_NOOP("CVistrelCommandLineInfo", "The option --last needs a count of values from 1.");
 
     // The kinds of window --view names, in the order of the templates.
     static constexpr const char* kViewNames[] = {"data", "lines", "columns", "bars"};

@@ -1,6 +1,7 @@
 #include "app/VistrelApp.h"
 #include "app/VistrelCommandLineInfo.h"
 #include "framework/platform/DisplayAvailable.h"
+#include "framework/platform/Translations.h"
 
 #include <QApplication>
 
@@ -44,6 +45,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName("Vistrel");
     // Wayland matches the window to the menu entry by this name (X11 by the class, Vistrel).
     QGuiApplication::setDesktopFileName("org.vistrel.vistrel");
+    // The user's language where there is a catalogue for it, else the texts as written.
+    AfxInstallTranslations("vistrel", AfxTranslationFolders("vistrel"));
     // The arguments as bytes: a file name need not be UTF-8.
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
     return AfxWinMain(theApp);

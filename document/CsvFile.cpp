@@ -1,5 +1,6 @@
 #include "document/CsvFile.h"
 
+#include "framework/core/Translate.h"
 #include "document/CsvParser.h"
 #include "framework/core/DigitGroups.h"
 #include "framework/files/FileIO.h"
@@ -61,7 +62,7 @@ bool CCsvFile::Read(const std::string& path, CArray<std::int32_t>& values, std::
     std::string reason;
     // Unbuffered: the reader reads in pieces of its own.
     if (!AfxOpenRegularFileForReading(path, file, reason, nullptr, true)) {
-        error = "Cannot open " + nameOf(path) + ": " + reason + ".";
+        error = AfxFormatText(AfxTranslate("CCsvFile", "Cannot open %1: %2."), nameOf(path), reason);
         return false;
     }
     return Read(file, path, values, error, column, layout);
@@ -77,8 +78,10 @@ bool CCsvFile::Read(QFile& file, const std::string& path, CArray<std::int32_t>& 
         // the values let go, to say how large the file is.
         values.RemoveAll();
         const std::int64_t lines = countLines(file);
-        error = nameOf(path) + ": not enough memory to open "
-            + (lines < 0 ? std::string("the file.") : "a file of " + AfxGroupDigits(lines) + " lines.");
+        error = lines < 0
+            ? AfxFormatText(AfxTranslate("CCsvFile", "%1: not enough memory to open the file."), nameOf(path))
+            : AfxFormatText(AfxTranslate("CCsvFile", "%1: not enough memory to open a file of %2 lines."),
+                            nameOf(path), AfxGroupDigits(lines));
         return false;
     }
 }
@@ -99,7 +102,8 @@ bool CCsvFile::read(QFile& file, const std::string& path, CArray<std::int32_t>& 
         const qint64 n = file.read(buffer.get(), kChunk);
         if (n < 0) {
             values.RemoveAll();
-            error = "Cannot read " + nameOf(path) + ": " + file.errorString().toStdString() + ".";
+            error = AfxFormatText(AfxTranslate("CCsvFile", "Cannot read %1: %2."), nameOf(path),
+                                  file.errorString().toStdString());
             return false;
         }
         if (n == 0 || !parser.Feed(buffer.get(), std::size_t(n)))

@@ -1,5 +1,6 @@
 #include "document/CsvLayoutWriter.h"
 
+#include "framework/core/Translate.h"
 #include "document/CsvParser.h"
 
 #include <QBuffer>
@@ -47,10 +48,11 @@ bool readsBack(const CCsvLayout& layout, std::initializer_list<std::int32_t> sam
 std::string whyNotReadBack(const CCsvLayout& layout)
 {
     if (!readsBack(layout, {}) || !readsBack(layout, {1, 2}))
-        return "lines around its values";
+        return AfxTranslate("CCsvLayoutWriter", "lines around its values");
     // A sep= line may name a byte that values are written with.
     if (!readsBack(layout, {-1234567890, 1234567890}))
-        return "values that hold its separator \"" + std::string(1, layout.separator) + "\"";
+        return AfxFormatText(AfxTranslate("CCsvLayoutWriter", "values that hold its separator \"%1\""),
+                             std::string(1, layout.separator));
     return std::string();
 }
 
@@ -79,7 +81,9 @@ bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
             : std::to_string(c);
         lost += (lost.empty() ? "" : ", ") + name;
     }
-    why = "the column" + std::string(layout.columns > 2 ? "s " : " ") + lost;
+    why = AfxFormatText(layout.columns > 2 ? AfxTranslate("CCsvLayoutWriter", "the columns %1")
+                                           : AfxTranslate("CCsvLayoutWriter", "the column %1"),
+                        lost);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "document/CsvParser.h"
 
 #include "document/TextEncoding.h"
+#include "framework/core/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +12,21 @@ namespace {
 
 constexpr std::size_t kHeld = 64 * 1024;  // the most of a line held before its separator is known
 
-std::string at(std::int64_t line, int cell) { return "line " + std::to_string(line) + ", cell " + std::to_string(cell); }
+std::string at(std::int64_t line, int cell)
+{
+    return AfxFormatText(AfxTranslate("CCsvParser", "line %1, cell %2"), std::to_string(line), std::to_string(cell));
+}
+
+// The refusals that name a cell by its place.
+std::string isEmpty(const std::string& place)
+{
+    return AfxFormatText(AfxTranslate("CCsvParser", "%1 is empty"), place);
+}
+
+std::string isMissing(const std::string& place)
+{
+    return AfxFormatText(AfxTranslate("CCsvParser", "%1 is missing"), place);
+}
 
 bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 bool isDigit(unsigned char c) { return unsigned(c - '0') < 10u; }
@@ -787,11 +802,13 @@ void CCsvParser::listCell(int index, Kind kind, std::int32_t value)
         return;
     }
     if (m_gap != 0) {
-        refuse(m_cellLine, at(m_cellLine, m_gap) + " is empty");
+        refuse(m_cellLine, isEmpty(at(m_cellLine, m_gap)));
         return;
     }
     if (index >= 2) {
-        refuse(m_cellLine, at(m_cellLine, index) + ": " + cellText() + " is one cell too many where each line holds one value");
+        refuse(m_cellLine,
+               AfxFormatText(AfxTranslate("CCsvParser", "%1: %2 is one cell too many where each line holds one value"),
+                             at(m_cellLine, index), cellText()));
         return;
     }
     if (kind != Kind::number) {
@@ -815,8 +832,9 @@ void CCsvParser::listCell(int index, Kind kind, std::int32_t value)
         append(value, index);
         m_gotValue = true;
     } else if (index > m_columns) {
-        refuse(m_cellLine, at(m_cellLine, index) + ": " + cellText() + " is one cell too many for a table of "
-                               + std::to_string(m_columns) + " columns");
+        refuse(m_cellLine,
+               AfxFormatText(AfxTranslate("CCsvParser", "%1: %2 is one cell too many for a table of %3 columns"),
+                             at(m_cellLine, index), cellText(), std::to_string(m_columns)));
     } else if (index == 1 && m_counting) {
         m_gotLabel = true;
         if (kind != Kind::number || value != m_nextX)
@@ -868,7 +886,7 @@ void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int 
         }
         const Cell& cell = m_nameIndex != 0 && shifted ? m_chosenShifted : m_chosen;
         if (cell.index == 0) {
-            refuse(line, at(line, chosen) + (chosen <= cells ? " is empty" : " is missing"));
+            refuse(line, chosen <= cells ? isEmpty(at(line, chosen)) : isMissing(at(line, chosen)));
             return;
         }
         if (!beginTable(cell))
@@ -936,18 +954,20 @@ void CCsvParser::resolveColumnName()
 void CCsvParser::refuseNoName()
 {
     if (!m_layout.hasHeader) {
-        refuse(0, "has no column \"" + m_column + "\": no header line names its columns");
+        refuse(0, AfxFormatText(AfxTranslate("CCsvParser", "has no column \"%1\": no header line names its columns"),
+                                m_column));
         return;
     }
     std::string list;
     for (const std::string& name : headerCells())
         list += (list.empty() ? "" : ", ") + (name.empty() ? std::string("\"\"") : name);
-    refuse(0, "has no column \"" + m_column + "\"; its columns are " + list);
+    refuse(0, AfxFormatText(AfxTranslate("CCsvParser", "has no column \"%1\"; its columns are %2"), m_column, list));
 }
 
 void CCsvParser::refuseNoColumn()
 {
-    std::string message = "has no column " + m_column + "; it has " + std::to_string(m_columns);
+    std::string message =
+        AfxFormatText(AfxTranslate("CCsvParser", "has no column %1; it has %2"), m_column, std::to_string(m_columns));
     if (m_layout.hasHeader)
         message += " (" + columnList() + ")";
     refuse(0, message);
@@ -967,7 +987,7 @@ void CCsvParser::becomeTable()
     m_shape = Shape::table;
     m_valueColumn = 2;
     if (m_second.index == 0) {
-        refuse(m_firstDataLine, at(m_firstDataLine, 2) + " is empty");
+        refuse(m_firstDataLine, isEmpty(at(m_firstDataLine, 2)));
         return;
     }
     beginTable(m_second);
@@ -990,11 +1010,11 @@ bool CCsvParser::beginTable(const Cell& cell)
 void CCsvParser::endRow(std::int64_t line, int cells, bool gotLabel, bool gotValue)
 {
     if (m_counting && !gotLabel) {
-        refuseCount(line, "an empty cell");
+        refuseCount(line, AfxTranslate("CCsvParser", "an empty cell"));
         return;
     }
     if (!gotValue) {
-        refuse(line, at(line, m_valueColumn) + (cells >= m_valueColumn ? " is empty" : " is missing"));
+        refuse(line, cells >= m_valueColumn ? isEmpty(at(line, m_valueColumn)) : isMissing(at(line, m_valueColumn)));
         return;
     }
     if (m_counting)
@@ -1022,7 +1042,8 @@ bool CCsvParser::Finish()
         m_state = State::afterQuoted;
     }
     if (m_state == State::inQuotes) {
-        refuse(m_cellLine, at(m_cellLine, m_cells + 1) + ": the quoted cell " + cellText() + " has no closing quote");
+        refuse(m_cellLine, AfxFormatText(AfxTranslate("CCsvParser", "%1: the quoted cell %2 has no closing quote"),
+                                         at(m_cellLine, m_cells + 1), cellText()));
         return false;
     }
     const bool atLineStart = m_state == State::lineStart && m_cells == 0;
@@ -1058,7 +1079,7 @@ bool CCsvParser::Finish()
     case Shape::firstData:
         // One line of several values, and no other: a row of values.
         if (m_firstGap != 0 && (m_bad.index == 0 || m_firstGap < m_bad.index)) {
-            refuse(m_firstDataLine, at(m_firstDataLine, m_firstGap) + " is empty");
+            refuse(m_firstDataLine, isEmpty(at(m_firstDataLine, m_firstGap)));
             return false;
         }
         if (m_bad.index != 0) {
@@ -1087,7 +1108,8 @@ bool CCsvParser::Finish()
 {
     // The document's count is a 32-bit number.
     if (m_values.GetSize() >= std::numeric_limits<std::int32_t>::max()) {
-        refuse(m_cellLine, at(m_cellLine, cell) + ": more than " + std::to_string(std::numeric_limits<std::int32_t>::max()) + " values");
+        refuse(m_cellLine, AfxFormatText(AfxTranslate("CCsvParser", "%1: more than %2 values"), at(m_cellLine, cell),
+                                         std::to_string(std::numeric_limits<std::int32_t>::max())));
         return;
     }
     m_values.Add(value);
@@ -1140,20 +1162,21 @@ void CCsvParser::refuse(std::int64_t line, const std::string& message)
 
 void CCsvParser::refuseCell(const Cell& cell)
 {
-    const char* why = cell.kind == Kind::outOfRange
-        ? " is not a whole number within 32 bits (-2147483648 to 2147483647)"
-        : " is not a whole number";
-    refuse(cell.line, at(cell.line, cell.index) + ": " + cell.shown + why);
+    const std::string pattern = cell.kind == Kind::outOfRange
+        ? AfxTranslate("CCsvParser", "%1: %2 is not a whole number within 32 bits (-2147483648 to 2147483647)")
+        : AfxTranslate("CCsvParser", "%1: %2 is not a whole number");
+    refuse(cell.line, AfxFormatText(pattern, at(cell.line, cell.index), cell.shown));
 }
 
 void CCsvParser::refuseColumns(const std::string& note)
 {
     m_needsColumn = true;
-    std::string message = "has " + std::to_string(m_columns) + " columns";
-    if (m_layout.hasHeader)
-        message += " (" + columnList() + "); choose one with --column";
-    else
-        message += ", without names; choose one by its number with --column";
+    const std::string message = m_layout.hasHeader
+        ? AfxFormatText(AfxTranslate("CCsvParser", "has %1 columns (%2); choose one with --column"),
+                        std::to_string(m_columns), columnList())
+        : AfxFormatText(
+            AfxTranslate("CCsvParser", "has %1 columns, without names; choose one by its number with --column"),
+            std::to_string(m_columns));
     refuse(0, message + note);
 }
 
@@ -1164,8 +1187,9 @@ void CCsvParser::refuseGap()
 
 void CCsvParser::refuseCount(std::int64_t line, const std::string& found)
 {
-    refuseColumns(" (the first column stops counting the rows at line " + std::to_string(line) + ": " + found
-                  + " where " + std::to_string(m_nextX) + " was expected)");
+    refuseColumns(AfxFormatText(AfxTranslate("CCsvParser", " (the first column stops counting the rows at line %1: "
+                                                           "%2 where %3 was expected)"),
+                                std::to_string(line), found, std::to_string(m_nextX)));
 }
 
 std::string CCsvParser::columnList() const
@@ -1195,7 +1219,9 @@ std::vector<std::string> CCsvParser::headerCells(bool* quoted, bool raw) const
 
 std::string CCsvParser::Message(const std::string& fileName) const
 {
-    return fileName + (m_errorLine != 0 ? ", " : " ") + m_error + ".";
+    const std::string pattern =
+        m_errorLine != 0 ? AfxTranslate("CCsvParser", "%1, %2.") : AfxTranslate("CCsvParser", "%1 %2.");
+    return AfxFormatText(pattern, fileName, m_error);
 }
 
 // The cell as it stands as far as it was kept, in quotes unless it had its own: bytes

@@ -1,5 +1,6 @@
 #include "document/FileFollower.h"
 
+#include "framework/core/Translate.h"
 #include "document/CsvFile.h"
 #include "framework/files/NativePath.h"
 
@@ -193,7 +194,8 @@ CFileFollower::Step CFileFollower::readCsv(CArray<std::int32_t>& series, std::in
         // Values of the first line stay with the reader until it knows the text's shape.
         if (m_parser->ValuesSettled() && !m_fresh.IsEmpty()) {
             if (series.GetSize() + m_fresh.GetSize() > std::numeric_limits<std::int32_t>::max()) {
-                m_error = nameOf(m_path) + " holds more values than a document can.";
+                m_error = AfxFormatText(AfxTranslate("CFileFollower", "%1 holds more values than a document can."),
+                                        nameOf(m_path));
                 return Step::refused;
             }
             series.AppendShared(std::as_const(m_fresh).GetData(), m_fresh.GetSize());

@@ -1,5 +1,6 @@
 #include "document/VistrelDoc.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/Archive.h"
 #include "document/CsvFile.h"
 #include "document/CsvLayoutWriter.h"
@@ -54,7 +55,7 @@ void CVistrelDoc::StartFollowing()
     m_followTimer->setInterval(kFollowMs);
     QObject::connect(m_followTimer.get(), &QTimer::timeout, [this] { FollowFile(); });
     m_followAgain = false;
-    SetStatusText("Following " + shownName(GetPathName()));
+    SetStatusText(AfxFormatText(AfxTranslate("CVistrelDoc", "Following %1"), shownName(GetPathName())));
     FollowFile();
     if (m_followTimer)
         m_followTimer->start();
@@ -91,7 +92,8 @@ void CVistrelDoc::StopFollowing(const std::string& why)
     m_followTimer.release()->deleteLater();
     m_follower.reset();
     m_followAgain = true;
-    SetStatusText("Stopped following " + shownName(GetPathName()) + ": " + why);
+    SetStatusText(
+        AfxFormatText(AfxTranslate("CVistrelDoc", "Stopped following %1: %2"), shownName(GetPathName()), why));
     CDocFileWatcher::Watch(this);
 }
 
@@ -99,7 +101,7 @@ void CVistrelDoc::SetModifiedFlag(BOOL bModified)
 {
     // Only an edit marks the document modified: what the followed file brings does not.
     if (bModified && IsFollowing())
-        StopFollowing("the document was edited.");
+        StopFollowing(AfxTranslate("CVistrelDoc", "the document was edited."));
     CDocument::SetModifiedFlag(bModified);
 }
 
@@ -172,8 +174,10 @@ BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
     const bool csv = CCsvFile::IsCsvPath(path);
     const bool over = AfxAbsolutePath(path) == GetPathName();
     const auto refuse = [&path](const std::string& why) {
-        AfxMessageBox("Saving over " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + " would lose " + why
-                          + ", which Vistrel does not keep. Save the series under another name with Save As.",
+        AfxMessageBox(AfxFormatText(AfxTranslate("CVistrelDoc", "Saving over %1 would lose %2, which Vistrel does not "
+                                                                "keep. Save the series under another name with Save "
+                                                                "As."),
+                                    AfxPathToQString(AfxFileNameOf(path)).toStdString(), why),
                       MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     };
@@ -243,6 +247,7 @@ void CVistrelDoc::Serialize(CArchive& ar)
     } catch (const std::bad_alloc&) {
         // The file holds the values, but memory cannot.
         m_series.RemoveAll();
-        throw CMemoryException("a file of " + AfxGroupDigits(count) + " values");
+        throw CMemoryException(
+            AfxFormatText(AfxTranslate("CVistrelDoc", "a file of %1 values"), AfxGroupDigits(count)));
     }
 }

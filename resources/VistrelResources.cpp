@@ -5,94 +5,120 @@
 #include "resources/ResourceIds.h"
 #include "resources/ValueDialogTemplates.h"
 
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
+
 namespace {
 
 using Item = MenuItem;
 
+// The menus' texts are marked for lupdate (context "Menu"); CMenuBuilder shows them in
+// the user's language.
+Item cmd(const char* text, UINT id, bool grayed = false) { return Item::Command(text, id, grayed); }
+Item popup(const char* text, std::vector<Item> items) { return Item::Popup(text, std::move(items)); }
+Item separator() { return Item::Separator(); }
+
 Item fileMenuOfMainFrame()
 {
-    return Item::Popup("&File", {Item::Command("&New\tCtrl+N", ID_FILE_NEW),
-                                 Item::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
-                                 Item::Separator(),
-                                 Item::Command("P&rint Setup...", ID_FILE_PRINT_SETUP),
-                                 Item::Separator(),
-                                 Item::Command("Recent File", ID_FILE_MRU_FILE1, true),
-                                 Item::Separator(),
-                                 Item::Command("E&xit", ID_APP_EXIT)});
+    return popup(QT_TRANSLATE_NOOP("Menu", "&File"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "P&rint Setup..."), ID_FILE_PRINT_SETUP),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "Recent File"), ID_FILE_MRU_FILE1, true),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT)});
 }
 
 Item fileMenuOfDocument()
 {
-    return Item::Popup("&File", {Item::Command("&New\tCtrl+N", ID_FILE_NEW),
-                                 Item::Command("&Open...\tCtrl+O", ID_FILE_OPEN),
-                                 Item::Command("&Close", ID_FILE_CLOSE),
-                                 Item::Command("&Save\tCtrl+S", ID_FILE_SAVE),
-                                 Item::Command("Save &As...", ID_FILE_SAVE_AS),
-                                 Item::Separator(),
-                                 Item::Command("&Print...\tCtrl+P", ID_FILE_PRINT),
-                                 Item::Command("Print Pre&view", ID_FILE_PRINT_PREVIEW),
-                                 Item::Command("P&rint Setup...", ID_FILE_PRINT_SETUP),
-                                 Item::Separator(),
-                                 Item::Command("Recent File", ID_FILE_MRU_FILE1, true),
-                                 Item::Separator(),
-                                 Item::Command("E&xit", ID_APP_EXIT)});
+    return popup(QT_TRANSLATE_NOOP("Menu", "&File"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N"), ID_FILE_NEW),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O"), ID_FILE_OPEN),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Close"), ID_FILE_CLOSE),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Save\tCtrl+S"), ID_FILE_SAVE),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "Save &As..."), ID_FILE_SAVE_AS),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Print...\tCtrl+P"), ID_FILE_PRINT),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "Print Pre&view"), ID_FILE_PRINT_PREVIEW),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "P&rint Setup..."), ID_FILE_PRINT_SETUP),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "Recent File"), ID_FILE_MRU_FILE1, true),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "E&xit"), ID_APP_EXIT)});
 }
 
 Item editMenu()
 {
-    return Item::Popup("&Edit", {Item::Command("&Undo\tCtrl+Z", ID_EDIT_UNDO),
-                                 Item::Separator(),
-                                 Item::Command("Cu&t\tCtrl+X", ID_EDIT_CUT),
-                                 Item::Command("&Copy\tCtrl+C", ID_EDIT_COPY),
-                                 Item::Command("&Paste\tCtrl+V", ID_EDIT_PASTE)});
+    return popup(QT_TRANSLATE_NOOP("Menu", "&Edit"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "&Undo\tCtrl+Z"), ID_EDIT_UNDO),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "Cu&t\tCtrl+X"), ID_EDIT_CUT),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Copy\tCtrl+C"), ID_EDIT_COPY),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Paste\tCtrl+V"), ID_EDIT_PASTE)});
 }
 
 Item viewMenu()
 {
-    return Item::Popup("&View", {Item::Command("&Toolbar", ID_VIEW_TOOLBAR),
-                                 Item::Command("&Status Bar", ID_VIEW_STATUS_BAR)});
+    return popup(QT_TRANSLATE_NOOP("Menu", "&View"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "&Toolbar"), ID_VIEW_TOOLBAR),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR)});
 }
 
 Item windowMenu()
 {
-    return Item::Popup("&Window", {Item::Command("&New Data View", ID_WINDOW_NEW),
-                                   Item::Command("New &Lines and Markers View", ID_NEW_LINES_MARKERS_VIEW),
-                                   Item::Command("New Columns Vi&ew", ID_NEW_COLUMNS_VIEW),
-                                   Item::Command("New Ba&rs View", ID_NEW_BARS_VIEW),
-                                   Item::Separator(),
-                                   Item::Command("&Cascade", ID_WINDOW_CASCADE),
-                                   Item::Command("&Tile", ID_WINDOW_TILE_HORZ),
-                                   Item::Command("&Arrange Icons", ID_WINDOW_ARRANGE)});
+    return popup(QT_TRANSLATE_NOOP("Menu", "&Window"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "&New Data View"), ID_WINDOW_NEW),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "New &Lines and Markers View"), ID_NEW_LINES_MARKERS_VIEW),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "New Columns Vi&ew"), ID_NEW_COLUMNS_VIEW),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "New Ba&rs View"), ID_NEW_BARS_VIEW),
+                  separator(),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Cascade"), ID_WINDOW_CASCADE),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Tile"), ID_WINDOW_TILE_HORZ),
+                  cmd(QT_TRANSLATE_NOOP("Menu", "&Arrange Icons"), ID_WINDOW_ARRANGE)});
 }
 
-Item helpMenu() { return Item::Popup("&Help", {Item::Command("&About Vistrel...", ID_APP_ABOUT)}); }
+Item helpMenu()
+{
+    return popup(QT_TRANSLATE_NOOP("Menu", "&Help"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "&About Vistrel..."), ID_APP_ABOUT)});
+}
 
 Item lineMenu()
 {
-    return Item::Popup("&Line", {Item::Command("C&olor", ID_LINE_COLOR),
-                                 Item::Separator(),
-                                 Item::Popup("W&idth", {Item::Command("T&hicker", ID_LINE_THICKER),
-                                                        Item::Command("Th&inner", ID_LINE_THINNER)}),
-                                 Item::Popup("S&tyle", {Item::Command("S&olid", ID_LINE_SOLID),
-                                                        Item::Command("D&ash", ID_LINE_DASH),
-                                                        Item::Command("D&ot", ID_LINE_DOT),
-                                                        Item::Command("Da&sh-Dot", ID_LINE_DASHDOT)})});
+    return popup(QT_TRANSLATE_NOOP("Menu", "&Line"),
+                 {cmd(QT_TRANSLATE_NOOP("Menu", "C&olor"), ID_LINE_COLOR),
+                  separator(),
+                  popup(QT_TRANSLATE_NOOP("Menu", "W&idth"),
+                        {cmd(QT_TRANSLATE_NOOP("Menu", "T&hicker"), ID_LINE_THICKER),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "Th&inner"), ID_LINE_THINNER)}),
+                  popup(QT_TRANSLATE_NOOP("Menu", "S&tyle"),
+                        {cmd(QT_TRANSLATE_NOOP("Menu", "S&olid"), ID_LINE_SOLID),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "D&ash"), ID_LINE_DASH),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "D&ot"), ID_LINE_DOT),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "Da&sh-Dot"), ID_LINE_DASHDOT)})});
 }
 
 Item blockMenu()
 {
-    return Item::Popup("B&lock", {Item::Popup("C&olour", {Item::Command("R&ed", ID_BLOCK_RED),
-                                                          Item::Command("G&reen", ID_BLOCK_GREEN),
-                                                          Item::Command("B&lue", ID_BLOCK_BLUE),
-                                                          Item::Separator(),
-                                                          Item::Command("C&ustom", ID_BLOCK_CUSTOM)}),
-                                  Item::Popup("P&attern", {Item::Command("Do&wnward", ID_PATTERN_DOWNWARD),
-                                                           Item::Command("C&ross", ID_PATTERN_CROSS),
-                                                           Item::Command("Cr&osshatch", ID_PATTERN_CROSSHATCH),
-                                                           Item::Command("U&pward", ID_PATTERN_UPWARD),
-                                                           Item::Command("Hor&izontal", ID_PATTERN_HORIZONTAL),
-                                                           Item::Command("V&ertical", ID_PATTERN_VERTICAL),
-                                                           Item::Command("So&lid", ID_PATTERN_SOLID)})});
+    return popup(QT_TRANSLATE_NOOP("Menu", "B&lock"),
+                 {popup(QT_TRANSLATE_NOOP("Menu", "C&olour"),
+                        {cmd(QT_TRANSLATE_NOOP("Menu", "R&ed"), ID_BLOCK_RED),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "G&reen"), ID_BLOCK_GREEN),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "B&lue"), ID_BLOCK_BLUE),
+                         separator(),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "C&ustom"), ID_BLOCK_CUSTOM)}),
+                  popup(QT_TRANSLATE_NOOP("Menu", "P&attern"),
+                        {cmd(QT_TRANSLATE_NOOP("Menu", "Do&wnward"), ID_PATTERN_DOWNWARD),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "C&ross"), ID_PATTERN_CROSS),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "Cr&osshatch"), ID_PATTERN_CROSSHATCH),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "U&pward"), ID_PATTERN_UPWARD),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "Hor&izontal"), ID_PATTERN_HORIZONTAL),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "V&ertical"), ID_PATTERN_VERTICAL),
+                         cmd(QT_TRANSLATE_NOOP("Menu", "So&lid"), ID_PATTERN_SOLID)})});
 }
 
 // The menu of a document window, with its kind's own popup between View and Window.
@@ -139,76 +165,81 @@ CResourceSet build()
 
     r.strings = {
         {IDR_MAINFRAME, "Vistrel"},
-        {IDR_DATAVIEW, "\nData View \nData View\nData View Files (*.dv)\n.dv\nDataView.Document\nData View Document"},
-        {IDR_LINESMARKERS, "\nLines And Markers View \nLines And Markers\nLines And Markers (*.lm)\n.lm\n"
-                           "LinesAndMarkers.Document\nLines And Markers Document"},
-        {IDR_COLUMNCHART, "\nColumn Chart View \nColumn Chart\nColumn Chart (*.cc)\n.cc\nColumnChart.Document\n"
-                          "Column Chart Document"},
-        {IDR_BARCHART, "\nBar Chart View \nBar Chart\nBar Chart (*.bc)\n.bc\nBarChart.Document\nBar Chart Document"},
+        // The seven fields of a document string: window title, file-new name, filter name, extension,
+        // file type id and its name. The extension and the file type id stay as they are.
+        {IDR_DATAVIEW, QT_TRANSLATE_NOOP("String", "\nData View \nData View\nData View Files (*.dv)\n.dv\n"
+                                                   "DataView.Document\nData View Document")},
+        {IDR_LINESMARKERS, QT_TRANSLATE_NOOP("String", "\nLines And Markers View \nLines And Markers\n"
+                                                       "Lines And Markers (*.lm)\n.lm\n"
+                                                       "LinesAndMarkers.Document\nLines And Markers Document")},
+        {IDR_COLUMNCHART, QT_TRANSLATE_NOOP("String", "\nColumn Chart View \nColumn Chart\nColumn Chart (*.cc)\n"
+                                                      ".cc\nColumnChart.Document\nColumn Chart Document")},
+        {IDR_BARCHART, QT_TRANSLATE_NOOP("String", "\nBar Chart View \nBar Chart\nBar Chart (*.bc)\n.bc\n"
+                                                   "BarChart.Document\nBar Chart Document")},
         {AFX_IDS_APP_TITLE, "Vistrel"},
-        {AFX_IDS_IDLEMESSAGE, "Ready"},
-        {ID_FILE_NEW, "Create a new document\nNew"},
-        {ID_FILE_OPEN, "Open an existing document\nOpen"},
-        {ID_FILE_CLOSE, "Close the active document\nClose"},
-        {ID_FILE_SAVE, "Save the active document\nSave"},
-        {ID_FILE_SAVE_AS, "Save the active document with a new name\nSave As"},
-        {ID_FILE_PRINT_SETUP, "Change the printer and printing options\nPrint Setup"},
-        {ID_FILE_PRINT, "Print the active document\nPrint"},
-        {ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"},
-        {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard\nCopy"},
-        {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard\nCut"},
-        {ID_EDIT_PASTE, "Insert Clipboard contents\nPaste"},
-        {ID_EDIT_UNDO, "Undo the last action\nUndo"},
-        {ID_WINDOW_ARRANGE, "Arrange icons at the bottom of the window\nArrange Icons"},
-        {ID_WINDOW_CASCADE, "Arrange windows so they overlap\nCascade Windows"},
-        {ID_WINDOW_TILE_HORZ, "Arrange windows as non-overlapping tiles\nTile Windows"},
-        {ID_APP_ABOUT, "Display program information, version number and copyright\nAbout"},
-        {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
-        {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
-        {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
-        {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
-        {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
-        {ID_INDICATOR_CAPS, "CAP"},
-        {ID_INDICATOR_NUM, "NUM"},
-        {ID_INDICATOR_SCRL, "SCRL"},
-        {ID_WINDOW_NEW, "Open active document to Data view"},
-        {ID_NEW_LINES_MARKERS_VIEW, "Open active document to Lines and Markers view"},
-        {ID_NEW_COLUMNS_VIEW, "Open active document in Columns view"},
-        {ID_NEW_BARS_VIEW, "Open active document in Bars view"},
-        {ID_DID_YOU_KNOW, "Display more silly information\nMore Information"},
-        {ID_LINE_COLOR, "Set the colour of the markers"},
-        {ID_LINE_THICKER, "Draw graph using a thicker line"},
-        {ID_LINE_THINNER, "Draw graph using a thinner line"},
-        {ID_LINE_SOLID, "Draw graph using a solid line"},
-        {ID_LINE_DASH, "Draw graph using a dashed line"},
-        {ID_LINE_DOT, "Draw graph using a dotted line"},
-        {ID_LINE_DASHDOT, "Draw graph using a dashed and dotted line"},
-        {ID_BLOCK_RED, "Set fill/border colour to red"},
-        {ID_BLOCK_GREEN, "Set fill/border colour to green"},
-        {ID_BLOCK_BLUE, "Set fill/border colour to blue"},
-        {ID_BLOCK_CUSTOM, "Set fil/border colour to a custom colour"},
-        {ID_PATTERN_DOWNWARD, "Downward hatch (left to right) at 45 degrees"},
-        {ID_PATTERN_CROSS, "Horizontal and vertical crosshatch"},
-        {ID_PATTERN_CROSSHATCH, "Crosshatch at 45 degrees"},
-        {ID_PATTERN_UPWARD, "Upward hatch (left to right) at 45 degrees"},
-        {ID_PATTERN_HORIZONTAL, "Horizontal hatch"},
-        {ID_PATTERN_VERTICAL, "Vertical Hatch"},
-        {ID_PATTERN_SOLID, "Solid fill (No pattern)"},
-        {61184, "Change the window size"},
-        {61185, "Change the window position"},
-        {61186, "Reduce the window to an icon"},
-        {61187, "Enlarge the window to full size"},
-        {61188, "Switch to the next document window"},
-        {61189, "Switch to the previous document window"},
-        {61190, "Close the active window and prompts to save the documents"},
-        {61202, "Restore the window to normal size"},
-        {61203, "Activate Task List"},
-        {AFX_IDS_MDICHILD, "Activate this window"},
-        {61445, "Close print preview mode\nCancel Preview"},
-        {AFX_IDP_FAILED_TO_CREATE_DOC, "Failed to create the window or document."},
+        {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("String", "Ready")},
+        {ID_FILE_NEW, QT_TRANSLATE_NOOP("String", "Create a new document\nNew")},
+        {ID_FILE_OPEN, QT_TRANSLATE_NOOP("String", "Open an existing document\nOpen")},
+        {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("String", "Close the active document\nClose")},
+        {ID_FILE_SAVE, QT_TRANSLATE_NOOP("String", "Save the active document\nSave")},
+        {ID_FILE_SAVE_AS, QT_TRANSLATE_NOOP("String", "Save the active document with a new name\nSave As")},
+        {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("String", "Change the printer and printing options\nPrint Setup")},
+        {ID_FILE_PRINT, QT_TRANSLATE_NOOP("String", "Print the active document\nPrint")},
+        {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("String", "Display full pages\nPrint Preview")},
+        {ID_EDIT_COPY, QT_TRANSLATE_NOOP("String", "Copy the selection and put it on the Clipboard\nCopy")},
+        {ID_EDIT_CUT, QT_TRANSLATE_NOOP("String", "Cut the selection and put it on the Clipboard\nCut")},
+        {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("String", "Insert Clipboard contents\nPaste")},
+        {ID_EDIT_UNDO, QT_TRANSLATE_NOOP("String", "Undo the last action\nUndo")},
+        {ID_WINDOW_ARRANGE, QT_TRANSLATE_NOOP("String", "Arrange icons at the bottom of the window\nArrange Icons")},
+        {ID_WINDOW_CASCADE, QT_TRANSLATE_NOOP("String", "Arrange windows so they overlap\nCascade Windows")},
+        {ID_WINDOW_TILE_HORZ, QT_TRANSLATE_NOOP("String", "Arrange windows as non-overlapping tiles\nTile Windows")},
+        {ID_APP_ABOUT, QT_TRANSLATE_NOOP("String", "Display program information, version number and copyright\nAbout")},
+        {ID_APP_EXIT, QT_TRANSLATE_NOOP("String", "Quit the application; prompts to save documents\nExit")},
+        {ID_NEXT_PANE, QT_TRANSLATE_NOOP("String", "Switch to the next window pane\nNext Pane")},
+        {ID_PREV_PANE, QT_TRANSLATE_NOOP("String", "Switch back to the previous window pane\nPrevious Pane")},
+        {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("String", "Show or hide the toolbar\nToggle ToolBar")},
+        {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("String", "Show or hide the status bar\nToggle StatusBar")},
+        {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("String", "CAP")},
+        {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("String", "NUM")},
+        {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("String", "SCRL")},
+        {ID_WINDOW_NEW, QT_TRANSLATE_NOOP("String", "Open active document to Data view")},
+        {ID_NEW_LINES_MARKERS_VIEW, QT_TRANSLATE_NOOP("String", "Open active document to Lines and Markers view")},
+        {ID_NEW_COLUMNS_VIEW, QT_TRANSLATE_NOOP("String", "Open active document in Columns view")},
+        {ID_NEW_BARS_VIEW, QT_TRANSLATE_NOOP("String", "Open active document in Bars view")},
+        {ID_DID_YOU_KNOW, QT_TRANSLATE_NOOP("String", "Display more silly information\nMore Information")},
+        {ID_LINE_COLOR, QT_TRANSLATE_NOOP("String", "Set the colour of the markers")},
+        {ID_LINE_THICKER, QT_TRANSLATE_NOOP("String", "Draw graph using a thicker line")},
+        {ID_LINE_THINNER, QT_TRANSLATE_NOOP("String", "Draw graph using a thinner line")},
+        {ID_LINE_SOLID, QT_TRANSLATE_NOOP("String", "Draw graph using a solid line")},
+        {ID_LINE_DASH, QT_TRANSLATE_NOOP("String", "Draw graph using a dashed line")},
+        {ID_LINE_DOT, QT_TRANSLATE_NOOP("String", "Draw graph using a dotted line")},
+        {ID_LINE_DASHDOT, QT_TRANSLATE_NOOP("String", "Draw graph using a dashed and dotted line")},
+        {ID_BLOCK_RED, QT_TRANSLATE_NOOP("String", "Set fill/border colour to red")},
+        {ID_BLOCK_GREEN, QT_TRANSLATE_NOOP("String", "Set fill/border colour to green")},
+        {ID_BLOCK_BLUE, QT_TRANSLATE_NOOP("String", "Set fill/border colour to blue")},
+        {ID_BLOCK_CUSTOM, QT_TRANSLATE_NOOP("String", "Set fil/border colour to a custom colour")},
+        {ID_PATTERN_DOWNWARD, QT_TRANSLATE_NOOP("String", "Downward hatch (left to right) at 45 degrees")},
+        {ID_PATTERN_CROSS, QT_TRANSLATE_NOOP("String", "Horizontal and vertical crosshatch")},
+        {ID_PATTERN_CROSSHATCH, QT_TRANSLATE_NOOP("String", "Crosshatch at 45 degrees")},
+        {ID_PATTERN_UPWARD, QT_TRANSLATE_NOOP("String", "Upward hatch (left to right) at 45 degrees")},
+        {ID_PATTERN_HORIZONTAL, QT_TRANSLATE_NOOP("String", "Horizontal hatch")},
+        {ID_PATTERN_VERTICAL, QT_TRANSLATE_NOOP("String", "Vertical Hatch")},
+        {ID_PATTERN_SOLID, QT_TRANSLATE_NOOP("String", "Solid fill (No pattern)")},
+        {61184, QT_TRANSLATE_NOOP("String", "Change the window size")},
+        {61185, QT_TRANSLATE_NOOP("String", "Change the window position")},
+        {61186, QT_TRANSLATE_NOOP("String", "Reduce the window to an icon")},
+        {61187, QT_TRANSLATE_NOOP("String", "Enlarge the window to full size")},
+        {61188, QT_TRANSLATE_NOOP("String", "Switch to the next document window")},
+        {61189, QT_TRANSLATE_NOOP("String", "Switch to the previous document window")},
+        {61190, QT_TRANSLATE_NOOP("String", "Close the active window and prompts to save the documents")},
+        {61202, QT_TRANSLATE_NOOP("String", "Restore the window to normal size")},
+        {61203, QT_TRANSLATE_NOOP("String", "Activate Task List")},
+        {AFX_IDS_MDICHILD, QT_TRANSLATE_NOOP("String", "Activate this window")},
+        {61445, QT_TRANSLATE_NOOP("String", "Close print preview mode\nCancel Preview")},
+        {AFX_IDP_FAILED_TO_CREATE_DOC, QT_TRANSLATE_NOOP("String", "Failed to create the window or document.")},
     };
     for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_LAST; ++id)
-        r.strings[id] = "Open this document";
+        r.strings[id] = QT_TRANSLATE_NOOP("String", "Open this document");
     return r;
 }
 

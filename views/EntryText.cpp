@@ -1,6 +1,7 @@
 #include "views/EntryText.h"
 
 #include "framework/core/DigitGroups.h"
+#include "framework/core/Translate.h"
 
 #include <algorithm>
 
@@ -22,7 +23,8 @@ std::string EntriesText(const CArray<std::int32_t>& values, const std::vector<st
         text += EntryName(i) + ": " + EntryValue(values, i);
     }
     if (count > std::int64_t(named.size()))
-        text += ", \u2026 and " + std::to_string(count - std::int64_t(named.size())) + " more";
+        text += AfxFormatText(AfxTranslate("EntriesText", ", \u2026 and %1 more"),
+                              std::to_string(count - std::int64_t(named.size())));
     return text;
 }
 

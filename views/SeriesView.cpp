@@ -1,5 +1,6 @@
 #include "views/SeriesView.h"
 
+#include "framework/core/Translate.h"
 #include "document/VistrelDoc.h"
 #include "framework/application/WinApp.h"
 #include "framework/core/DigitGroups.h"
@@ -53,7 +54,8 @@ void changedEntries(const CArray<std::int32_t>& before, const CArray<std::int32_
 
 std::string CSeriesView::NoMemoryToAddText(std::int64_t count)
 {
-    return "Not enough memory to add to the " + AfxGroupDigits(count) + " values: nothing was added.";
+    return AfxFormatText(AfxTranslate("CSeriesView", "Not enough memory to add to the %1 values: nothing was added."),
+                         AfxGroupDigits(count));
 }
 
 void CSeriesView::CopySeries()
@@ -100,10 +102,14 @@ void CSeriesView::WriteBack()
 std::string CSeriesView::GetAccessibleName() const
 {
     const CVistrelDoc* doc = GetDocument();
-    return KindOfView() + " of " + (doc != nullptr ? doc->GetTitle() : std::string());
+    return AfxFormatText(AfxTranslate("CSeriesView", "%1 of %2"), KindOfView(),
+                         doc != nullptr ? doc->GetTitle() : std::string());
 }
 
-std::string CSeriesView::GetAccessibleDescription() const { return "Num of pairs:" + std::to_string(m_values.GetSize()); }
+std::string CSeriesView::GetAccessibleDescription() const
+{
+    return AfxFormatText(AfxTranslate("CSeriesView", "Num of pairs:%1"), std::to_string(m_values.GetSize()));
+}
 
 CPoint CSeriesView::ToDrawing(CPoint client) const { return client + GetScrollPosition(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "framework/core/Array.h"
 #include "framework/core/Rect.h"
 #include "framework/windows/EntryEditor.h"
@@ -51,7 +52,7 @@ protected:
     explicit CSeriesView(CSeriesEntries& entries) : m_pEntries(&entries) {}
 
     // What the view is, as its accessible name begins: "Data list", "Bar chart".
-    virtual std::string KindOfView() const { return "View"; }
+    virtual std::string KindOfView() const { return AfxTranslate("CSeriesView", "View"); }
 
     const CommandMap* GetCommandMap() const override;
 

@@ -1,5 +1,6 @@
 #include "vistrel-render/ChartChoices.h"
 
+#include "framework/core/Translate.h"
 #include "framework/core/RuntimeClass.h"
 #include "views/charts/BarChartView.h"
 #include "views/charts/BlockChartView.h"
@@ -36,7 +37,8 @@ std::string namesOf(const Name (&names)[N])
 {
     std::string text;
     for (std::size_t i = 0; i < N; ++i)
-        text += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + names[i].text;
+        text += (i == 0 ? std::string() : i + 1 == N ? AfxTranslate("vistrel-render", " or ") : std::string(", "))
+            + names[i].text;
     return text;
 }
 
@@ -78,22 +80,33 @@ std::string bytes(const QString& text) { return text.toLatin1().toStdString(); }
 
 CChartChoices::CChartChoices()
     : m_lineWidthOption("line-width",
-                        "Lines view: the line's width in pixels, from 1 (Line > Width; default 1). Dashed, "
-                        "dotted and dash-dot lines exist only 1 pixel wide: wider, the line is solid.",
+                        QCoreApplication::translate("vistrel-render",
+                                                    "Lines view: the line's width in pixels, from 1 (Line > Width; "
+                                                    "default 1). Dashed, dotted and dash-dot lines exist only 1 pixel "
+                                                    "wide: wider, the line is solid."),
                         "PIXELS"),
-      m_lineStyleOption("line-style", "Lines view: the line's style, " + namesText(kLineStyles)
-                                          + " (Line > Style; default solid).",
+      m_lineStyleOption("line-style",
+                        QCoreApplication::translate("vistrel-render",
+                                                    "Lines view: the line's style, %1 (Line > Style; default solid).")
+                            .arg(namesText(kLineStyles)),
                         "STYLE"),
       m_markerColourOption(QStringList{"marker-colour", "marker-color"},
-                           "Lines view: the markers' colour, #RRGGBB or R,G,B (Line > Color; default 225,0,87).",
+                           QCoreApplication::translate("vistrel-render",
+                                                       "Lines view: the markers' colour, #RRGGBB or R,G,B (Line > "
+                                                       "Color; default 225,0,87)."),
                            "COLOUR"),
       m_blockColourOption(QStringList{"block-colour", "block-color"},
-                          "Bars and columns: the blocks' colour, " + namesText(kBlockColours)
-                              + ", or a custom colour as #RRGGBB or R,G,B (Block > Colour; default the view's "
-                                "custom colour).",
+                          QCoreApplication::translate("vistrel-render",
+                                                      "Bars and columns: the blocks' colour, %1, or a custom colour as "
+                                                      "#RRGGBB or R,G,B (Block > Colour; default the view's custom "
+                                                      "colour).")
+                              .arg(namesText(kBlockColours)),
                           "COLOUR"),
-      m_blockPatternOption("block-pattern", "Bars and columns: the blocks' fill, " + namesText(kPatterns)
-                                                + " (Block > Pattern; default solid).",
+      m_blockPatternOption("block-pattern",
+                           QCoreApplication::translate("vistrel-render",
+                                                       "Bars and columns: the blocks' fill, %1 (Block > Pattern; "
+                                                       "default solid).")
+                               .arg(namesText(kPatterns)),
                            "PATTERN")
 {
 }
@@ -113,26 +126,33 @@ std::string CChartChoices::Read(const QCommandLineParser& parser)
         const QString text = parser.value(m_lineWidthOption).trimmed();
         static const QRegularExpression digits("^[+-]?[0-9]+$");
         if (!digits.match(text).hasMatch())
-            return "bad line width \"" + bytes(text) + "\": give a whole number of pixels from 1.";
+            return AfxFormatText(
+                AfxTranslate("vistrel-render", "bad line width \"%1\": give a whole number of pixels from 1."),
+                bytes(text));
         bool ok = false;
         const qlonglong width = text.toLongLong(&ok);
         if (ok && width < 1)
-            return std::string("bad line width \"") + bytes(text) + "\": " + CLinesMarkersView::kZeroThickness;
+            return AfxFormatText(AfxTranslate("vistrel-render", "bad line width \"%1\": %2"), bytes(text),
+                                 AfxTranslateText("CLinesMarkersView", CLinesMarkersView::kZeroThickness));
         if (!ok || width > std::numeric_limits<std::int32_t>::max())
-            return "bad line width \"" + bytes(text) + "\": give a whole number of pixels from 1 to 2147483647.";
+            return AfxFormatText(AfxTranslate("vistrel-render",
+                                              "bad line width \"%1\": give a whole number of pixels from 1 to "
+                                              "2147483647."),
+                                 bytes(text));
         m_lineWidth = std::int32_t(width);
     }
     if (parser.isSet(m_lineStyleOption)) {
         m_lineStyle = indexOf(kLineStyles, parser.value(m_lineStyleOption));
         if (!m_lineStyle)
-            return "unknown line style \"" + bytes(parser.value(m_lineStyleOption)) + "\": choose "
-                + namesOf(kLineStyles) + ".";
+            return AfxFormatText(AfxTranslate("vistrel-render", "unknown line style \"%1\": choose %2."),
+                                 bytes(parser.value(m_lineStyleOption)), namesOf(kLineStyles));
     }
     if (parser.isSet(m_markerColourOption)) {
         m_markerColour = colourOf(parser.value(m_markerColourOption));
         if (!m_markerColour)
-            return "bad marker colour \"" + bytes(parser.value(m_markerColourOption))
-                + "\": give #RRGGBB or R,G,B, each from 0 to 255.";
+            return AfxFormatText(AfxTranslate("vistrel-render",
+                                              "bad marker colour \"%1\": give #RRGGBB or R,G,B, each from 0 to 255."),
+                                 bytes(parser.value(m_markerColourOption)));
     }
     if (parser.isSet(m_blockColourOption)) {
         const QString text = parser.value(m_blockColourOption);
@@ -140,16 +160,18 @@ std::string CChartChoices::Read(const QCommandLineParser& parser)
         if (!m_colourIndex) {
             m_customColour = colourOf(text);
             if (!m_customColour)
-                return "bad block colour \"" + bytes(text) + "\": choose " + namesOf(kBlockColours)
-                    + ", or give #RRGGBB or R,G,B, each from 0 to 255.";
+                return AfxFormatText(
+                    AfxTranslate("vistrel-render",
+                                 "bad block colour \"%1\": choose %2, or give #RRGGBB or R,G,B, each from 0 to 255."),
+                    bytes(text), namesOf(kBlockColours));
             m_colourIndex = CBlockChartView::Custom;
         }
     }
     if (parser.isSet(m_blockPatternOption)) {
         m_patternIndex = indexOf(kPatterns, parser.value(m_blockPatternOption));
         if (!m_patternIndex)
-            return "unknown block pattern \"" + bytes(parser.value(m_blockPatternOption)) + "\": choose "
-                + namesOf(kPatterns) + ".";
+            return AfxFormatText(AfxTranslate("vistrel-render", "unknown block pattern \"%1\": choose %2."),
+                                 bytes(parser.value(m_blockPatternOption)), namesOf(kPatterns));
     }
     return {};
 }
@@ -157,10 +179,12 @@ std::string CChartChoices::Read(const QCommandLineParser& parser)
 std::string CChartChoices::CheckView(const CRuntimeClass* viewClass) const
 {
     if ((m_lineWidth || m_lineStyle || m_markerColour) && viewClass != RuntimeClassOf<CLinesMarkersView>())
-        return "--line-width, --line-style and --marker-colour are for the lines view (--view lines).";
+        return AfxTranslate("vistrel-render",
+                            "--line-width, --line-style and --marker-colour are for the lines view (--view lines).");
     if ((m_colourIndex || m_patternIndex) && viewClass != RuntimeClassOf<CBarChartView>()
         && viewClass != RuntimeClassOf<CColumnChartView>())
-        return "--block-colour and --block-pattern are for the bars and columns views (--view bars or columns).";
+        return AfxTranslate("vistrel-render", "--block-colour and --block-pattern are for the bars and columns views "
+                                              "(--view bars or columns).");
     return {};
 }
 

@@ -12,7 +12,9 @@
 #include "framework/files/BatchFileWriter.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
+#include "framework/platform/Translations.h"
 #include "framework/core/ResourceSet.h"
+#include "framework/core/Translate.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
 #include "views/charts/BarChartView.h"
@@ -177,7 +179,8 @@ const char* qtOptionOf(const QString& argument)
 int parseCommandLine(int argc, char* argv[], Request& request)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "vistrel-render",
         "Draws one view of a Vistrel document to a PNG, SVG or PDF file, exactly as the\n"
         "program's window shows it at the given client size; or writes the series as CSV\n"
         "text or as a document file. What is written follows the extension of OUT.\n"
@@ -195,11 +198,13 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         "  vistrel-render values.csv -o values.bc        the values as a document file\n"
         "  vistrel-render sensor.csv --column temp -o temp.png\n"
         "  vistrel-render saved.dv -o saved.csv          the series as X,Y lines\n"
-        "  vistrel-render *.csv --view lines -o out/%n.svg   each file as out/NAME.svg");
+        "  vistrel-render *.csv --view lines -o out/%n.svg   each file as out/NAME.svg"));
     // -h and --help; not Qt's --help-all, whose options this program does not take.
-    const QCommandLineOption helpOption(QStringList{"h", "help"}, "Displays help on commandline options.");
+    const QCommandLineOption helpOption(
+        QStringList{"h", "help"}, QCoreApplication::translate("vistrel-render", "Displays help on commandline options."));
     parser.addOption(helpOption);
-    const QCommandLineOption versionOption("version", "Prints the version and exits.");
+    const QCommandLineOption versionOption("version",
+                                           QCoreApplication::translate("vistrel-render", "Prints the version and exits."));
     parser.addOption(versionOption);
     parser.addPositionalArgument("FILE...", "The document files or text files of values to read: several with an "
                                             "output pattern, -o out/%n.png.");
@@ -244,7 +249,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
                                                  "display and takes none (see --help)",
                         2);
     if (!parser.parse(arguments))
-        return fail(bytes(parser.errorText()) + " (see --help)", 2);
+        return fail(AfxFormatText(AfxTranslate("vistrel-render", "%1 (see --help)"), bytes(parser.errorText())), 2);
     if (parser.isSet(helpOption)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : fail("cannot write the help to the standard output", 1);
@@ -268,10 +273,14 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     request.viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
                                                  : (kind != nullptr ? kind : &kViews[0])->viewClass();
     if (request.viewClass == nullptr)
-        return fail("unknown view \"" + bytes(parser.value(viewOption)) + "\": choose " + viewNames() + ".", 2);
+        return fail(AfxFormatText(AfxTranslate("vistrel-render", "unknown view \"%1\": choose %2."),
+                                  bytes(parser.value(viewOption)), viewNames()),
+                    2);
     if (!parseSize(parser.value(sizeOption), request.size))
-        return fail("bad size \"" + bytes(parser.value(sizeOption)) + "\": give WIDTHxHEIGHT, each from 1 to "
-                        + std::to_string(kMaxSide) + ", for example 600x400.",
+        return fail(AfxFormatText(AfxTranslate("vistrel-render",
+                                               "bad size \"%1\": give WIDTHxHEIGHT, each from 1 to %2, for example "
+                                               "600x400."),
+                                  bytes(parser.value(sizeOption)), std::to_string(kMaxSide)),
                     2);
     if (const std::string refused = request.choices.Read(parser); !refused.empty())
         return fail(refused, 2);
@@ -293,7 +302,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
             return fail("bad count \"" + bytes(parser.value(lastOption)) + "\" for --last: give a whole number from 1.", 2);
     }
     if (!parser.isSet(outOption))
-        return fail(std::string("no output file given: -o OUT") + kOutputKinds, 2);
+        return fail(AfxFormatText(AfxTranslate("vistrel-render", "no output file given: -o OUT%1"), kOutputKinds), 2);
     request.out = bytes(parser.value(outOption));
     request.columnGiven = parser.isSet(columnOption);
     request.column = bytes(parser.value(columnOption));
@@ -306,14 +315,21 @@ int checkFiles(const Request& request)
 {
     const bool picture = CViewRenderer::IsSupportedPath(request.out);
     if (!CCsvFile::IsCsvPath(request.out) && kindOfExtension(request.out) == nullptr && !picture)
-        return fail("cannot tell the format of " + request.out + ": name it " + kOutputKinds + ".", 2);
+        return fail(AfxFormatText(AfxTranslate("vistrel-render", "cannot tell the format of %1: name it %2."),
+                                  request.out, kOutputKinds),
+                    2);
     if (sameFile(request.in, request.out))
-        return fail(request.out + " is the input file itself: choose another output file.", 1);
+        return fail(AfxFormatText(
+                        AfxTranslate("vistrel-render", "%1 is the input file itself: choose another output file."),
+                        request.out),
+                    1);
     if (request.columnGiven) {
         if (request.column.find_first_not_of(" \t") == std::string::npos)
-            return fail("--column needs the name or the number of a column.", 2);
+            return fail(AfxTranslate("vistrel-render", "--column needs the name or the number of a column."), 2);
         if (!CCsvFile::IsCsvPath(request.in))
-            return fail("--column is for a text file of values (.csv, .txt, .tsv, .tab, .dat), not a document file.", 2);
+            return fail(AfxTranslate("vistrel-render", "--column is for a text file of values (.csv, .txt, .tsv, "
+                                                       ".tab, .dat), not a document file."),
+                        2);
     }
     return -1;
 }
@@ -331,8 +347,9 @@ int writeOutput(const Request& request, CVistrelDoc* doc, CBatchFileWriter* batc
         return written ? 0 : fail(AfxSafeWriteFailureMessage("write", request.out, reason, info), 1);
     }
     // A series that memory can hold but not draw fails as an open that memory cannot hold.
-    const std::string tooLarge = AfxFileNameOf(request.in) + ": not enough memory to draw a file of "
-        + AfxGroupDigits(doc->m_series.GetSize()) + " values.";
+    const std::string tooLarge
+        = AfxFormatText(AfxTranslate("vistrel-render", "%1: not enough memory to draw a file of %2 values."),
+                        AfxFileNameOf(request.in), AfxGroupDigits(doc->m_series.GetSize()));
     try {
         // The renderer's view now holds the document, which goes with it.
         const CViewRenderer renderer(doc, request.viewClass, request.size);
@@ -460,6 +477,7 @@ int main(int argc, char* argv[])
                                                             ? new QCoreApplication(qtArgc, argv)
                                                             : new QGuiApplication(qtArgc, argv));
     QCoreApplication::setApplicationName("vistrel-render");
+    AfxInstallTranslations("vistrel", AfxTranslationFolders("vistrel"));
     AfxSetResourceSet(&VistrelResources());
 
     Request request;

@@ -108,6 +108,12 @@ QStringList CEntryAccessible::actionNames() const
     return names;
 }
 
+QString CEntryAccessible::localizedActionName(const QString& name) const
+{
+    const CEntryEditor::Action* a = actionNamed(name);
+    return a != nullptr ? QString::fromStdString(CEntryEditor::LocalizedNameOf(*a)) : QString();
+}
+
 QString CEntryAccessible::localizedActionDescription(const QString& name) const
 {
     const CEntryEditor::Action* a = actionNamed(name);

@@ -45,6 +45,7 @@ public:
     QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override;
+    QString localizedActionName(const QString& name) const override;
     QString localizedActionDescription(const QString& name) const override;
     void doAction(const QString& name) override;
     QStringList keyBindingsForAction(const QString& name) const override;

@@ -1,5 +1,6 @@
 #include "framework/application/ViewRenderer.h"
 
+#include "framework/core/Translate.h"
 #include "framework/documents/Document.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/drawing/FontTextMetrics.h"
@@ -209,11 +210,12 @@ BOOL CViewRenderer::SaveAs(const std::string& path, std::string& error, CSafeWri
 {
     const Format format = formatOf(path);
     if (format == Format::none) {
-        error = "Cannot tell the format of " + path + ": name it .png, .svg or .pdf.";
+        error = AfxFormatText(
+            AfxTranslate("CViewRenderer", "Cannot tell the format of %1: name it .png, .svg or .pdf."), path);
         return FALSE;
     }
     if (m_pView == nullptr) {
-        error = "There is no view to draw.";
+        error = AfxTranslate("CViewRenderer", "There is no view to draw.");
         return FALSE;
     }
     // The picture replaces the target only once all of it is on disk.

@@ -1,5 +1,6 @@
 #include "framework/application/WinApp.h"
 
+#include "framework/core/Translate.h"
 #include "framework/application/FileDialogFilters.h"
 
 #include "framework/accessibility/ViewAccessible.h"
@@ -163,7 +164,7 @@ void CWinApp::OnFileNew()
         std::vector<std::string> names;
         for (const auto& t : m_templates)
             names.push_back(t->GetDocString(CDocTemplate::fileNewName));
-        CListChoiceDlg dialog("New", "&New", names, 0, mainWidget());
+        CListChoiceDlg dialog(AfxTranslate("CWinApp", "New"), AfxTranslate("CWinApp", "&New"), names, 0, mainWidget());
         if (dialog.exec() != QDialog::Accepted || dialog.Selection() < 0)
             return;
         chosen = m_templates[std::size_t(dialog.Selection())].get();
@@ -186,8 +187,8 @@ std::vector<std::string> CWinApp::GetFileFilters() const
 void CWinApp::OnFileOpen()
 {
     std::vector<std::string> filters = GetFileFilters();
-    filters.push_back("All Files (*)");
-    QFileDialog dialog(mainWidget(), "Open");
+    filters.push_back(AfxTranslate("CWinApp", "All Files (*)"));
+    QFileDialog dialog(mainWidget(), QCoreApplication::translate("CWinApp", "Open"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -234,7 +235,7 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
     CDocTemplate* tmpl = pDoc ? pDoc->GetDocTemplate() : nullptr;
     const std::string ext = tmpl ? tmpl->GetDocString(CDocTemplate::filterExt) : std::string();
     const std::string own = tmpl ? tmpl->GetDocString(CDocTemplate::filterName) : std::string();
-    QFileDialog dialog(mainWidget(), "Save As");
+    QFileDialog dialog(mainWidget(), QCoreApplication::translate("CWinApp", "Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -245,7 +246,7 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
     for (const std::string& f : GetFileFilters())
         if (f != own)
             filters.push_back(f);
-    filters.push_back("All Files (*)");
+    filters.push_back(AfxTranslate("CWinApp", "All Files (*)"));
     const CFileDialogFilters choice(filters);
     choice.Apply(dialog);
     if (!ext.empty())

@@ -1,5 +1,7 @@
 #include "framework/core/ResourceSet.h"
 
+#include "framework/core/Translate.h"
+
 namespace {
 const CResourceSet* g_resources = nullptr;
 }
@@ -16,7 +18,7 @@ std::string AfxLoadString(UINT id)
 {
     const auto& strings = AfxGetResourceSet().strings;
     const auto it = strings.find(id);
-    return it == strings.end() ? std::string() : it->second;
+    return it == strings.end() ? std::string() : AfxTranslateText(kStringContext, it->second);
 }
 
 std::string AfxExtractSubString(const std::string& full, int n)

@@ -15,7 +15,7 @@ INT_PTR CColorDialog::DoModal()
         owner = AfxGetMainWidget();
     QColorDialog dialog(QColor(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setWindowTitle("Color");
+    dialog.setWindowTitle(QCoreApplication::translate("CColorDialog", "Color"));
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;
     const QColor chosen = dialog.selectedColor();

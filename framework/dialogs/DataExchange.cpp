@@ -1,5 +1,6 @@
 #include "framework/dialogs/DataExchange.h"
 
+#include "framework/core/Translate.h"
 #include "framework/dialogs/Dialog.h"
 #include "framework/prompts/MessageBox.h"
 
@@ -65,7 +66,7 @@ void DDX_Text(CDataExchange* pDX, UINT nIDC, int& value)
     }
     int read = 0;
     if (!AfxParseDecimalInt(pDX->m_pDlgWnd->GetDlgItemText(nIDC), read)) {
-        AfxMessageBox("Please enter a whole number.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxTranslate("CDataExchange", "Please enter a whole number."), MB_OK | MB_ICONEXCLAMATION);
         pDX->Fail();
     }
     value = read;
@@ -81,5 +82,6 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal)
 
 std::string AfxMinMaxIntText(int minVal, int maxVal)
 {
-    return "Please enter a whole number between " + std::to_string(minVal) + " and " + std::to_string(maxVal) + ".";
+    return AfxFormatText(AfxTranslate("CDataExchange", "Please enter a whole number between %1 and %2."),
+                         std::to_string(minVal), std::to_string(maxVal));
 }

@@ -7,6 +7,7 @@
 #include "framework/windows/AppHost.h"
 #include "framework/platform/IconResource.h"
 #include "framework/core/ResourceSet.h"
+#include "framework/core/Translate.h"
 #include "framework/core/WindowStyles.h"
 
 #include <QApplication>
@@ -22,6 +23,18 @@
 #include <map>
 
 namespace {
+
+// The template with its caption, texts and names in the user's language.
+DialogTemplate translatedTemplate(const DialogTemplate& source)
+{
+    DialogTemplate tmpl = source;
+    tmpl.caption = AfxTranslateText(kDialogContext, tmpl.caption);
+    for (DialogItemTemplate& item : tmpl.items) {
+        item.text = AfxTranslateText(kDialogContext, item.text);
+        item.name = AfxTranslateText(kDialogContext, item.name);
+    }
+    return tmpl;
+}
 
 // The window object of one control; it goes with the control's widget.
 class CDialogItem : public CWnd {
@@ -125,7 +138,7 @@ INT_PTR CDialog::DoModal()
     const auto it = dialogs.find(m_nIDTemplate);
     if (it == dialogs.end())
         return -1;
-    const DialogTemplate& tmpl = it->second;
+    const DialogTemplate tmpl = translatedTemplate(it->second);
     m_pTemplate = &tmpl;
 
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;

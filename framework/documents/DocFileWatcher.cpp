@@ -1,5 +1,6 @@
 #include "framework/documents/DocFileWatcher.h"
 
+#include "framework/core/Translate.h"
 #include "framework/prompts/ProgressBox.h"
 
 #include "framework/documents/Document.h"
@@ -295,7 +296,7 @@ private:
             return;
         doc->SetInStepWithFile(false);
         e.prompt = Entry::Prompt::report;
-        e.report = error + " The document keeps what it showed.";
+        e.report = AfxFormatText(AfxTranslate("CDocFileWatcher", "%1 The document keeps what it showed."), error);
         m_prompts.start(0);
     }
 
@@ -391,5 +392,6 @@ void CDocFileWatcher::SetIdleLoopLevel(int level) { g_idleLoopLevel = level; }
 
 std::string CDocFileWatcher::ReloadQuestion(const std::string& shownPath)
 {
-    return shownPath + " has been changed on disk. Reload it and lose your changes?";
+    return AfxFormatText(
+        AfxTranslate("CDocFileWatcher", "%1 has been changed on disk. Reload it and lose your changes?"), shownPath);
 }

@@ -1,5 +1,6 @@
 #include "framework/documents/Document.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/Archive.h"
 #include "framework/files/ArchiveException.h"
 #include "framework/documents/DocFileWatcher.h"
@@ -132,7 +133,8 @@ BOOL CDocument::ReadFromFile(const std::string& path, std::string& error)
     CFileIdentity identity;
     // The archive buffers the reading itself, as other readers do.
     if (!AfxOpenRegularFileForReading(path, file, reason, &identity, true)) {
-        error = "Cannot open " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + ": " + reason + ".";
+        error = AfxFormatText(AfxTranslate("CDocument", "Cannot open %1: %2."),
+                              AfxPathToQString(AfxFileNameOf(path)).toStdString(), reason);
         return FALSE;
     }
     if (!LoadFile(file, path, error))
@@ -153,15 +155,19 @@ BOOL CDocument::LoadFile(QFile& file, const std::string& path, std::string& erro
     } catch (const CArchiveException& e) {
         DeleteContents();
         if (e.m_cause == CArchiveException::readError)
-            error = "Cannot read " + name + ": " + file.errorString().toStdString() + ".";
+            error = AfxFormatText(AfxTranslate("CDocument", "Cannot read %1: %2."), name,
+                                  file.errorString().toStdString());
         else
-            error = "The file " + name + " is not in the expected format: it ends too soon.";
+            error = AfxFormatText(
+                AfxTranslate("CDocument", "The file %1 is not in the expected format: it ends too soon."), name);
         return FALSE;
     } catch (const std::bad_alloc& e) {
         // A count that the file holds but memory cannot: the open fails, nothing else.
         DeleteContents();
         const auto* memory = dynamic_cast<const CMemoryException*>(&e);
-        error = name + ": not enough memory to open " + (memory != nullptr ? memory->m_strContent : "it") + ".";
+        error = memory != nullptr
+            ? AfxFormatText(AfxTranslate("CDocument", "%1: not enough memory to open %2."), name, memory->m_strContent)
+            : AfxFormatText(AfxTranslate("CDocument", "%1: not enough memory to open it."), name);
         return FALSE;
     }
     return TRUE;
@@ -270,7 +276,9 @@ BOOL CDocument::OnSaveDocument(const std::string& path)
             AfxMessageBox(AfxSafeWriteFailureMessage("save", shown, reason, info), MB_OK | MB_ICONEXCLAMATION);
             return FALSE;
         }
-        if (AfxMessageBox(shown + " has been changed on disk since it was opened. Save anyway?",
+        if (AfxMessageBox(AfxFormatText(AfxTranslate("CDocument",
+                                                     "%1 has been changed on disk since it was opened. Save anyway?"),
+                                        shown),
                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
             != IDYES)
             return FALSE;
@@ -307,7 +315,8 @@ BOOL CDocument::SaveModified()
     const std::string name = m_strPathName.empty()
         ? m_strTitle
         : AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString();
-    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    switch (AfxMessageBox(AfxFormatText(AfxTranslate("CDocument", "Save changes to %1?"), name),
+                          MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDCANCEL: return FALSE;
     case IDYES: return DoFileSave();
     default: return TRUE;

@@ -1,5 +1,6 @@
 #include "framework/documents/MultiDocTemplate.h"
 
+#include "framework/core/Translate.h"
 #include "framework/documents/Document.h"
 #include "framework/windows/FrameWnd.h"
 #include "framework/core/FrameworkIds.h"
@@ -54,7 +55,8 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path, BOOL bMa
             RemoveDocument(doc);
             delete doc;
         }
-        AfxMessageBox(name + ": not enough memory to show it.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxFormatText(AfxTranslate("CMultiDocTemplate", "%1: not enough memory to show it."), name),
+                      MB_OK | MB_ICONEXCLAMATION);
         return nullptr;
     }
     return doc;

@@ -1,5 +1,7 @@
 #include "framework/files/CommandLineInfo.h"
 
+#include "framework/core/Translate.h"
+
 void CCommandLineInfo::Parse(const std::vector<std::string>& arguments)
 {
     m_nShellCommand = FileNew;
@@ -38,7 +40,7 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
             return;
         }
         if (m_strError.empty())
-            m_strError = "Unknown option --" + param + ".";
+            m_strError = AfxFormatText(AfxTranslate("CCommandLineInfo", "Unknown option --%1."), param);
         return;
     }
     if (param.empty()) {

@@ -1,5 +1,6 @@
 #include "framework/files/FileIO.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/FileIdentity.h"
 
 #include <QFile>
@@ -20,7 +21,8 @@ bool AfxOpenRegularFileForReading(const std::string& path, QFile& file, std::str
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = S_ISDIR(st.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        reason = S_ISDIR(st.st_mode) ? AfxTranslate("AfxOpenRegularFile", "it is a folder, not a file")
+                                      : AfxTranslate("AfxOpenRegularFile", "it is not a regular file");
         ::close(fd);
         return false;
     }

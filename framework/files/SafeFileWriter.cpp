@@ -1,5 +1,6 @@
 #include "framework/files/SafeFileWriter.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/DescriptorDevice.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SaveLock.h"
@@ -84,7 +85,7 @@ bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::str
         ok = write(file);
     } catch (const std::bad_alloc&) {
         info.outOfMemory = true;
-        reason = "there is not enough memory";
+        reason = AfxTranslate("AfxWriteFileSafely", "there is not enough memory");
     }
     // What the device holds goes to the file, also after a failure: the reach of the
     // write (what a rewrite in place puts back) then counts it.
@@ -108,14 +109,15 @@ bool writeContent(int fd, const std::function<bool(QIODevice&)>& write, std::str
     }
     if (ok && st.st_size != length) {
         ok = false;
-        reason = "only " + std::to_string(st.st_size) + " of " + std::to_string(length) + " bytes could be written";
+        reason = AfxFormatText(AfxTranslate("AfxWriteFileSafely", "only %1 of %2 bytes could be written"),
+                               std::to_string(st.st_size), std::to_string(length));
     }
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         reason = errorText(errno);
     }
     if (!ok && reason.empty())
-        reason = "the file could not be written";
+        reason = AfxTranslate("AfxWriteFileSafely", "the file could not be written");
     return ok;
 }
 
@@ -151,7 +153,8 @@ bool writeInPlace(const CSaveLock& lock, const std::string& target, const std::f
     const CFileHandle file = lock.OpenForWriting(target, err);
     struct stat old {};
     if (!file || ::fstat(file.Get(), &old) != 0) {
-        reason = err == EAGAIN ? std::string("another program replaced it during the save") : errorText(err ? err : errno);
+        reason = err == EAGAIN ? AfxTranslate("AfxWriteFileSafely", "another program replaced it during the save")
+                               : errorText(err ? err : errno);
         return false;
     }
     // The old bytes go to a backup beside the file first, so that nothing is lost if
@@ -164,7 +167,9 @@ bool writeInPlace(const CSaveLock& lock, const std::string& target, const std::f
     if (!copied) {
         if (backup)
             ::unlink(backupPath.c_str());
-        reason = "no backup copy of the old content could be made beside it (" + errorText(err) + ")";
+        reason = AfxFormatText(
+            AfxTranslate("AfxWriteFileSafely", "no backup copy of the old content could be made beside it (%1)"),
+            errorText(err));
         return false;
     }
     Written done;
@@ -219,7 +224,7 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
         }
         if (locked == CSaveLock::Result::busy) {
             info.busy = true;
-            reason = "it is being saved by another program";
+            reason = AfxTranslate("AfxWriteFileSafely", "it is being saved by another program");
             return false;
         }
         if (locked == CSaveLock::Result::failed || locked == CSaveLock::Result::relinked) {
@@ -237,7 +242,8 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
     const bool exists = locked != CSaveLock::Result::absent;
     const struct stat old = lock.Status();
     if (exists && !S_ISREG(old.st_mode)) {
-        reason = S_ISDIR(old.st_mode) ? errorText(EISDIR) : std::string("it is not a regular file");
+        reason = S_ISDIR(old.st_mode) ? errorText(EISDIR)
+                                      : AfxTranslate("AfxWriteFileSafely", "it is not a regular file");
         return false;
     }
     if (options.expected != nullptr && exists) {
@@ -245,7 +251,7 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
         if (now != *options.expected) {
             info.changedOnDisk = true;
             info.found = now;
-            reason = "it has been changed on disk";
+            reason = AfxTranslate("AfxWriteFileSafely", "it has been changed on disk");
             return false;
         }
     }
@@ -286,10 +292,21 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
 std::string AfxSafeWriteFailureMessage(const std::string& verb, const std::string& path, const std::string& reason,
                                        const CSafeWriteInfo& info)
 {
-    std::string outcome = info.existed ? "The file on disk was not changed." : "Nothing was saved.";
+    std::string outcome = info.existed ? AfxTranslate("AfxWriteFileSafely", "The file on disk was not changed.")
+                                       : AfxTranslate("AfxWriteFileSafely", "Nothing was saved.");
     if (info.oldContentSetAside)
-        outcome = "The file may be incomplete; its old content is kept in " + info.backupPath + ".";
-    return "Cannot " + verb + " " + path + ": " + reason + ". " + outcome;
+        outcome = AfxFormatText(
+            AfxTranslate("AfxWriteFileSafely", "The file may be incomplete; its old content is kept in %1."),
+            info.backupPath);
+    // Each verb has its whole sentence, so that a language may place it where it goes.
+    std::string pattern;
+    if (verb == "save")
+        pattern = AfxTranslate("AfxWriteFileSafely", "Cannot save %1: %2. %3");
+    else if (verb == "write")
+        pattern = AfxTranslate("AfxWriteFileSafely", "Cannot write %1: %2. %3");
+    else
+        pattern = "Cannot " + verb + " %1: %2. %3";
+    return AfxFormatText(pattern, path, reason, outcome);
 }
 
 std::string AfxUnfinishedSaveNote(const std::string& path)
@@ -300,5 +317,7 @@ std::string AfxUnfinishedSaveNote(const std::string& path)
     const std::vector<std::string> backups = AfxLeftoverSaveSiblings(target, SaveSibling::backup);
     if (backups.empty())
         return {};
-    return "A save of " + path + " did not finish; the file as it was before is kept in " + backups.front() + ".";
+    return AfxFormatText(
+        AfxTranslate("AfxWriteFileSafely", "A save of %1 did not finish; the file as it was before is kept in %2."),
+        path, backups.front());
 }

@@ -1,5 +1,6 @@
 #include "framework/files/SaveTarget.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/NativePath.h"
 
 #include <climits>
@@ -28,8 +29,10 @@ bool AfxResolveSaveTarget(const std::string& path, std::string& target, std::str
         const std::string folder = AfxFolderOf(target);
         struct stat holder {};
         if (::stat(folder.c_str(), &holder) == 0 && !mayFollow(link, holder)) {
-            reason = target + " is a link that another user made in a folder that every user may write in, "
-                              "and it is not followed";
+            reason = AfxFormatText(AfxTranslate("AfxWriteFileSafely", "%1 is a link that another user made in a "
+                                                                      "folder that every user may write in, and it "
+                                                                      "is not followed"),
+                                   target);
             return false;
         }
         char buffer[PATH_MAX];

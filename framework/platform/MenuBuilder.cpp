@@ -1,11 +1,15 @@
 #include "framework/platform/MenuBuilder.h"
 
+#include "framework/core/Translate.h"
+
 #include <QAction>
 #include <QMenu>
 
 namespace {
 constexpr const char* kCommandProperty = "afxCommandId";
-}
+
+QString menuText(const std::string& text) { return QString::fromStdString(AfxTranslateText(kMenuContext, text)); }
+} // namespace
 
 QList<QMenu*> CMenuBuilder::Build(const MenuResource& resource, QWidget* owner)
 {
@@ -17,7 +21,7 @@ QList<QMenu*> CMenuBuilder::Build(const MenuResource& resource, QWidget* owner)
 
 QMenu* CMenuBuilder::BuildPopup(const MenuItem& popup, QWidget* owner)
 {
-    auto* menu = new QMenu(QString::fromStdString(popup.text), owner);
+    auto* menu = new QMenu(menuText(popup.text), owner);
     for (const MenuItem& item : popup.popup) {
         if (item.separator) {
             menu->addSeparator();
@@ -25,7 +29,7 @@ QMenu* CMenuBuilder::BuildPopup(const MenuItem& popup, QWidget* owner)
             menu->addMenu(BuildPopup(item, menu));
         } else {
             // Qt shows the text after "\t" as the item's shortcut text, as stored.
-            QAction* action = menu->addAction(QString::fromStdString(item.text));
+            QAction* action = menu->addAction(menuText(item.text));
             SetCommandId(action, item.id);
             if (item.grayed)
                 action->setEnabled(false);

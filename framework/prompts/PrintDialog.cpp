@@ -1,6 +1,7 @@
 #include "framework/prompts/PrintDialog.h"
 #include "framework/prompts/PromptDefaults.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPageRanges>
 #include <QDir>
@@ -23,6 +24,11 @@ void CPrintDialog::SetMinMax(UINT nMinPage, UINT nMaxPage)
     m_nMaxPage = std::max(m_nMinPage, nMaxPage);
 }
 
+namespace {
+// The text of the print dialog's Options button, in Qt's catalogue.
+constexpr const char* kQtOptionsText = "&Options >>";
+} // namespace
+
 INT_PTR CPrintDialog::DoModal()
 {
     // Printing to a PDF file needs a file: the dialog would propose the home folder
@@ -41,14 +47,15 @@ INT_PTR CPrintDialog::DoModal()
     QPrintDialog dialog(m_pPrinter, m_pParent);
     if (m_bPrintSetupOnly) {
         // A setup prints nothing: no copies or pages to choose, and the button says OK.
-        dialog.setWindowTitle("Print Setup");
+        dialog.setWindowTitle(QCoreApplication::translate("CPrintDialog", "Print Setup"));
         dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
         if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
             for (QAbstractButton* button : buttons->buttons())
                 if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-                    button->setText("OK");
+                    button->setText(QCoreApplication::translate("CPrintDialog", "OK"));
         for (QPushButton* button : dialog.findChildren<QPushButton*>())
-            if (button->text().contains("Options"))
+            if (button->text() == QCoreApplication::translate("QPrintDialog", kQtOptionsText)
+                || button->text().contains("Options"))
                 button->hide();
     } else {
         // The copies and the pages of this printout.

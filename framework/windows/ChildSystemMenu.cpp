@@ -5,31 +5,36 @@
 #include "framework/platform/MenuBuilder.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMenu>
 
 namespace {
 
 struct Item {
-    const char* qtName;  // the default menu's item, mnemonic marks removed
-    const char* text;
+    const char* text;  // ours, and the English of the default menu's item
     UINT id;
 };
 
 // Restore, Move, Size, Minimize and Maximize keep the window's own actions, which enter
 // the keyboard move and size modes and follow the window's state.
 constexpr Item kStateItems[] = {
-    {"Restore", "&Restore", SC_RESTORE},   {"Move", "&Move", SC_MOVE},
-    {"Size", "&Size", SC_SIZE},            {"Minimize", "Mi&nimize", SC_MINIMIZE},
-    {"Maximize", "Ma&ximize", SC_MAXIMIZE},
+    {QT_TRANSLATE_NOOP("CChildSystemMenu", "&Restore"), SC_RESTORE},
+    {QT_TRANSLATE_NOOP("CChildSystemMenu", "&Move"), SC_MOVE},
+    {QT_TRANSLATE_NOOP("CChildSystemMenu", "&Size"), SC_SIZE},
+    {QT_TRANSLATE_NOOP("CChildSystemMenu", "Mi&nimize"), SC_MINIMIZE},
+    {QT_TRANSLATE_NOOP("CChildSystemMenu", "Ma&ximize"), SC_MAXIMIZE},
 };
 
-QAction* takeAction(QMenu* from, const char* qtName, QMenu* to)
+// The default menu's item of that English text, in whatever language Qt's catalogue
+// gave it.
+QAction* takeAction(QMenu* from, const char* text, QMenu* to)
 {
     if (from == nullptr)
         return nullptr;
+    const QString qtText = QCoreApplication::translate("QMdiSubWindow", text).remove('&');
     for (QAction* action : from->actions())
-        if (action->text().remove('&') == QLatin1String(qtName)) {
+        if (action->text().remove('&') == qtText) {
             from->removeAction(action);
             action->setParent(to);
             return action;
@@ -44,8 +49,8 @@ QMenu* CChildSystemMenu::Install(QMdiSubWindow* window, CMDIFrameWnd* frame)
     QMenu* old = window->systemMenu();
     auto* menu = new QMenu(window);
     for (const Item& item : kStateItems) {
-        if (QAction* action = takeAction(old, item.qtName, menu)) {
-            action->setText(item.text);
+        if (QAction* action = takeAction(old, item.text, menu)) {
+            action->setText(QCoreApplication::translate("CChildSystemMenu", item.text));
             action->setShortcuts({});
             CMenuBuilder::SetCommandId(action, item.id);
             menu->addAction(action);
@@ -53,10 +58,12 @@ QMenu* CChildSystemMenu::Install(QMdiSubWindow* window, CMDIFrameWnd* frame)
     }
     menu->addSeparator();
     // The keys are the main frame's; the texts only show them.
-    QAction* close = menu->addAction("&Close\tCtrl+F4", window, &QWidget::close);
+    QAction* close = menu->addAction(QCoreApplication::translate("CChildSystemMenu", "&Close\tCtrl+F4"), window,
+                                     &QWidget::close);
     CMenuBuilder::SetCommandId(close, SC_CLOSE);
     menu->addSeparator();
-    QAction* next = menu->addAction("Nex&t\tCtrl+F6", menu, [frame] { frame->MDINext(); });
+    QAction* next = menu->addAction(QCoreApplication::translate("CChildSystemMenu", "Nex&t\tCtrl+F6"), menu,
+                                    [frame] { frame->MDINext(); });
     CMenuBuilder::SetCommandId(next, SC_NEXTWINDOW);
     window->setSystemMenu(menu);
     frame->TrackMenuPrompts(menu);

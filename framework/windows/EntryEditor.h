@@ -27,6 +27,8 @@ public:
 
     // The name of an action as assistive technology offers it, and what it does.
     static std::string NameOf(Action action);
+    // The name and the description in the user's language.
+    static std::string LocalizedNameOf(Action action);
     static std::string DescriptionOf(Action action);
 
 protected:

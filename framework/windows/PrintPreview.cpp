@@ -4,6 +4,7 @@
 #include "framework/windows/PrintJob.h"
 #include "framework/windows/View.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,11 +21,11 @@
 CPrintPreview::CPrintPreview(CView* pView, CPrintInfo& info, QWidget* pParent)
     : QDialog(pParent), m_pView(pView), m_info(info), m_nPage(info.GetMinPage())
 {
-    setWindowTitle("Print Preview");
-    auto* print = new QPushButton("&Print...", this);
-    m_pNext = new QPushButton("&Next Page", this);
-    m_pPrev = new QPushButton("Pre&v Page", this);
-    auto* close = new QPushButton("&Close", this);
+    setWindowTitle(QCoreApplication::translate("CPrintPreview", "Print Preview"));
+    auto* print = new QPushButton(QCoreApplication::translate("CPrintPreview", "&Print..."), this);
+    m_pNext = new QPushButton(QCoreApplication::translate("CPrintPreview", "&Next Page"), this);
+    m_pPrev = new QPushButton(QCoreApplication::translate("CPrintPreview", "Pre&v Page"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("CPrintPreview", "&Close"), this);
     m_pPageLabel = new QLabel(this);
     for (QPushButton* button : {print, m_pNext, m_pPrev, close}) {
         button->setAutoDefault(false);
@@ -79,7 +80,8 @@ void CPrintPreview::ShowPage(UINT nPage)
 
 void CPrintPreview::refresh()
 {
-    m_pPageLabel->setText(QString("Page %1 of %2").arg(m_nPage).arg(GetPageCount()));
+    m_pPageLabel->setText(
+        QCoreApplication::translate("CPrintPreview", "Page %1 of %2").arg(m_nPage).arg(GetPageCount()));
     m_pNext->setEnabled(m_nPage < GetPageCount());
     m_pPrev->setEnabled(m_nPage > m_info.GetMinPage());
     {

@@ -3,6 +3,7 @@
 #include "framework/windows/DockSite.h"
 #include "framework/core/ResourceSet.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
@@ -27,10 +28,10 @@ namespace {
 QString paneName(UINT id, const std::string& text)
 {
     switch (id) {
-    case ID_SEPARATOR: return QStringLiteral("Status");
-    case ID_INDICATOR_CAPS: return QStringLiteral("Caps Lock");
-    case ID_INDICATOR_NUM: return QStringLiteral("Num Lock");
-    case ID_INDICATOR_SCRL: return QStringLiteral("Scroll Lock");
+    case ID_SEPARATOR: return QCoreApplication::translate("CStatusBar", "Status");
+    case ID_INDICATOR_CAPS: return QCoreApplication::translate("CStatusBar", "Caps Lock");
+    case ID_INDICATOR_NUM: return QCoreApplication::translate("CStatusBar", "Num Lock");
+    case ID_INDICATOR_SCRL: return QCoreApplication::translate("CStatusBar", "Scroll Lock");
     default: return QString::fromStdString(text);
     }
 }

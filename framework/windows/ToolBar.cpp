@@ -129,7 +129,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     }
     // The button that Qt shows for the buttons a short toolbar cannot hold has no text.
     if (auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More Buttons"));
+        more->setAccessibleName(QCoreApplication::translate("CToolBar", "More Buttons"));
     if (m_pDockSite != nullptr)
         OnUpdateCmdUI(m_pDockSite);
     return TRUE;

@@ -1,5 +1,6 @@
 #include "framework/windows/View.h"
 
+#include "framework/core/Translate.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/drawing/PainterDC.h"
 #include "framework/prompts/PrintDialog.h"
@@ -383,14 +384,19 @@ void CView::print(bool direct)
         AfxMessageBox("Printing was cancelled.");
         break;
     case CPrintJob::Outcome::NoPages:
-        AfxMessageBox("Nothing was printed: the printout has " + std::to_string(info.GetMaxPage())
-                      + (info.GetMaxPage() == 1 ? " page" : " pages") + ", none of them among those chosen.");
+        AfxMessageBox(AfxFormatText(
+            info.GetMaxPage() == 1 ? AfxTranslate("CView", "Nothing was printed: the printout has %1 page, none of "
+                                                           "them among those chosen.")
+                                   : AfxTranslate("CView", "Nothing was printed: the printout has %1 pages, none of "
+                                                           "them among those chosen."),
+            std::to_string(info.GetMaxPage())));
         break;
     case CPrintJob::Outcome::Failed: {
         const QString file = info.m_pPrinter->outputFileName();
-        AfxMessageBox(file.isEmpty() ? std::string("Cannot print: the printer did not take the page.")
-                                     : "Cannot print to " + std::string(QFile::encodeName(file).constData())
-                                           + ": the file cannot be written.");
+        AfxMessageBox(file.isEmpty()
+                          ? AfxTranslate("CView", "Cannot print: the printer did not take the page.")
+                          : AfxFormatText(AfxTranslate("CView", "Cannot print to %1: the file cannot be written."),
+                                          std::string(QFile::encodeName(file).constData())));
         break;
     }
     }

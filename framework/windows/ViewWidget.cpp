@@ -3,6 +3,7 @@
 #include "framework/core/VirtualKeys.h"
 #include "framework/windows/View.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -94,7 +95,7 @@ void CViewWidget::paintEvent(QPaintEvent* event)
         painter.fillRect(viewport()->rect(), Qt::white);
         painter.setPen(Qt::black);
         painter.drawText(viewport()->rect().adjusted(20, 20, -20, -20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         QStringLiteral("Not enough memory to draw this window."));
+                         QCoreApplication::translate("CViewWidget", "Not enough memory to draw this window."));
     }
 }
 

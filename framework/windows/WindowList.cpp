@@ -1,11 +1,13 @@
 #include "framework/windows/WindowList.h"
 
+#include "framework/core/Translate.h"
 #include "framework/core/CmdUI.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/platform/MenuBuilder.h"
 #include "framework/prompts/ListChoiceDlg.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 
@@ -54,7 +56,7 @@ void CWindowList::Update(QMenu* menu)
         m_actions.push_back(a);
     }
     if (m_pFrame->GetChildFrames().size() > kMaxEntries) {
-        QAction* more = menu->addAction("&More Windows...");
+        QAction* more = menu->addAction(QCoreApplication::translate("CWindowList", "&More Windows..."));
         CMenuBuilder::SetCommandId(more, kMoreWindowsId);
         m_actions.push_back(more);
     }
@@ -94,7 +96,8 @@ void CWindowList::chooseFromAll()
         captions.push_back(child->GetWindowText());
     const auto active = std::find(children.begin(), children.end(), m_pFrame->MDIGetActive());
     const int current = active != children.end() ? int(active - children.begin()) : 0;
-    CListChoiceDlg dlg("Select Window", "&Select Window:", captions, current, m_pFrame->GetWidget());
+    CListChoiceDlg dlg(AfxTranslate("CWindowList", "Select Window"), AfxTranslate("CWindowList", "&Select Window:"),
+                       captions, current, m_pFrame->GetWidget());
     if (dlg.exec() != QDialog::Accepted)
         return;
     // The window list may have changed while the dialog was open.

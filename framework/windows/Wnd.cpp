@@ -1,5 +1,6 @@
 #include "framework/windows/Wnd.h"
 
+#include "framework/core/Translate.h"
 #include "framework/windows/FileDropFilter.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/windows/WndLink.h"
@@ -176,7 +177,7 @@ void CWnd::DispatchMouseEvent(const QMouseEvent& event)
     try {
         dispatchMouseEvent(event);
     } catch (const std::bad_alloc&) {
-        AfxMessageBox("Not enough memory to finish this action.", MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(AfxTranslate("CWnd", "Not enough memory to finish this action."), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

@@ -78,7 +78,7 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
   || fail "the copyright file is not in the machine-readable format"
 grep -qx 'License: GPL-3.0-or-later' "$work/copyright" || fail "the copyright file names no GPL-3.0-or-later"
 # vistrel-render's one font.
-[ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-dejavu-core" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-dejavu-core, qt6-translations-l10n" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 # A private module in the multiarch folder asks for no ldconfig calls.
 dpkg-deb -e "$deb" "$work/control"
 [ ! -e "$work/control/triggers" ] || fail "the package has triggers: $(cat "$work/control/triggers")"
@@ -108,6 +108,7 @@ usr/share/man/man1/vistrel.1.gz
 usr/share/metainfo/org.vistrel.vistrel.metainfo.xml
 usr/share/mime/packages/org.vistrel.vistrel.xml
 usr/share/vistrel/tessarine.wav
+usr/share/vistrel/translations/vistrel_de.qm
 usr/share/vistrel/vistrel-render-fonts.conf"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "the package holds:

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "views/charts/BlockChartView.h"
 
 // The series as horizontal bars: the entries up the left axis from X = 1 at the bottom,
@@ -11,7 +12,7 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
 protected:
-    std::string KindOfView() const override { return "Bar chart"; }
+    std::string KindOfView() const override { return AfxTranslate("CSeriesView", "Bar chart"); }
     bool EntriesRunUpwards() const override { return true; }
     void DrawChart(CDC* pDC, const CRect& client) override;
 };

@@ -1,6 +1,7 @@
 #include "views/charts/ChartView.h"
 
 #include "framework/core/DigitGroups.h"
+#include "framework/core/Translate.h"
 #include "framework/core/VirtualKeys.h"
 #include "framework/drawing/DC.h"
 #include "views/charts/ChartScale.h"
@@ -31,7 +32,7 @@ void CChartView::OnDraw(CDC* pDC)
     const CRect client = GetClientRect();
     if (IsTooSmall(client)) {
         // The rectangles of the last full paint stay as they were.
-        pDC->TextOut(20, 20, kTooSmall);
+        pDC->TextOut(20, 20, AfxTranslateText("CChartView", kTooSmall));
         return;
     }
     DrawChart(pDC, client);

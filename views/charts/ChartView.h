@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "views/SeriesView.h"
 #include "views/charts/ChartEntries.h"
 #include "views/charts/GestureScan.h"
@@ -26,7 +27,7 @@ class CGesturePrompts;
 // extremes of its entries, a click acts on all of them and the tooltip names their range.
 class CChartView : public CSeriesView {
 public:
-    static constexpr const char* kTooSmall = "Window size is too small!";
+    static constexpr const char* kTooSmall = QT_TRANSLATE_NOOP("CChartView", "Window size is too small!");
     static constexpr const char* kAboveMaximum = GestureText::kAboveMaximum;
     static constexpr const char* kBelowMinimum = GestureText::kBelowMinimum;
     static constexpr const char* kLastEntry = GestureText::kLastEntry;

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "views/charts/BlockChartView.h"
 
 // The series as vertical columns standing on the X axis, one over each position's tick.
@@ -11,6 +12,6 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
 protected:
-    std::string KindOfView() const override { return "Column chart"; }
+    std::string KindOfView() const override { return AfxTranslate("CSeriesView", "Column chart"); }
     void DrawChart(CDC* pDC, const CRect& client) override;
 };

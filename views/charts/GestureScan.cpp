@@ -1,5 +1,7 @@
 #include "views/charts/GestureScan.h"
 
+#include "framework/core/Translate.h"
+
 #include <cassert>
 #include <utility>
 #include <vector>
@@ -35,7 +37,8 @@ void stepHits(CArray<std::int32_t>& values, HitAt&& hitAt, Renew&& renew, bool u
     }
     if (i == n)
         return;
-    prompts.ShowMessage(up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum);
+    prompts.ShowMessage(
+        AfxTranslateText("GestureText", up ? GestureText::kAboveMaximum : GestureText::kBelowMinimum).c_str());
     renew();
     v = values.GetData();
     for (++i; i < n; ++i)
@@ -131,7 +134,7 @@ void deleteHits(CArray<std::int32_t>& values, HitAt&& hitAt, CGesturePrompts& pr
     std::int64_t size = values.GetSize();
     if (size == 1) {
         if (hitAt(0))
-            prompts.ShowMessage(GestureText::kLastEntry);
+            prompts.ShowMessage(AfxTranslateText("GestureText", GestureText::kLastEntry).c_str());
         return;
     }
     // From two entries on, every hit position is removed: the scan reaches position w

@@ -4,6 +4,8 @@
 #include "framework/windows/EntryModel.h"
 #include "views/charts/GesturePrompts.h"
 
+#include <QtGlobal>
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -16,9 +18,10 @@
 // A refusal's message is shown once per scan, at the first entry refused; the entries
 // refused after it stay as they are without another message.
 namespace GestureText {
-inline constexpr const char* kAboveMaximum = "Value cannot be greater than 100";
-inline constexpr const char* kBelowMinimum = "Value cannot be less than 0!";
-inline constexpr const char* kLastEntry = "Must have at least 1 element remaining.";
+// In English; the scans show them in the user's language (context "GestureText").
+inline constexpr const char* kAboveMaximum = QT_TRANSLATE_NOOP("GestureText", "Value cannot be greater than 100");
+inline constexpr const char* kBelowMinimum = QT_TRANSLATE_NOOP("GestureText", "Value cannot be less than 0!");
+inline constexpr const char* kLastEntry = QT_TRANSLATE_NOOP("GestureText", "Must have at least 1 element remaining.");
 } // namespace GestureText
 
 // Adds 1 to every hit entry below 100; refuses those at 100 or more.

@@ -1,5 +1,6 @@
 #include "views/charts/LinesMarkersView.h"
 
+#include "framework/core/Translate.h"
 #include "framework/dialogs/ColorDialog.h"
 #include "framework/drawing/DC.h"
 #include "framework/prompts/MessageBox.h"
@@ -227,7 +228,7 @@ void CLinesMarkersView::OnLineThicker()
 void CLinesMarkersView::OnLineThinner()
 {
     if (m_lineWidth <= 1) {
-        AfxMessageBox(kZeroThickness, MB_OK);
+        AfxMessageBox(AfxTranslateText("CLinesMarkersView", kZeroThickness), MB_OK);
         return;
     }
     --m_lineWidth;

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "framework/core/Types.h"
 #include "views/charts/ChartView.h"
 
@@ -11,7 +12,8 @@
 class CLinesMarkersView : public CChartView {
 public:
     static constexpr const char* kClassName = "CLinesMarkersView";
-    static constexpr const char* kZeroThickness = "Line cannot be of zero thickness!";
+    static constexpr const char* kZeroThickness =
+        QT_TRANSLATE_NOOP("CLinesMarkersView", "Line cannot be of zero thickness!");
     enum LineStyle : std::int32_t { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
 
     CLinesMarkersView() : CChartView(HitRule::AsStored) {}
@@ -37,7 +39,7 @@ public:
     void OnUpdateLineDashDot(CCmdUI* pCmdUI);
 
 protected:
-    std::string KindOfView() const override { return "Lines and markers chart"; }
+    std::string KindOfView() const override { return AfxTranslate("CSeriesView", "Lines and markers chart"); }
     const CommandMap* GetCommandMap() const override;
     void DrawChart(CDC* pDC, const CRect& client) override;
 

@@ -1,5 +1,6 @@
 #include "views/data/VistrelView.h"
 
+#include "framework/core/Translate.h"
 #include "document/VistrelDoc.h"
 #include "framework/windows/ClientDC.h"
 #include "framework/drawing/DC.h"
@@ -104,7 +105,7 @@ void CVistrelView::OnDraw(CDC* pDC)
     nullPen.DeleteObject();
 
     const CPoint count = layout.CountLabel();
-    pDC->TextOut(count.x, count.y, "Num of pairs:" + std::to_string(n));
+    pDC->TextOut(count.x, count.y, AfxFormatText(AfxTranslate("CVistrelView", "Num of pairs:%1"), std::to_string(n)));
 }
 
 void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
@@ -146,8 +147,11 @@ void CVistrelView::editEntry(std::int64_t i)
         CClientDC dc(this);
         OnPrepareDC(&dc);
         const CPoint origin = GetScrollPosition();
-        dc.TextOut(origin.x + 20, origin.y + 10, "Selected X entry: " + std::to_string(i + 1));
-        dc.TextOut(origin.x + 20, origin.y + 30, "Corresponding Y value: " + std::to_string(std::as_const(m_values)[i]));
+        dc.TextOut(origin.x + 20, origin.y + 10,
+                   AfxFormatText(AfxTranslate("CVistrelView", "Selected X entry: %1"), std::to_string(i + 1)));
+        dc.TextOut(origin.x + 20, origin.y + 30,
+                   AfxFormatText(AfxTranslate("CVistrelView", "Corresponding Y value: %1"),
+                                 std::to_string(std::as_const(m_values)[i])));
     }
     UpdateWindow();
 
@@ -177,7 +181,7 @@ void CVistrelView::apply(std::int64_t i, std::int32_t action, std::int32_t value
         break;
     case CModifyValueDlg::kDelete:
         if (m_values.GetSize() <= 1) {
-            AfxMessageBox("Must have at least 1 element remaining.", MB_OK);
+            AfxMessageBox(AfxTranslate("CVistrelView", "Must have at least 1 element remaining."), MB_OK);
             break;
         }
         m_values.RemoveAt(i);

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/core/Translate.h"
 #include "views/SeriesView.h"
 #include "views/data/DataListEntries.h"
 
@@ -35,7 +36,7 @@ public:
     void SetValue(std::int64_t i, std::int64_t value) override;
 
 protected:
-    std::string KindOfView() const override { return "Data list"; }
+    std::string KindOfView() const override { return AfxTranslate("CSeriesView", "Data list"); }
     const CommandMap* GetCommandMap() const override;
 
 private:
