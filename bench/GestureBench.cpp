@@ -33,7 +33,7 @@ enum class Gesture { Increment, Decrement, Insert, Delete };
 // Answers the dialog with kAdded and swallows the messages.
 class Answers : public CGesturePrompts {
 public:
-    std::optional<std::int32_t> AskValueToAdd() override { return kAdded; }
+    std::optional<std::int32_t> AskValueToAdd(bool) override { return kAdded; }
     void ShowMessage(const char*) override {}
 };
 

@@ -52,7 +52,7 @@ class InputPrompts : public CGesturePrompts {
 public:
     InputPrompts(FuzzedDataProvider& in, const CVistrelDoc& doc) : m_in(in), m_doc(doc) {}
 
-    std::optional<std::int32_t> AskValueToAdd() override
+    std::optional<std::int32_t> AskValueToAdd(bool) override
     {
         ++asked;
         const bool tooMany = m_doc.m_series.GetSize() > kMostEntriesToAddTo;

@@ -11,6 +11,7 @@
 #include "framework/prompts/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "views/WindowKinds.h"
+#include "views/data/AddValueDlg.h"
 
 #include <algorithm>
 #include <utility>
@@ -135,6 +136,31 @@ bool CSeriesView::MoveFocusByKey(UINT nChar, std::int64_t at, UINT next, UINT pr
         SetFocusEntry(m_values.GetSize() - 1);
     else
         return false;
+    return true;
+}
+
+std::optional<std::int32_t> CSeriesView::AskFirstValue()
+{
+    CAddValueDlg dlg;
+    dlg.m_bTyping = true;
+    if (dlg.DoModal() != IDOK)
+        return std::nullopt;
+    return dlg.m_value;
+}
+
+bool CSeriesView::AddsFirstValue(UINT nChar, UINT nFlags)
+{
+    if (!m_values.IsEmpty() || (nChar != VK_INSERT && nChar != VK_KEY_A) || (nFlags & (MK_CONTROL | MK_ALT)) != 0)
+        return false;
+    const std::optional<std::int32_t> value = AskFirstValue();
+    // Another window may have changed the document while the dialog was open.
+    if (!value || !m_values.IsEmpty())
+        return true;
+    m_values.Add(*value);
+    Entries().Resized();
+    Invalidate(TRUE);
+    WriteBack();
+    SetFocusEntry(0);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "views/SeriesEntries.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class CDocTemplate;
@@ -75,6 +76,11 @@ protected:
     // Moves the focus entry from at by a key: next and previous one step, Home and End
     // to the ends. Returns whether the key was one of them.
     bool MoveFocusByKey(UINT nChar, std::int64_t at, UINT next, UINT previous);
+    // On a view of no values, Insert or A asks for a first value (AskFirstValue) and adds
+    // it, since no entry is there to act on. Returns whether the key was taken so.
+    bool AddsFirstValue(UINT nChar, UINT nFlags);
+    // The first value of an empty series, asked for typing; nothing when cancelled.
+    virtual std::optional<std::int32_t> AskFirstValue();
 
 private:
     void openInNewWindow(CDocTemplate* pTemplate);

@@ -75,13 +75,14 @@ constexpr CEntryEditor::Action kActions[] = {CEntryEditor::Action::Increase, CEn
                                              CEntryEditor::Action::AddAfter, CEntryEditor::Action::Delete,
                                              CEntryEditor::Action::Edit};
 
-// The keys that do the same in the view.
+// The keys that do the same in the view; the second of each is one that a screen reader's
+// default keys leave free (Orca takes Insert, the keypad's + and -).
 QStringList keysOf(CEntryEditor::Action action)
 {
     switch (action) {
-    case CEntryEditor::Action::Increase: return {"+"};
+    case CEntryEditor::Action::Increase: return {"+", "="};
     case CEntryEditor::Action::Decrease: return {"-"};
-    case CEntryEditor::Action::AddAfter: return {"Insert"};
+    case CEntryEditor::Action::AddAfter: return {"Insert", "A"};
     case CEntryEditor::Action::Delete: return {"Delete"};
     case CEntryEditor::Action::Edit: return {"Return"};
     }

@@ -15,9 +15,10 @@ inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
-inline constexpr UINT VK_KEY_F = 0x46;     // the letter F, by its capital's code
+inline constexpr UINT VK_KEY_A = 0x41;     // the letter A, by its capital's code
+inline constexpr UINT VK_KEY_F = 0x46;     // the letter F
 inline constexpr UINT VK_ADD = 0x6B;        // the keypad's +
 inline constexpr UINT VK_SUBTRACT = 0x6D;   // the keypad's -
-inline constexpr UINT VK_OEM_PLUS = 0xBB;   // + of the main keys
+inline constexpr UINT VK_OEM_PLUS = 0xBB;   // the main keys' + (and =, on the same key)
 inline constexpr UINT VK_OEM_MINUS = 0xBD;  // - of the main keys
 inline constexpr UINT MK_ALT = 0x0020;

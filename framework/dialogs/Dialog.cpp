@@ -155,6 +155,7 @@ INT_PTR CDialog::DoModal()
     Attach(widget, false);
     widget->setModal(true);
     widget->setWindowTitle(QString::fromStdString(tmpl.caption));
+    widget->setAccessibleDescription(QString::fromStdString(m_accessibleDescription));
     createControls(tmpl);
     if (tmpl.x != 0 || tmpl.y != 0) {
         // Otherwise the dialog centres itself over its owner when shown.
@@ -360,6 +361,17 @@ void CDialog::setInitialFocus()
             return;
         }
     }
+}
+
+void CDialog::GotoDlgCtrl(UINT nID)
+{
+    CWnd* control = GetDlgItem(nID);
+    QWidget* w = control != nullptr ? control->GetWidget() : nullptr;
+    if (w == nullptr)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->selectAll();
 }
 
 BOOL CDialog::OnInitDialog()

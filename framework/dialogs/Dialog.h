@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/windows/Wnd.h"
 
+#include <string>
 #include <vector>
 
 class CDataExchange;
@@ -36,6 +37,12 @@ public:
     CWnd* GetDlgItem(UINT nID) const;
     void SetDlgItemText(UINT nID, const std::string& text);
     std::string GetDlgItemText(UINT nID) const;
+    // What assistive technology reads of the dialog beside its caption, set before it
+    // opens (such as which entry it edits); it changes nothing on the screen.
+    void SetAccessibleDescription(const std::string& text) { m_accessibleDescription = text; }
+    // Gives a control of the open dialog the focus; an edit box's text is selected, so
+    // that typing replaces it.
+    void GotoDlgCtrl(UINT nID);
     // Converts a rectangle from dialog units to pixels.
     void MapDialogRect(CRect* pRect) const;
     UINT GetTemplateID() const { return m_nIDTemplate; }
@@ -87,6 +94,7 @@ private:
     CWnd* m_pParentWnd;
     CDialogWidget* m_pDialogWidget = nullptr;
     const DialogTemplate* m_pTemplate = nullptr;
+    std::string m_accessibleDescription;
     int m_nBaseUnitX = 0;
     int m_nBaseUnitY = 0;
     int m_nFilling = 0;

@@ -150,8 +150,10 @@ UINT virtualKeyOf(const QKeyEvent& event)
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_A: return VK_KEY_A;
     case Qt::Key_F: return VK_KEY_F;
     case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
+    case Qt::Key_Equal: return VK_OEM_PLUS;
     case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
     default: return 0;
     }

@@ -57,7 +57,7 @@ void CChartView::OnLButtonDown(UINT nFlags, CPoint point)
     if (nFlags & MK_CONTROL)
         increment(hitsOfPaint(p));
     if (nFlags & MK_SHIFT)
-        addAfter(hitsOfPaint(p));
+        addAfter(hitsOfPaint(p), false);
     Default();
 }
 
@@ -83,9 +83,9 @@ void CChartView::decrement(const HitsOfPaint& hits)
     invalidateAndWriteBack();
 }
 
-void CChartView::addAfter(const HitsOfPaint& hits)
+void CChartView::addAfter(const HitsOfPaint& hits, bool typing)
 {
-    const std::optional<std::int32_t> value = prompts().AskValueToAdd();
+    const std::optional<std::int32_t> value = prompts().AskValueToAdd(typing);
     if (!value)
         return;
     try {
@@ -135,7 +135,7 @@ void CChartView::Act(std::int64_t i, Action action)
     case Action::Decrease: decrement(hitsOfEntry(i)); break;
     case Action::AddAfter: {
         const std::int64_t before = m_values.GetSize();
-        addAfter(hitsOfEntry(i));
+        addAfter(hitsOfEntry(i), true);
         // The focus goes on to the value added.
         if (m_values.GetSize() > before && GetFocusEntry() == i)
             SetFocusEntry(i + 1);
@@ -192,12 +192,16 @@ void CChartView::SetFitted(bool fitted)
     NotifyDescriptionChanged();
 }
 
+std::optional<std::int32_t> CChartView::AskFirstValue() { return prompts().AskValueToAdd(true); }
+
 bool CChartView::OnKeyDown(UINT nChar, UINT nFlags)
 {
     if (nChar == VK_KEY_F && (nFlags & (MK_CONTROL | MK_ALT | MK_SHIFT)) == 0) {
         SetFitted(!m_bFitted);
         return true;
     }
+    if (AddsFirstValue(nChar, nFlags))
+        return true;
     const std::int64_t at = KeyFocusEntry(nFlags);
     if (at < 0)
         return false;
@@ -207,7 +211,7 @@ bool CChartView::OnKeyDown(UINT nChar, UINT nFlags)
         Act(at, Action::Increase);
     else if (nChar == VK_SUBTRACT || nChar == VK_OEM_MINUS)
         Act(at, Action::Decrease);
-    else if (nChar == VK_INSERT)
+    else if (nChar == VK_INSERT || nChar == VK_KEY_A)
         Act(at, Action::AddAfter);
     else if (nChar == VK_DELETE)
         Act(at, Action::Delete);

@@ -5,6 +5,7 @@
 #include "views/charts/GestureScan.h"
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,7 +20,8 @@ class CGesturePrompts;
 //
 // The keyboard and assistive technology do the same gestures to the focus entry alone,
 // also where entries overlap: + and - (the keypad's too) increment and decrement,
-// Insert adds after, Delete deletes. Left and Right (Down and Up where the entries run
+// Insert or A adds after (on a chart of no values, a first value), Delete deletes; + may
+// also be typed as =. Left and Right (Down and Up where the entries run
 // upwards) move the focus, Home and End to the first and last entry.
 //
 // F switches the view between the layout as given and the fitted one, which lays every
@@ -80,6 +82,8 @@ public:
 protected:
     explicit CChartView(HitRule rule) : CSeriesView(m_entries), m_entries(m_values, rule) {}
 
+    std::optional<std::int32_t> AskFirstValue() override;
+
     // Whether the entries run upwards (X = 1 at the bottom), so that Up goes to the next.
     virtual bool EntriesRunUpwards() const { return false; }
 
@@ -124,7 +128,8 @@ private:
     // ask for the hits once the dialog has gone, as the window shows them then.
     void increment(const HitsOfPaint& hits);
     void decrement(const HitsOfPaint& hits);
-    void addAfter(const HitsOfPaint& hits);
+    // typing: asked from the keyboard or assistive technology (CGesturePrompts).
+    void addAfter(const HitsOfPaint& hits, bool typing);
     void deleteHits(const HitsOfPaint& hits);
     void invalidateAndWriteBack();
     // Which positions a click at p hits, by the rectangles of the last full paint.

@@ -5,6 +5,6 @@
 // starting at 0) and a modal message box with an OK button.
 class CDialogGesturePrompts : public CGesturePrompts {
 public:
-    std::optional<std::int32_t> AskValueToAdd() override;
+    std::optional<std::int32_t> AskValueToAdd(bool typing) override;
     void ShowMessage(const char* text) override;
 };

@@ -5,6 +5,15 @@
 
 CAddValueDlg::CAddValueDlg(CWnd* pParent) : CDialog(IDD_ADD_VALUE, pParent) {}
 
+BOOL CAddValueDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_bTyping)
+        return TRUE;
+    GotoDlgCtrl(IDC_ADD_VALUE);
+    return FALSE;
+}
+
 void CAddValueDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Text(pDX, IDC_ADD_VALUE, m_value);

@@ -3,13 +3,17 @@
 
 #include <cstdint>
 
-// "Add Y-Value": one value from 0 to 100, validated on OK.
+// "Add Y-Value": one value from 0 to 100, validated on OK. Opened for typing (from the
+// keyboard or assistive technology), the value's box has the focus with its text
+// selected; otherwise the dialog opens on OK, as the mouse's Shift + click has it.
 class CAddValueDlg : public CDialog {
 public:
     explicit CAddValueDlg(CWnd* pParent = nullptr);
 
     std::int32_t m_value = 0;
+    bool m_bTyping = false;
 
 protected:
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
 };

@@ -9,6 +9,7 @@
 #include "framework/core/RuntimeClass.h"
 #include "framework/drawing/PrintInfo.h"
 #include "framework/core/VirtualKeys.h"
+#include "views/EntryText.h"
 #include "views/data/DataViewLayout.h"
 #include "views/data/ModifyValueDlg.h"
 
@@ -156,6 +157,8 @@ void CVistrelView::editEntry(std::int64_t i)
     UpdateWindow();
 
     CModifyValueDlg dlg;
+    // Which entry it edits, as the view paints it, for a screen reader.
+    dlg.SetAccessibleDescription(EntriesText(m_values, {i}, 1));
     if (dlg.DoModal() != IDOK)
         return;
     apply(i, dlg.m_action, dlg.m_value);
@@ -252,6 +255,8 @@ void CVistrelView::SetValue(std::int64_t i, std::int64_t value)
 
 bool CVistrelView::OnKeyDown(UINT nChar, UINT nFlags)
 {
+    if (AddsFirstValue(nChar, nFlags))
+        return true;
     const std::int64_t at = KeyFocusEntry(nFlags);
     if (at < 0)
         return false;

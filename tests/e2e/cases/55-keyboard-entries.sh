@@ -55,7 +55,7 @@ X = 3, Y = 2 2 0..100 $all focused=0 showing=1"
 keys Insert
 dlg=$(wait_window '^Add Y-Value$')
 activate "$dlg"
-keys Tab Tab ctrl+a
+# Opened by a key, the box has the focus with its text selected.
 type_text 33
 keys Return
 # The value added after the first entry has the focus; the mark shows round it.

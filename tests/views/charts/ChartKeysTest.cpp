@@ -40,6 +40,8 @@ const Key KeypadPlus{Qt::Key_Plus, Qt::KeypadModifier};
 const Key Minus{Qt::Key_Minus};
 const Key KeypadMinus{Qt::Key_Minus, Qt::KeypadModifier};
 const Key Insert{Qt::Key_Insert};
+// The second keys, which a screen reader's own keys leave free.
+const Key Equal{Qt::Key_Equal}, A{Qt::Key_A};
 const Key Delete{Qt::Key_Delete};
 const Key Left{Qt::Key_Left}, Right{Qt::Key_Right}, Up{Qt::Key_Up}, Down{Qt::Key_Down};
 const Key Home{Qt::Key_Home}, End{Qt::Key_End};
@@ -147,6 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, 2, 3, 50, 4, 5}, 3, {}, true},
         KeyCase{"InsertOnTheLastEntryAppends", ChartKind::Bar, {1, 2}, boxes(2), 1, {Insert}, 7, {1, 2, 7}, 2, {},
                 true},
+        KeyCase{"AAddsAfterTheEntry", ChartKind::Lines, {1, 2, 3}, boxes(3), 0, {A}, 9, {1, 9, 2, 3}, 1, {}, true},
+        KeyCase{"EqualIncrements", ChartKind::Bar, {5, 7}, boxes(2), 0, {Equal}, {}, {6, 7}, 0, {}, true},
+        // A chart of no values gets a first one.
+        KeyCase{"InsertOnNoValuesAddsAFirstOne", ChartKind::Column, {}, {}, 0, {Insert}, 42, {42}, 0, {}, true},
+        KeyCase{"AOnNoValuesCancelledAddsNothing", ChartKind::Bar, {}, {}, 0, {A}, kCancel, {}, -1, {}, false},
         KeyCase{"InsertCancelledChangesNothing", ChartKind::Column, {1, 2}, boxes(2), 0, {Insert}, kCancel, {1, 2}, 0,
                 {}, false},
         // Delete, where the focus then stays, or goes to the new last entry.

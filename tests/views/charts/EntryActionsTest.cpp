@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+
 namespace {
 
 // A window of each kind that File New offers, on the series 5, 7, 100.
@@ -56,6 +58,12 @@ TEST_P(EntryActions, OffersTheViewsActionsAndRange)
     QAccessibleInterface* second = entry(1);
     ASSERT_NE(second->actionInterface(), nullptr);
     EXPECT_EQ(second->actionInterface()->actionNames(), GetParam().actions);
+    // Each action names its keys; the second is one that Orca's own keys leave free.
+    const std::map<QString, QStringList> keys = {{"Increase", {"+", "="}}, {"Decrease", {"-"}},
+                                                 {"Add after", {"Insert", "A"}}, {"Delete", {"Delete"}},
+                                                 {"Edit", {"Return"}}};
+    for (const QString& action : GetParam().actions)
+        EXPECT_EQ(second->actionInterface()->keyBindingsForAction(action), keys.at(action)) << action.toStdString();
     EXPECT_EQ(second->valueInterface()->minimumValue().toInt(), 0);
     EXPECT_EQ(second->valueInterface()->maximumValue().toInt(), 100);
     EXPECT_EQ(second->valueInterface()->currentValue().toInt(), 7);

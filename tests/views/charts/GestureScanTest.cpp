@@ -14,7 +14,7 @@ namespace {
 // Records the messages and answers the dialog with a fixed value.
 class RecordedPrompts : public CGesturePrompts {
 public:
-    std::optional<std::int32_t> AskValueToAdd() override { return 0; }
+    std::optional<std::int32_t> AskValueToAdd(bool) override { return 0; }
     void ShowMessage(const char* text) override { messages.emplace_back(text); }
     std::vector<std::string> messages;
 };

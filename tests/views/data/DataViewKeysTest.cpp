@@ -1,4 +1,5 @@
 #include "tests/support/ModalAnswerer.h"
+#include "tests/views/charts/ChartTestSeries.h"
 #include "tests/views/data/DataListFixture.h"
 
 #include <QLineEdit>
@@ -54,5 +55,30 @@ TEST_F(DataViewKeys, ReturnOpensTheDialogForTheFocusRow)
         EXPECT_EQ(view->m_values.GetSize(), 41);  // one added by OK, none by Cancel
         EXPECT_EQ(view->m_values[3], 42);
         EXPECT_EQ(doc->m_series, view->m_values);
+    }
+}
+
+// A list of no values has no row to act on: Insert or A adds a first value through
+// "Add Y-Value", the value's box ready for typing, and the row gets the focus.
+TEST_F(DataViewKeys, InsertOnAnEmptyListAddsAFirstValue)
+{
+    CVistrelDoc* doc = app.ActiveDocument();
+    doc->m_series = Series({});
+    doc->UpdateAllViews(nullptr);
+    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_A}) {
+        ModalAnswerer::AnswerNext([](QWidget* dlg) {
+            EXPECT_EQ(dlg->windowTitle().toStdString(), "Add Y-Value");
+            auto* box = qobject_cast<QLineEdit*>(dlg->focusWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->selectedText().toStdString(), "0");
+            QTest::keyClicks(box, "42");
+            ModalAnswerer::PressButton(dlg, "OK");
+        });
+        QTest::keyClick(view->GetWidget(), key);
+        EXPECT_EQ(view->m_values, Series({42})) << key;
+        EXPECT_EQ(doc->m_series, view->m_values);
+        EXPECT_EQ(view->GetFocusEntry(), 0);
+        doc->m_series = Series({});
+        doc->UpdateAllViews(nullptr);
     }
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -141,6 +142,43 @@ TEST_F(ValueDialogs, EnterOnAFreshAddValueReturnsZero)
     });
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dlg.m_value, 0);
+}
+
+// Opened for typing (by a key or assistive technology), the box has the focus with its
+// text selected, so that the digits typed replace it and Return adds them.
+TEST_F(ValueDialogs, AddValueOpenedForTypingFocusesTheValue)
+{
+    CAddValueDlg dlg;
+    dlg.m_bTyping = true;
+    const INT_PTR result = run<CAddValueDlg>(dlg, [](CAddValueDlg& d) {
+        QLineEdit* box = edit(d, IDC_ADD_VALUE);
+        EXPECT_EQ(d.GetWidget()->focusWidget(), box);
+        EXPECT_EQ(box->selectedText().toStdString(), "0");
+        QTest::keyClicks(box, "42");
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dlg.m_value, 42);
+}
+
+// A screen reader reads which entry "Modification of Y-value" edits from its description;
+// the dialog shows the same as without one.
+TEST_F(ValueDialogs, ModifyTellsTheEntryItEditsToAssistiveTechnology)
+{
+    CModifyValueDlg plain;
+    QImage before;
+    run<CModifyValueDlg>(plain, [&before](CModifyValueDlg& d) {
+        before = d.GetWidget()->grab().toImage();
+        ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
+    });
+    CModifyValueDlg dlg;
+    dlg.SetAccessibleDescription("X = 2, Y = 8");
+    run<CModifyValueDlg>(dlg, [&before](CModifyValueDlg& d) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(d.GetWidget());
+        EXPECT_EQ(iface->text(QAccessible::Description).toStdString(), "X = 2, Y = 8");
+        EXPECT_EQ(d.GetWidget()->grab().toImage(), before);
+        ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
+    });
 }
 
 // Steps: "Modify", "Delete", "Add" click a radio button; anything else is typed over
