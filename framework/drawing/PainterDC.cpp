@@ -1,5 +1,7 @@
 #include "framework/drawing/PainterDC.h"
 
+#include "framework/drawing/SegmentClip.h"
+
 #include <QLineF>
 #include <QPaintEngine>
 #include <QPainter>
@@ -59,22 +61,8 @@ bool clipToLimit(CPoint a, CPoint b, const QRectF& limit, QLineF& out)
 {
     const double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - limit.left(), limit.right() - x0, y0 - limit.top(), limit.bottom() - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
+    if (!ClipSegmentToBox(x0, y0, dx, dy, limit.left(), limit.top(), limit.right(), limit.bottom(), t0, t1))
+        return false;
     out = QLineF(x0 + t0 * dx, y0 + t0 * dy, x0 + t1 * dx, y0 + t1 * dy);
     return true;
 }

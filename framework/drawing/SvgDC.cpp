@@ -1,5 +1,6 @@
 #include "framework/drawing/SvgDC.h"
 
+#include "framework/drawing/SegmentClip.h"
 #include "framework/drawing/TextMetrics.h"
 
 #include <algorithm>
@@ -108,22 +109,8 @@ bool clipSegment(CPoint& a, CPoint& b, double left, double top, double right, do
 {
     const double x0 = a.x, y0 = a.y, dx = double(b.x) - a.x, dy = double(b.y) - a.y;
     double t0 = 0.0, t1 = 1.0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0 - left, right - x0, y0 - top, bottom - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
+    if (!ClipSegmentToBox(x0, y0, dx, dy, left, top, right, bottom, t0, t1))
+        return false;
     const CPoint from{int(std::lround(x0 + t0 * dx)), int(std::lround(y0 + t0 * dy))};
     const CPoint to{int(std::lround(x0 + t1 * dx)), int(std::lround(y0 + t1 * dy))};
     a = from;
@@ -329,18 +316,12 @@ void CSvgDC::DrawRectangle(const CRect& r)
     strokePoints(corners, 5);
 }
 
-void CSvgDC::strokeEllipse(const CRect& box)
+void CSvgDC::putEllipse(Run& run, std::int64_t left, std::int64_t top, std::int64_t w, std::int64_t h)
 {
-    Style style;
-    if (!strokeStyle(style))
-        return;
-    const std::int64_t margin = style.width / 2 + 1;
-    Run& run = runFor(styleOf(style), box.left - margin, box.top - margin, box.right + margin, box.bottom + margin);
-    // Through the centres of the border pixels: the box less its last column and row.
-    const std::int64_t w = std::int64_t(box.right) - 1 - box.left, h = std::int64_t(box.bottom) - 1 - box.top;
+    // From the left end of the horizontal axis, two half arcs.
     run.data += 'M';
-    putPathNumber(run.data, box.left);
-    putHalf(run.data, 2 * std::int64_t(box.top) + h);
+    putPathNumber(run.data, left);
+    putHalf(run.data, 2 * top + h);
     for (int half = 0; half < 2; ++half) {
         run.data += 'a';
         putHalf(run.data, w);
@@ -352,6 +333,17 @@ void CSvgDC::strokeEllipse(const CRect& box)
     run.command = 0;
 }
 
+void CSvgDC::strokeEllipse(const CRect& box)
+{
+    Style style;
+    if (!strokeStyle(style))
+        return;
+    const std::int64_t margin = style.width / 2 + 1;
+    Run& run = runFor(styleOf(style), box.left - margin, box.top - margin, box.right + margin, box.bottom + margin);
+    // Through the centres of the border pixels: the box less its last column and row.
+    putEllipse(run, box.left, box.top, std::int64_t(box.right) - 1 - box.left, std::int64_t(box.bottom) - 1 - box.top);
+}
+
 void CSvgDC::DrawEllipse(const CRect& r)
 {
     const CRect box = areaOf(r, m_size);
@@ -361,19 +353,7 @@ void CSvgDC::DrawEllipse(const CRect& r)
     const bool filled = fillStyle(fill), stroked = strokeStyle(stroke);
     if (filled) {
         Run& run = runFor(styleOf(fill), box.left, box.top, box.right, box.bottom);
-        const std::int64_t w = std::int64_t(box.right) - box.left, h = std::int64_t(box.bottom) - box.top;
-        run.data += 'M';
-        putPathNumber(run.data, box.left);
-        putHalf(run.data, 2 * std::int64_t(box.top) + h);
-        for (int half = 0; half < 2; ++half) {
-            run.data += 'a';
-            putHalf(run.data, w);
-            putHalf(run.data, h);
-            run.data += " 0 1 0";
-            putPathNumber(run.data, half == 0 ? w : -w);
-            run.data += " 0";
-        }
-        run.command = 0;
+        putEllipse(run, box.left, box.top, std::int64_t(box.right) - box.left, std::int64_t(box.bottom) - box.top);
     }
     if (stroked && !(filled && fill.width < 0 && stroke.width == 1 && stroke.dash == PS_SOLID
                      && stroke.colour == fill.colour))

@@ -70,6 +70,8 @@ private:
     void fillRect(const CRect& box, const Style& style);
     static void moveTo(Run& run, CPoint p);
     static void lineTo(Run& run, CPoint p);
+    // The ellipse inscribed in the box of the size at (left, top).
+    static void putEllipse(Run& run, std::int64_t left, std::int64_t top, std::int64_t w, std::int64_t h);
     std::string styleSheet() const;
 
     CSize m_size;

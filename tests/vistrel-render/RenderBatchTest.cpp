@@ -3,6 +3,7 @@
 // output whole or absent when it is killed.
 
 #include "tests/support/TestFiles.h"
+#include "tests/vistrel-render/RenderRun.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    QString errors;
-};
-
-Outcome render(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VISTREL_RENDER), arguments);
-    Outcome run;
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 QByteArray bytesOf(const QString& path)
 {
@@ -77,11 +61,11 @@ TEST_F(RenderBatch, EachPictureIsWhatASingleRunMakesOfItsFile)
     const QStringList all = inputs + QStringList{in + "/values.csv"};
     for (const char* format : {"svg", "png", "pdf"}) {
         const QString pattern = out + "/%n." + format;
-        const Outcome batch = render(all + QStringList{"--size", "400x300", "-o", pattern});
+        const RenderRun batch = RunRender(all + QStringList{"--size", "400x300", "-o", pattern});
         ASSERT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
         for (const QString& file : all) {
             const QString name = QFileInfo(file).completeBaseName() + "." + format;
-            ASSERT_EQ(render({file, "--size", "400x300", "-o", single + "/" + name}).exitCode, 0);
+            ASSERT_EQ(RunRender({file, "--size", "400x300", "-o", single + "/" + name}).exitCode, 0);
             const QByteArray alone = bytesOf(single + "/" + name), together = bytesOf(out + "/" + name);
             ASSERT_FALSE(alone.isEmpty()) << name.toStdString();
             if (QString(format) == "pdf") {
@@ -99,7 +83,7 @@ TEST_F(RenderBatch, AFailingFileIsNamedAndTheOthersAreDrawn)
 {
     const QString good1 = input("a.cc", {1, 2, 3}), good2 = input("c.cc", {4, 5});
     WriteBytes((in + "/b.cc").toStdString(), std::string("\x01\x00", 2));  // too short for a count
-    const Outcome run = render({good1, in + "/b.cc", in + "/missing.cc", good2, "-o", out + "/%n.png"});
+    const RenderRun run = RunRender({good1, in + "/b.cc", in + "/missing.cc", good2, "-o", out + "/%n.png"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("b.cc is not in the expected format")) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains("Cannot open missing.cc")) << run.errors.toStdString();
@@ -110,20 +94,20 @@ TEST_F(RenderBatch, AFailingFileIsNamedAndTheOthersAreDrawn)
 TEST_F(RenderBatch, TwoFilesOfOneNameMakeOneOutputAndTheSecondIsRefused)
 {
     const QString first = input("same.cc", {1, 2}), second = input("same.lm", {3, 4});
-    const Outcome run = render({first, second, "-o", out + "/%n.svg"});
+    const RenderRun run = RunRender({first, second, "-o", out + "/%n.svg"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.errors.contains("same.lm: its output")) << run.errors.toStdString();
-    ASSERT_EQ(render({first, "-o", single + "/same.svg"}).exitCode, 0);
+    ASSERT_EQ(RunRender({first, "-o", single + "/same.svg"}).exitCode, 0);
     EXPECT_EQ(bytesOf(out + "/same.svg"), bytesOf(single + "/same.svg"));
 }
 
 TEST_F(RenderBatch, SeveralFilesNeedAPatternAndOptionsMustFitEachFile)
 {
     const QString a = input("a.cc", {1}), b = input("b.lm", {2});
-    const Outcome noPattern = render({a, b, "-o", out + "/one.png"});
+    const RenderRun noPattern = RunRender({a, b, "-o", out + "/one.png"});
     EXPECT_EQ(noPattern.exitCode, 2);
     EXPECT_TRUE(noPattern.errors.contains("several files need an output pattern with %n")) << noPattern.errors.toStdString();
-    const Outcome lineForColumns = render({b, a, "--line-style", "dash", "-o", out + "/%n.png"});
+    const RenderRun lineForColumns = RunRender({b, a, "--line-style", "dash", "-o", out + "/%n.png"});
     EXPECT_EQ(lineForColumns.exitCode, 2);
     EXPECT_TRUE(lineForColumns.errors.contains("a.cc: --line-width, --line-style and --marker-colour are for the lines"))
         << lineForColumns.errors.toStdString();

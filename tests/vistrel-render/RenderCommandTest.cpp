@@ -7,6 +7,7 @@
 #include "views/charts/LinesMarkersView.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/vistrel-render/RenderRun.h"
 
 #include <gtest/gtest.h>
 
@@ -32,22 +33,9 @@
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QString errors;
-};
+using RunResult = RenderRun;
 
-RunResult render(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral(VISTREL_RENDER), arguments);
-    RunResult run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.exitCode = process.exitCode();
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
+RunResult render(const QStringList& arguments) { return RunRender(arguments, 60000); }
 
 QByteArray documentBytes(const std::vector<std::int32_t>& values, std::int32_t count)
 {
