@@ -1,5 +1,6 @@
 // Random mouse gestures on random series in each kind of view: any 32-bit values, none
-// to thousands of entries, client sizes from 0 to 4000, clicks with any modifier set at
+// to thousands of entries, client sizes from 0 to 4000, the charts as laid out, fitted or
+// as a strip of their last values, clicks with any modifier set at
 // points on, beside and far from the entries, and the dialogs and message boxes that
 // they open answered with random choices. After every step: one rectangle per entry,
 // the document holds what the view shows, the paint ends with the surface's own pen
@@ -17,6 +18,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
 #include "views/SeriesView.h"
+#include "views/charts/ChartView.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -45,7 +47,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzedDataProvider in(data, size);
-    const int kind = in.ConsumeIntegralInRange(0, 3);
+    // The first byte picks the kind (as it always has) and, for a chart, its layout: as
+    // given, fitted, or a strip of the last half of the series, fitted.
+    const int pick = in.ConsumeIntegralInRange(0, 11);
+    const int kind = pick % 4, layout = pick / 4;
     const bool dataView = kind == 3;
     auto* doc = new CVistrelDoc;  // goes with its last view
     const Values initial = FuzzSeries(in, 5000);
@@ -87,6 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto* view = dynamic_cast<CSeriesView*>(window.GetView());
         if (view == nullptr)
             InvariantBroken("no view");
+        if (auto* chart = dynamic_cast<CChartView*>(view)) {
+            chart->SetFitted(layout == 1);
+            chart->SetLastCount(layout == 2 ? std::int64_t(initial.size()) / 2 + 1 : 0);
+        }
         QWidget* widget = window.GetWidget();
         for (int step = 0; step < 48 && in.remaining_bytes() > 0; ++step) {
             const Values before(view->m_values.begin(), view->m_values.end());
