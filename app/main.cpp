@@ -47,6 +47,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName("org.vistrel.vistrel");
     // The user's language where there is a catalogue for it, else the texts as written.
     AfxInstallTranslations("vistrel", AfxTranslationFolders("vistrel"));
+    // What is opened or saved also reaches the desktop's recent documents.
+    theApp.ShareRecentFilesWithDesktop("Vistrel", "vistrel %u");
     // The arguments as bytes: a file name need not be UTF-8.
     theApp.SetArguments(std::vector<std::string>(argv + 1, argv + argc));
     return AfxWinMain(theApp);

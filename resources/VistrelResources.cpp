@@ -149,6 +149,8 @@ CResourceSet build()
         {"Ctrl+C", ID_EDIT_COPY},        {"Ctrl+V", ID_EDIT_PASTE},       {"Alt+Backspace", ID_EDIT_UNDO},
         {"Shift+Del", ID_EDIT_CUT},      {"Ctrl+Ins", ID_EDIT_COPY},      {"Shift+Ins", ID_EDIT_PASTE},
         {"F6", ID_NEXT_PANE},            {"Shift+F6", ID_PREV_PANE},
+        // The desktop's Quit key, beside the table's own keys; the menu keeps its text.
+        {"Ctrl+Q", ID_APP_EXIT},
     };
 
     r.toolbars[IDR_MAINFRAME] = ToolBarResource{

@@ -5,6 +5,7 @@
 
 #include "framework/accessibility/ViewAccessible.h"
 #include "framework/files/CommandLineInfo.h"
+#include "framework/files/DesktopRecentFiles.h"
 #include "framework/windows/AccessibilityBridge.h"
 #include "framework/documents/DocFileWatcher.h"
 #include "framework/documents/DocTemplate.h"
@@ -96,10 +97,20 @@ void CWinApp::LoadStdProfileSettings(unsigned nMaxMRU)
     m_pRecentFileList->ReadList();
 }
 
+void CWinApp::ShareRecentFilesWithDesktop(const std::string& appName, const std::string& exec)
+{
+    m_pDesktopRecentFiles = std::make_unique<CDesktopRecentFiles>(appName, exec);
+}
+
 void CWinApp::AddToRecentFileList(const std::string& path)
 {
     if (m_pRecentFileList != nullptr)
         m_pRecentFileList->Add(path);
+    // The desktop's list is a convenience: when it cannot be written, it stays as it was
+    // and the program goes on without a word.
+    std::string reason;
+    if (m_pDesktopRecentFiles != nullptr)
+        m_pDesktopRecentFiles->Add(path, reason);
 }
 
 void CWinApp::UpdateRecentFileMenu(QMenu* menu) const

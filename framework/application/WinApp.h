@@ -6,6 +6,7 @@
 #include <vector>
 
 class CCommandLineInfo;
+class CDesktopRecentFiles;
 class CDocTemplate;
 class CDocument;
 class CFrameWnd;
@@ -58,6 +59,10 @@ public:
     // Asks for a file name to save pDoc under; its own template gives the extension.
     BOOL DoPromptFileName(std::string& path, CDocument* pDoc) override;
 
+    // Every file opened or saved also goes to the desktop's list of recently used files,
+    // under the program's name and command ("Vistrel", "vistrel %u"). The program turns
+    // this on at start; without it (as in tests) that list is not touched.
+    void ShareRecentFilesWithDesktop(const std::string& appName, const std::string& exec);
     void AddToRecentFileList(const std::string& path) override;
     CRecentFileList* GetRecentFileList() const { return m_pRecentFileList.get(); }
     void UpdateRecentFileMenu(QMenu* menu) const override;
@@ -87,6 +92,7 @@ private:
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::vector<std::string> m_fileFilters;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::unique_ptr<CDesktopRecentFiles> m_pDesktopRecentFiles;
     std::unique_ptr<QPrinter> m_pPrinter;
 };
 

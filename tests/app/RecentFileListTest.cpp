@@ -19,7 +19,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,3 +153,58 @@ TEST(RecentFileListTest, HoldsTheFourNewestWithoutRepeats)
 }
 
 } // namespace
+
+namespace {
+
+// The desktop's list of recent files in a data folder of the test's own.
+class DesktopRecentList : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        m_old = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        setenv("XDG_DATA_HOME", m_data.path().toLocal8Bit().constData(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_old)
+            setenv("XDG_DATA_HOME", m_old->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+    QByteArray list() const
+    {
+        QFile file(m_data.path() + "/recently-used.xbel");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_data;
+    std::optional<std::string> m_old;
+};
+
+} // namespace
+
+TEST_F(DesktopRecentList, EveryFileOpenedOrSavedReachesItOnlyWhenTheProgramSharesIt)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string first = app.Path("first.dv");
+    const std::string second = app.Path("second.dv");
+    writeValues(first, 3);
+    ASSERT_NE(app.App().OpenDocumentFile(first), nullptr);
+    // Not shared (as in every other test): the desktop's list is not touched.
+    EXPECT_TRUE(list().isEmpty());
+
+    app.App().ShareRecentFilesWithDesktop("Vistrel", "vistrel %u");
+    writeValues(second, 4);
+    CDocument* doc = app.App().OpenDocumentFile(second);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->DoSave(doc->GetPathName()));
+    const QByteArray bytes = list();
+    EXPECT_FALSE(bytes.contains("first.dv")) << bytes.toStdString();
+    EXPECT_EQ(bytes.count("second.dv\""), 1) << bytes.toStdString();
+    // Opened, then saved: two uses.
+    EXPECT_TRUE(bytes.contains("name=\"Vistrel\" exec=\"vistrel %u\"")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("count=\"2\"")) << bytes.toStdString();
+}

@@ -2,12 +2,18 @@
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/windows/MDIFrameWnd.h"
+#include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -59,7 +65,35 @@ TEST(SavePromptTest, OnlyTheLastWindowOfADocumentAsks)
     EXPECT_TRUE(app.ActiveDocument()->IsModified());
 }
 
-TEST(SavePromptTest, ExitAsksForEachModifiedDocumentAndCancelKeepsTheProgramOpen)
+// File > Exit, and Ctrl+Q, the desktop's Quit key, which does what Exit does.
+struct ExitWay {
+    const char* name;
+    bool key;
+};
+
+void PrintTo(const ExitWay& way, std::ostream* out) { *out << way.name; }
+
+class ExitPrompt : public ::testing::TestWithParam<ExitWay> {
+protected:
+    static void exitBy(AppFixture& app)
+    {
+        if (!GetParam().key) {
+            app.MainFrame()->ExecuteCommand(ID_APP_EXIT);
+            AppFixture::ProcessEvents();
+            return;
+        }
+        QWidget* window = app.MainFrame()->GetWidget();
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* target = app.ActiveView() ? app.ActiveView()->GetWidget() : window;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+        AppFixture::ProcessEvents();
+    }
+};
+
+TEST_P(ExitPrompt, AsksForEachModifiedDocumentAndCancelKeepsTheProgramOpen)
 {
     AppFixture app;
     ASSERT_TRUE(app.started);
@@ -69,15 +103,17 @@ TEST(SavePromptTest, ExitAsksForEachModifiedDocumentAndCancelKeepsTheProgramOpen
         prompt = ModalAnswerer::MessageText(modal);
         ModalAnswerer::PressButton(modal, "Cancel");
     });
-    app.MainFrame()->ExecuteCommand(ID_APP_EXIT);
-    AppFixture::ProcessEvents();
+    exitBy(app);
     EXPECT_EQ(prompt, "Save changes to Data View 1?");
     EXPECT_TRUE(app.MainFrame()->GetWidget()->isVisible());
     EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
 
     ModalAnswerer::AnswerNext([](QWidget* modal) { ModalAnswerer::PressButton(modal, "No"); });
-    app.MainFrame()->ExecuteCommand(ID_APP_EXIT);
-    AppFixture::ProcessEvents();
+    exitBy(app);
     EXPECT_FALSE(app.MainFrame()->GetWidget()->isVisible());
     EXPECT_TRUE(app.App().m_pDataViewTemplate->GetDocuments().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SavePromptTest, ExitPrompt,
+                         ::testing::Values(ExitWay{"FileExit", false}, ExitWay{"CtrlQ", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

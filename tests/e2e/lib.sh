@@ -4,9 +4,11 @@ set -euo pipefail
 
 fail() { echo "e2e FAILED: $*" >&2; [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null; exit 1; }
 
-# start_vistrel [ARGS...]: starts the program with a settings folder of its own.
+# start_vistrel [ARGS...]: starts the program with a settings folder of its own, and a
+# data folder of its own for the desktop's list of recent files.
 start_vistrel() {
   export XDG_CONFIG_HOME="$E2E_WORK/config-$RANDOM"
+  export XDG_DATA_HOME="$E2E_WORK/data"
   mkdir -p "$XDG_CONFIG_HOME"
   "$VISTREL" "$@" > "$E2E_WORK/vistrel.log" 2>&1 &
   app_pid=$!

@@ -207,7 +207,7 @@ check_prefix() {
     || fail "$prefix/bin/vistrel-render did not read $prefix/share/vistrel/vistrel-render-fonts.conf"
 
   local rc=0
-  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" timeout 3 "$prefix/bin/vistrel" "$work/five.bc" \
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" timeout 3 "$prefix/bin/vistrel" "$work/five.bc" \
     > "$work/start.log" 2>&1 || rc=$?
   [ "$rc" -eq 124 ] || { cat "$work/start.log"; fail "$prefix/bin/vistrel ended (status $rc) instead of running"; }
 
