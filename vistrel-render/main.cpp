@@ -206,8 +206,10 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     const QCommandLineOption versionOption("version",
                                            QCoreApplication::translate("vistrel-render", "Prints the version and exits."));
     parser.addOption(versionOption);
-    parser.addPositionalArgument("FILE...", "The document files or text files of values to read: several with an "
-                                            "output pattern, -o out/%n.png.");
+    parser.addPositionalArgument("FILE...", QCoreApplication::translate("vistrel-render",
+                                                                        "The document files or text files of values "
+                                                                        "to read: several with an output pattern, -o "
+                                                                        "out/%n.png."));
     const QCommandLineOption viewOption("view",
                                         "The view to draw: " + QString::fromStdString(viewNames())
                                             + ". Without it, the view that File Open gives FILE by its "
@@ -261,14 +263,16 @@ int parseCommandLine(int argc, char* argv[], Request& request)
 
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return fail("no document file given (see --help)", 2);
+        return fail(AfxTranslate("vistrel-render", "no document file given (see --help)"), 2);
     for (const QString& file : files)
         request.inputs.push_back(bytes(file));
     request.in = request.inputs.front();
     request.viewGiven = parser.isSet(viewOption);
     request.batch = files.size() > 1 || parser.value(outOption).contains("%n");
     if (files.size() > 1 && parser.isSet(outOption) && !parser.value(outOption).contains("%n"))
-        return fail("several files need an output pattern with %n in it, for example -o out/%n.png.", 2);
+        return fail(AfxTranslate("vistrel-render",
+                                 "several files need an output pattern with %n in it, for example -o out/%n.png."),
+                    2);
     const ViewKind* kind = kindOfExtension(request.in);
     request.viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
                                                  : (kind != nullptr ? kind : &kViews[0])->viewClass();
@@ -284,14 +288,18 @@ int parseCommandLine(int argc, char* argv[], Request& request)
                     2);
     if (const std::string refused = request.choices.Read(parser); !refused.empty())
         return fail(refused, 2);
+    // In a batch the message names the file it is about.
+    auto ofFile = [&request](const std::string& in, const std::string& message) {
+        return request.batch ? AfxFormatText(AfxTranslate("vistrel-render", "%1: %2"), in, message) : message;
+    };
     for (const std::string& in : request.inputs) {
         const CRuntimeClass* viewClass = viewClassFor(in, parser.isSet(viewOption) ? request.viewClass : nullptr);
         if (const std::string refused = request.choices.CheckView(viewClass); !refused.empty())
-            return fail((request.batch ? in + ": " : std::string()) + refused, 2);
+            return fail(ofFile(in, refused), 2);
         if ((parser.isSet(fitOption) || parser.isSet(lastOption)) && viewClass == kViews[0].viewClass())
-            return fail((request.batch ? in + ": " : std::string())
-                            + (parser.isSet(fitOption) ? "--fit" : "--last")
-                            + " is for the chart views (--view lines, columns or bars).",
+            return fail(ofFile(in, AfxFormatText(AfxTranslate("vistrel-render",
+                                                              "%1 is for the chart views (--view lines, columns or bars)."),
+                                                 parser.isSet(fitOption) ? "--fit" : "--last")),
                         2);
     }
     request.fit = parser.isSet(fitOption);
@@ -496,7 +504,10 @@ int main(int argc, char* argv[])
         one.viewClass = viewClassFor(in, request.viewGiven ? request.viewClass : nullptr);
         if (!outputs.insert(one.out).second) {
             failed = true;
-            fail(in + ": its output " + one.out + " is an earlier file's output too; nothing written for it.", 1);
+            fail(AfxFormatText(AfxTranslate("vistrel-render",
+                                            "%1: its output %2 is an earlier file's output too; nothing written for it."),
+                               in, one.out),
+                 1);
             continue;
         }
         const int status = renderOne(one, &batch);
@@ -506,7 +517,7 @@ int main(int argc, char* argv[])
     }
     for (const CBatchFileWriter::Failure& f : batch.Commit()) {
         failed = true;
-        fail("Cannot write " + f.path + ": " + f.reason + ".", 1);
+        fail(AfxFormatText(AfxTranslate("vistrel-render", "Cannot write %1: %2."), f.path, f.reason), 1);
     }
     return failed ? 1 : 0;
 }
