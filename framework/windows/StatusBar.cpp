@@ -23,8 +23,8 @@ BOOL CStatusBar::Create(CWnd* pParentWnd, std::uint32_t dwStyle, UINT nID)
 
 namespace {
 
-// The name of a pane: the lock-key indicators by their key, the message pane as what it
-// shows, others by their text.
+// What a pane is, for assistive technology: the lock-key indicators by their key, the
+// message pane as what it shows, others by their text.
 QString paneName(UINT id, const std::string& text)
 {
     switch (id) {
@@ -56,8 +56,9 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
     for (int i = 0; i < nIDCount; ++i) {
         const UINT id = lpIDArray[i];
         auto* label = new QLabel(bar);
-        // A pane keeps its name for assistive technology while its text comes and goes.
-        label->setAccessibleName(paneName(id, texts[std::size_t(i)]));
+        // Assistive technology reads a pane's shown text as its name, told as it changes
+        // ("Ready", a prompt, "CAP"), and what the pane is as its description.
+        label->setAccessibleDescription(paneName(id, texts[std::size_t(i)]));
         if (id == ID_SEPARATOR) {
             bar->addWidget(label, 1);
         } else {

@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <algorithm>
 #include <vector>
@@ -95,17 +96,22 @@ TEST_F(StatusBar, HasTheMessagePaneAndThreeIndicatorsShowingReadyAtStart)
     EXPECT_EQ(message(), "Ready");
 }
 
-TEST_F(StatusBar, EveryPaneHasANameWhetherLitOrNot)
+// Assistive technology reads each pane's shown text as its name, and what it is, whether
+// lit or not, as its description.
+TEST_F(StatusBar, EveryPaneReadsAsItsTextAndSaysWhatItIs)
 {
     CStatusBar& bar = frame->m_wndStatusBar;
     AfxSetLockKeyReader(&lockedCapsOnly);
     frame->OnIdleUpdateCmdUI();
-    std::vector<QString> names;
-    for (QLabel* label : bar.GetWidget()->findChildren<QLabel*>())
-        if (label->accessibleName() != "")
-            names.push_back(label->accessibleName());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<QString>{"Caps Lock", "Num Lock", "Scroll Lock", "Status"}));
+    std::vector<std::pair<QString, QString>> panes;
+    for (QLabel* label : bar.GetWidget()->findChildren<QLabel*>()) {
+        QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(label);
+        panes.emplace_back(pane->text(QAccessible::Description), pane->text(QAccessible::Name));
+    }
+    std::sort(panes.begin(), panes.end());
+    const std::vector<std::pair<QString, QString>> expected = {
+        {"Caps Lock", "CAP"}, {"Num Lock", ""}, {"Scroll Lock", ""}, {"Status", "Ready"}};
+    EXPECT_EQ(panes, expected);
 }
 
 TEST_F(StatusBar, IndicatorsAreLitWhileTheirKeyIsLocked)
