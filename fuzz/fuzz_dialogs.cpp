@@ -66,6 +66,7 @@ const char* messageFor(const QString& text)
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);  // Qt's own dialogs, driven here
     new QApplication(*argc, *argv);  // lives for the whole run
     AfxSetResourceSet(&VistrelResources());
     return 0;

@@ -39,6 +39,7 @@ using Values = FuzzValues;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);  // Qt's own dialogs, driven here
     new QApplication(*argc, *argv);  // lives for the whole run
     AfxSetResourceSet(&VistrelResources());  // the dialogs' templates
     return 0;

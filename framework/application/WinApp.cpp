@@ -199,8 +199,9 @@ void CWinApp::OnFileOpen()
 {
     std::vector<std::string> filters = GetFileFilters();
     filters.push_back(AfxTranslate("CWinApp", "All Files (*)"));
+    // The desktop's own dialog where the platform offers one (GTK, KDE, the portal);
+    // Qt's where it does not, or where the application asks for Qt's (the tests do).
     QFileDialog dialog(mainWidget(), QCoreApplication::translate("CWinApp", "Open"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     CFileDialogFilters(filters).Apply(dialog);
@@ -246,8 +247,8 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
     CDocTemplate* tmpl = pDoc ? pDoc->GetDocTemplate() : nullptr;
     const std::string ext = tmpl ? tmpl->GetDocString(CDocTemplate::filterExt) : std::string();
     const std::string own = tmpl ? tmpl->GetDocString(CDocTemplate::filterName) : std::string();
+    // The desktop's own dialog where there is one, as File Open's.
     QFileDialog dialog(mainWidget(), QCoreApplication::translate("CWinApp", "Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     // The document's own template's filter first, then every other kind the documents write.

@@ -14,7 +14,7 @@ INT_PTR CColorDialog::DoModal()
     if (owner == nullptr)
         owner = AfxGetMainWidget();
     QColorDialog dialog(QColor(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color)), owner);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    // The desktop's own colour chooser where the platform offers one, else Qt's.
     dialog.setWindowTitle(QCoreApplication::translate("CColorDialog", "Color"));
     if (dialog.exec() != QDialog::Accepted)
         return IDCANCEL;

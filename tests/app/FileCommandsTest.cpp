@@ -60,6 +60,8 @@ TEST(FileCommandsTest, OpenOffersTheFourFiltersInRegistrationOrderThenCsvAndOpen
     ModalAnswerer::AnswerNext([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        // The desktop's own dialog where there is one; the tests ask for Qt's.
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         // As the list shows them.
         auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(combo, nullptr);
@@ -154,6 +156,7 @@ TEST(FileCommandsTest, SaveAsProposesTheExtensionOfTheDocumentsOwnTemplateInAnyW
     ModalAnswerer::AnswerNext([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontUseNativeDialog));
         suffix = dialog->defaultSuffix();
         filter = dialog->selectedNameFilter();
         proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();

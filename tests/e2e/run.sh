@@ -29,6 +29,9 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":$(head -n1 "$work/displayfd")"
 unset QT_QPA_PLATFORM
+# The cases drive Qt's own file and colour dialogs: the platform theme that offers no
+# native ones, whatever desktop the harness runs in.
+export QT_QPA_PLATFORMTHEME=generic
 openbox > "$work/openbox.log" 2>&1 &
 wm_pid=$!
 sleep 1

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColorDialog>
+#include <QCoreApplication>
 
 TEST(ColorDialogTest, OkGivesTheChosenColourWithRedInTheLowByte)
 {
@@ -12,6 +13,9 @@ TEST(ColorDialogTest, OkGivesTheChosenColourWithRedInTheLowByte)
     ModalAnswerer::AnswerNext([](QWidget* w) {
         auto* chooser = qobject_cast<QColorDialog*>(w);
         ASSERT_NE(chooser, nullptr);
+        // The program leaves the choice to the platform; the tests ask for Qt's own.
+        EXPECT_FALSE(chooser->testOption(QColorDialog::DontUseNativeDialog));
+        EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
         chooser->setCurrentColor(QColor(5, 187, 117));
         chooser->accept();
     });

@@ -11,6 +11,8 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     unsetenv("QT_SCALE_FACTOR");
     std::signal(SIGXFSZ, SIG_IGN);
+    // The tests drive Qt's own file and colour dialogs, whatever the desktop offers.
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
