@@ -100,6 +100,8 @@ const CEntryModel* CViewAccessible::Entries() const
 
 int CViewAccessible::childCount() const
 {
+    if (m_toldCount >= 0)
+        return m_toldCount;
     const CEntryModel* entries = Entries();
     return entries != nullptr ? clampToInt(std::max<std::int64_t>(0, entries->Count())) : 0;
 }
@@ -335,9 +337,15 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
             QAccessibleEvent named(entry, QAccessible::NameChanged);
             send(&named);
         }
+    // Qt's bridge tells an added child at the index of its parent's child count, and a
+    // removed one only while it is still one of the children: the count reads so while
+    // each is told.
     for (std::int64_t i = oldCount; i < newCount; ++i) {
-        QAccessibleEvent event(self->child(int(i)), QAccessible::ObjectCreated);
+        QAccessibleInterface* entry = self->child(int(i));
+        self->m_toldCount = int(i);
+        QAccessibleEvent event(entry, QAccessible::ObjectCreated);
         send(&event);
+        self->m_toldCount = -1;
     }
     // The entries gone are told from the last; their children go after the telling.
     for (std::int64_t i = oldCount - 1; i >= newCount; --i) {
@@ -349,8 +357,10 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
             entry = new CEntryAccessible(self, int(i));
             self->m_children.emplace(int(i), QAccessible::registerAccessibleInterface(entry));
         }
+        self->m_toldCount = clampToInt(oldCount);
         QAccessibleEvent event(entry, QAccessible::ObjectDestroyed);
         send(&event);
+        self->m_toldCount = -1;
     }
     self->dropChildren(int(newCount));
     notifyCount(widget, oldCount, newCount);

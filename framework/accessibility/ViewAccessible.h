@@ -92,6 +92,9 @@ private:
                           const std::vector<std::int64_t>& changed, bool many);
 
     mutable std::unordered_map<int, QAccessible::Id> m_children;
+    // The count that childCount reads while an added or removed child is told; -1 for
+    // the entries' count.
+    int m_toldCount = -1;
     // What the entry told next says beside itself, and the entry that says it now.
     enum class Told { Entry, Count, View };
     Told m_pending = Told::Entry;

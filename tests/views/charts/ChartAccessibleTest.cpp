@@ -250,3 +250,46 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ChartWindow& w) { w.view->OnRButtonDown(MK_SHIFT, centreOf(w, 0)); },
                    {{Model, -1, "reset"}, {Described, -1, ""}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// What Qt's bridge reads as it tells an added or removed entry: the parent's child count,
+// which it sends as the added child's index, and whether the child is still valid, without
+// which it sends no removal.
+struct ToldChild {
+    QAccessible::Event type;
+    int countRead;
+    bool valid;
+    bool operator==(const ToldChild&) const = default;
+};
+std::vector<ToldChild> s_toldChildren;
+void recordChild(QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::ObjectCreated && event->type() != QAccessible::ObjectDestroyed)
+        return;
+    QAccessibleInterface* entry = event->accessibleInterface();
+    s_toldChildren.push_back({event->type(), entry->parent()->childCount(), entry->isValid()});
+}
+
+} // namespace
+
+// An added entry is told with its own index (3, not the count 4), and a removed one while
+// it is still valid, so that Qt sends children-changed for both.
+TEST(ChartAccessibleChildren, AddedAndRemovedEntriesAreToldWithTheirIndex)
+{
+    ChartWindow window(ChartKind::Column);
+    ASSERT_TRUE(window.app.started);
+    window.SetSeries({5, 7, 2});
+    CRecordingDC dc;
+    window.Paint(dc, 600, 400);
+    s_toldChildren.clear();
+    const CViewAccessible::Observer previous = CViewAccessible::InstallObserver(&recordChild);
+    answerAdd(50);
+    window.view->OnLButtonDown(MK_SHIFT, centreOf(window, 0));
+    window.view->OnRButtonDown(MK_SHIFT, centreOf(window, 0));
+    CViewAccessible::InstallObserver(previous);
+    const std::vector<ToldChild> expected = {{QAccessible::ObjectCreated, 3, false},
+                                             {QAccessible::ObjectDestroyed, 4, true}};
+    EXPECT_EQ(s_toldChildren, expected);
+    EXPECT_EQ(accessibleOf(window.view)->childCount(), 3);
+}
