@@ -57,6 +57,11 @@ QAccessible::State CEntryAccessible::state() const
     const CView* view = m_pView->View();
     s.focusable = true;
     s.focused = view != nullptr && view->HasKeyboardFocus() && view->GetFocusEntry() == m_index;
+    // A list's focus row is its selected one, which the keys and the Edit action act on.
+    if (view != nullptr && view->GetAccessibleKind() == CView::AccessibleKind::List) {
+        s.selectable = true;
+        s.selected = view->GetFocusEntry() == m_index;
+    }
     return s;
 }
 

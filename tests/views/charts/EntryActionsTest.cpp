@@ -108,9 +108,15 @@ TEST_P(EntryActions, TheFocusEntryIsFocused)
     EXPECT_EQ(list->focusChild(), entry(2));
     EXPECT_TRUE(entry(2)->state().focused);
     EXPECT_FALSE(entry(0)->state().focused);
+    // The data list's focus row is its selected row.
+    const bool isList = std::string(GetParam().name) == "DataList";
+    EXPECT_EQ(entry(2)->state().selectable, isList);
+    EXPECT_EQ(entry(2)->state().selected, isList);
+    EXPECT_FALSE(entry(0)->state().selected);
     view->GetWidget()->clearFocus();
     EXPECT_EQ(list->focusChild(), nullptr);
     EXPECT_FALSE(entry(2)->state().focused);
+    EXPECT_EQ(entry(2)->state().selected, isList);
 }
 
 namespace {
