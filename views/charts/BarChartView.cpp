@@ -2,6 +2,7 @@
 
 #include "framework/drawing/DC.h"
 #include "framework/core/RuntimeClass.h"
+#include "framework/core/Saturate.h"
 #include "views/charts/BarChartLayout.h"
 #include "views/charts/ChartDrawing.h"
 #include "views/charts/FittedLayout.h"
@@ -15,10 +16,13 @@ const CRuntimeClass* CBarChartView::GetRuntimeClass() const { return RuntimeClas
 void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
 {
     if (DrawsFitted()) {
-        // The entries up the vertical axis; the value axis as given.
-        const BarChartLayout frame = BarChartLayout::Compute(client, 0, 0);
+        // The entries up the vertical axis; the value axis as given, moved right where
+        // the widest entry number needs more room than the 50 pixels left of the axis.
+        CRect room = client;
+        room.left = Saturate32(room.left + std::max<std::int64_t>(0, FittedLayout::LabelWidth(m_values.GetSize()) - 40));
+        const BarChartLayout frame = BarChartLayout::Compute(room, 0, 0);
         auto fitted = FitShown(FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0);
-        const BarChartLayout layout = BarChartLayout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
+        const BarChartLayout layout = BarChartLayout::Compute(room, m_values.GetSize(), std::max(fitted->highest, 0));
         DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
         DrawLabel(pDC, layout.zeroLabel, 0);
         DrawTicks(pDC, fitted->ticks);

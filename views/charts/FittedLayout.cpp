@@ -9,11 +9,9 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-// The pixels a label of that many characters takes, about: the default font's digits
-// and commas average under 7 pixels.
-std::int64_t labelWidth(std::int64_t number) { return 7 * std::int64_t(AfxGroupDigits(number).size()); }
-
 } // namespace
+
+std::int64_t FittedLayout::LabelWidth(std::int64_t number) { return 7 * std::int64_t(AfxGroupDigits(number).size()); }
 
 std::int64_t FittedLayout::ColumnOf(std::int64_t i) const
 {
@@ -75,11 +73,11 @@ FittedLayout FittedLayout::Compute(Along along, std::int32_t axisStart, std::int
 
     // Round ticks, their labels the entries' X numbered on from firstNumber.
     const std::int64_t last = firstNumber + n;
-    const std::int64_t spacing = along == Along::Right ? labelWidth(last) + 12 : 20;
+    const std::int64_t spacing = along == Along::Right ? LabelWidth(last) + 12 : 20;
     const std::int64_t step = TickStep(n, k, spacing);
     for (std::int64_t x = (firstNumber / step + 1) * step; x <= last && x > firstNumber; x += step) {
         const std::int32_t p = l.Pixel(l.ColumnOf(x - firstNumber - 1));
-        const auto width = std::int32_t(labelWidth(x));
+        const auto width = std::int32_t(LabelWidth(x));
         ChartTick t;
         if (along == Along::Right)
             t = {{p, across - 5}, {p, across + 5}, {p - width / 2, across + 7}, x, true};

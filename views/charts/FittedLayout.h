@@ -74,4 +74,7 @@ struct FittedLayout {
     // The round step between ticks for n entries over K pixels, labels at least spacing
     // pixels apart.
     static std::int64_t TickStep(std::int64_t n, std::int64_t pixels, std::int64_t spacing);
+    // The pixels that the label of an entry number takes, about: the default font's
+    // digits and commas average under 7 pixels.
+    static std::int64_t LabelWidth(std::int64_t number);
 };

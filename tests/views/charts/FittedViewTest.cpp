@@ -1,5 +1,7 @@
 #include "framework/core/DigitGroups.h"
+#include "framework/drawing/RecordingDC.h"
 #include "framework/windows/ViewWidget.h"
+#include "views/charts/FittedLayout.h"
 #include "tests/views/charts/ChartViewFixture.h"
 
 #include <QAbstractScrollArea>
@@ -124,6 +126,38 @@ TEST_P(FittedView, AShortSeriesSpreadsOverTheAxis)
         CRect area;
         EXPECT_EQ(window.view->GetToolTipText({(r.left + r.right) / 2, (r.top + r.bottom) / 2}, area),
                   "X = " + std::to_string(i + 1) + ", Y = " + std::to_string(std::vector<int>{5, 70, 30}[i]));
+    }
+}
+
+// A fitted bar chart's entry numbers stand left of its vertical axis, whole, however
+// many digits they have: the axis moves right where the widest needs more than the room
+// that the layout as given leaves.
+TEST(FittedBars, EntryNumbersStayWholeLeftOfTheAxis)
+{
+    for (std::int64_t n : {20, 100000, 1000000}) {
+        SCOPED_TRACE(n);
+        ChartWindow window(ChartKind::Bar);
+        ASSERT_TRUE(window.app.started);
+        window.SetSeries(wave(n));
+        window.view->SetFitted(true);
+        CRecordingDC dc;
+        window.Paint(dc, 600, 400);
+        const auto lines = dc.CallsOf(CRecordingDC::Op::Line);
+        ASSERT_FALSE(lines.empty());
+        // The axes go first: the horizontal one from the origin, then the vertical one.
+        const std::int32_t axis = lines[0].points[0].x;
+        EXPECT_EQ(axis, n < 100000 ? 50 : 50 + FittedLayout::LabelWidth(n) - 40);
+        int labels = 0;
+        for (const auto& text : dc.CallsOf(CRecordingDC::Op::Text)) {
+            if (text.points[0].y >= lines[0].points[0].y)
+                continue;  // the value axis's labels, below the origin
+            ++labels;
+            std::string digits = text.text;
+            std::erase(digits, ',');
+            EXPECT_GE(text.points[0].x, 0) << text.text;
+            EXPECT_LE(text.points[0].x + FittedLayout::LabelWidth(std::stoll(digits)), axis - 5) << text.text;
+        }
+        EXPECT_GE(labels, 4);
     }
 }
 
