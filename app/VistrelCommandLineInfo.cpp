@@ -29,36 +29,42 @@ int CVistrelCommandLineInfo::ViewIndex(const std::string& name)
 
 std::string CVistrelCommandLineInfo::HelpText()
 {
-    return "Usage: vistrel [OPTION]... [FILE]...\n"
-           "Chart one series of small integer values. Each FILE opens in a window of its own:\n"
-           "a document file in the kind of window its extension names (.dv a data list, .lm\n"
-           "lines and markers, .cc columns, .bc bars), any other file, such as a .csv or .txt\n"
-           "file of values, in a data list. Without FILE, Vistrel asks which kind of new\n"
-           "document to make.\n"
-           "\n"
-           "  --view KIND      open each FILE in KIND of window: " + viewList() + "\n"
-           "  --column COLUMN  the column of a CSV table that is the series: its name in the\n"
-           "                   header line or its number from 1\n"
-           "  --follow         keep each document in step with its file as the file grows\n"
-           "  --fit            lay a chart's entries over its whole axis (F switches back)\n"
-           "  --last N         charts show the last N values, fitted, moving on as values come\n"
-           "  -h, --help       print this help and exit\n"
-           "      --version    print the version and exit\n"
-           "\n"
-           "An option's value may also be joined to it by '=' (--view=bars); \"--\" ends the\n"
-           "options, so that a FILE whose name begins with '-' can be named.\n"
-           "\n"
-           "Exit status: 0 when Vistrel ran and was closed, or printed what was asked; 1 when\n"
-           "the command line is wrong or none of the files it names can be opened.\n";
+    return AfxFormatText(
+        AfxTranslate("CVistrelCommandLineInfo",
+                     "Usage: vistrel [OPTION]... [FILE]...\n"
+                     "Chart one series of small integer values. Each FILE opens in a window of its own:\n"
+                     "a document file in the kind of window its extension names (.dv a data list, .lm\n"
+                     "lines and markers, .cc columns, .bc bars), any other file, such as a .csv or .txt\n"
+                     "file of values, in a data list. Without FILE, Vistrel asks which kind of new\n"
+                     "document to make.\n"
+                     "\n"
+                     "  --view KIND      open each FILE in KIND of window: %1\n"
+                     "  --column COLUMN  the column of a CSV table that is the series: its name in the\n"
+                     "                   header line or its number from 1\n"
+                     "  --follow         keep each document in step with its file as the file grows\n"
+                     "  --fit            lay a chart's entries over its whole axis (F switches back)\n"
+                     "  --last N         charts show the last N values, fitted, moving on as values come\n"
+                     "  -h, --help       print this help and exit\n"
+                     "      --version    print the version and exit\n"
+                     "\n"
+                     "An option's value may also be joined to it by '=' (--view=bars); \"--\" ends the\n"
+                     "options, so that a FILE whose name begins with '-' can be named.\n"
+                     "\n"
+                     "Exit status: 0 when Vistrel ran and was closed, or printed what was asked; 1 when\n"
+                     "the command line is wrong or none of the files it names can be opened.\n"),
+        viewList());
 }
 
 std::string CVistrelCommandLineInfo::VersionText(const std::string& program)
 {
-    return program + " " VISTREL_VERSION "\n"
-           "Copyright 2026 the Vistrel developers.\n"
-           "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
-           "This is free software: you are free to change and redistribute it.\n"
-           "There is NO WARRANTY, to the extent permitted by law.\n";
+    return AfxFormatText(
+        AfxTranslate("CVistrelCommandLineInfo",
+                     "%1 %2\n"
+                     "Copyright 2026 the Vistrel developers.\n"
+                     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://www.gnu.org/licenses/gpl.html>.\n"
+                     "This is free software: you are free to change and redistribute it.\n"
+                     "There is NO WARRANTY, to the extent permitted by law.\n"),
+        program, VISTREL_VERSION);
 }
 
 void CVistrelCommandLineInfo::fail(const std::string& message)

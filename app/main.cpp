@@ -1,12 +1,15 @@
 #include "app/VistrelApp.h"
 #include "app/VistrelCommandLineInfo.h"
+#include "framework/core/Translate.h"
 #include "framework/platform/DisplayAvailable.h"
 #include "framework/platform/Translations.h"
 
 #include <QApplication>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,7 +20,10 @@ CVistrelApp theApp;
 int print(const std::string& text)
 {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        std::perror("vistrel: standard output");
+        std::fputs(AfxFormatText(AfxTranslate("main", "vistrel: cannot write to the standard output: %1\n"),
+                                 std::strerror(errno))
+                       .c_str(),
+                   stderr);
         return 1;
     }
     return 0;
@@ -30,15 +36,26 @@ int main(int argc, char* argv[])
     // instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     // Help, the version and a wrong command line without a display are answered before
-    // Qt looks for a display, which it needs for the windows alone.
+    // Qt looks for a display, which it needs for the windows alone; in the user's
+    // language, which needs no display either.
     CVistrelCommandLineInfo early;
     early.Parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (early.m_bShowHelp)
-        return print(CVistrelCommandLineInfo::HelpText());
-    if (early.m_bShowVersion)
-        return print(CVistrelCommandLineInfo::VersionText("vistrel"));
-    if (!early.m_strError.empty() && !AfxDisplayAvailable(std::vector<std::string>(argv + 1, argv + argc))) {
-        std::fprintf(stderr, "vistrel: %s\nTry 'vistrel --help' for more information.\n", early.m_strError.c_str());
+    const bool wrongWithoutDisplay =
+        !early.m_strError.empty() && !AfxDisplayAvailable(std::vector<std::string>(argv + 1, argv + argc));
+    if (early.m_bShowHelp || early.m_bShowVersion || wrongWithoutDisplay) {
+        QCoreApplication console(argc, argv);
+        AfxInstallTranslations("vistrel", AfxTranslationFolders("vistrel"));
+        // Parsed again, so that the error is in the language installed.
+        CVistrelCommandLineInfo info;
+        info.Parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (info.m_bShowHelp)
+            return print(CVistrelCommandLineInfo::HelpText());
+        if (info.m_bShowVersion)
+            return print(CVistrelCommandLineInfo::VersionText("vistrel"));
+        std::fputs(AfxFormatText(AfxTranslate("main", "vistrel: %1\nTry 'vistrel --help' for more information.\n"),
+                                 info.m_strError)
+                       .c_str(),
+                   stderr);
         return 1;
     }
     QApplication application(argc, argv);

@@ -254,11 +254,11 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         return fail(AfxFormatText(AfxTranslate("vistrel-render", "%1 (see --help)"), bytes(parser.errorText())), 2);
     if (parser.isSet(helpOption)) {
         std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : fail("cannot write the help to the standard output", 1);
+        return std::fflush(stdout) == 0 ? 0 : fail(AfxTranslate("vistrel-render", "cannot write the help to the standard output"), 1);
     }
     if (parser.isSet(versionOption)) {
         std::fputs(CVistrelCommandLineInfo::VersionText("vistrel-render").c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : fail("cannot write the version to the standard output", 1);
+        return std::fflush(stdout) == 0 ? 0 : fail(AfxTranslate("vistrel-render", "cannot write the version to the standard output"), 1);
     }
 
     const QStringList files = parser.positionalArguments();
