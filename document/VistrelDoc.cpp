@@ -182,7 +182,9 @@ BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
         return FALSE;
     };
     std::string why;
-    m_csvPatched = csv && patchCsv(why);
+    // Patching and reading back a large text take a while: off the event loop's thread.
+    const std::string saving = "Saving " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + "\u2026";
+    m_csvPatched = csv && CProgressBox::RunOnThread(saving, [&] { return patchCsv(why); });
     if (!m_csvPatched && !why.empty() && over)
         return refuse(why);
     const bool rewritten = !m_csvPatched && m_csvLayout && csv && !CCsvLayoutWriter::CanWriteBack(*m_csvLayout, why);
@@ -197,11 +199,13 @@ BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
         return FALSE;
     if (patched) {
         // The layout of the text written, for the next save.
-        CArray<std::int32_t> values;
-        CCsvParser parser(values, m_csvColumn);
-        parser.Feed(text.data(), text.size());
-        parser.Finish();
-        m_csvLayout = parser.Layout();
+        m_csvLayout = CProgressBox::RunOnThread(saving, [&] {
+            CArray<std::int32_t> values;
+            CCsvParser parser(values, m_csvColumn);
+            parser.Feed(text.data(), text.size());
+            parser.Finish();
+            return parser.Layout();
+        });
     } else if (rewritten) {
         // Written as a plain X,Y table: that is the file's layout from now on.
         m_csvLayout.reset();

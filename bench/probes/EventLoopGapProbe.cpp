@@ -5,6 +5,8 @@
 //   probe_event_loop_gaps save FOLDER      10^7 values saved (File > Save)
 //   probe_event_loop_gaps lock FOLDER      a save that waits 3 s for another process's lock
 //   probe_event_loop_gaps follow FOLDER    a file followed that grows by 10^6 values a second
+//   probe_event_loop_gaps open FOLDER      10^8 values opened
+//   probe_event_loop_gaps csv FOLDER       a CSV file of 3 x 10^6 lines saved back in its layout
 // Each prints the work's time, the number of turns and the longest gap in milliseconds.
 
 #include "app/VistrelApp.h"
@@ -174,7 +176,7 @@ int follow(CVistrelApp& app, const std::string& path, GapMeter& meter)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: probe_event_loop_gaps print|save|lock|follow FOLDER\n");
+        std::fprintf(stderr, "usage: probe_event_loop_gaps print|save|lock|follow|open|csv FOLDER\n");
         return 2;
     }
     const std::string work = argv[1];
@@ -242,6 +244,39 @@ int main(int argc, char* argv[])
                meter);
         holder.waitForFinished();
         const bool saved = !frame->GetActiveView()->GetDocument()->IsModified();
+        leave(app);
+        return saved ? 0 : 1;
+    }
+    if (work == "open") {
+        // Opening 10^8 values (a 400 MB file), as File > Open does once the name is chosen.
+        const std::string path = folder + "/large.dv";
+        writeDocument(path, 100000000);
+        writeDocument(folder + "/small.dv", 20);
+        open(app, {folder + "/small.dv"});
+        const Clock::time_point begin = Clock::now();
+        meter.Start();
+        CDocument* doc = app.OpenDocumentFile(path);
+        meter.Stop();
+        report("opening 10^8 values", std::chrono::duration<double>(Clock::now() - begin).count(), meter);
+        leave(app);
+        return doc != nullptr ? 0 : 1;
+    }
+    if (work == "csv") {
+        // Saving one changed value of a CSV file of 3 x 10^6 lines back in its layout.
+        const std::string path = folder + "/values.csv";
+        {
+            std::ofstream out(path, std::ios::trunc);
+            out << "x,y\n";
+            for (int i = 1; i <= 3000000; ++i)
+                out << i << ',' << i % 10 << '\n';
+        }
+        CMDIFrameWnd* frame = open(app, {path});
+        auto* doc = dynamic_cast<CVistrelDoc*>(frame->GetActiveView()->GetDocument());
+        doc->m_series.SetAt(1000, 42);
+        doc->SetModifiedFlag(TRUE);
+        const double seconds = timed(meter, frame, ID_FILE_SAVE);
+        report("saving a CSV file of 3 x 10^6 lines back in its layout", seconds, meter);
+        const bool saved = !doc->IsModified();
         leave(app);
         return saved ? 0 : 1;
     }

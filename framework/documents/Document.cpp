@@ -175,7 +175,9 @@ BOOL CDocument::LoadFile(QFile& file, const std::string& path, std::string& erro
 
 BOOL CDocument::ReloadFromFile(std::string& error)
 {
-    if (!ReadFromFile(m_strPathName, error))
+    // The file is read on a thread of its own while the windows repaint.
+    const std::string text = "Reading " + AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString() + "\u2026";
+    if (!CProgressBox::RunOnThread(text, [&] { return ReadFromFile(m_strPathName, error); }))
         return FALSE;
     SetModifiedFlag(FALSE);
     UpdateAllViews(nullptr);
@@ -190,7 +192,9 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
     if (!note.empty())
         AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
     std::string error;
-    if (!ReadFromFile(path, error)) {
+    // The file is read on a thread of its own while the windows repaint.
+    const std::string text = "Opening " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + "\u2026";
+    if (!CProgressBox::RunOnThread(text, [&] { return ReadFromFile(path, error); })) {
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }

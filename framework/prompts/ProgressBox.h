@@ -1,8 +1,11 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <system_error>
 
 class QDialog;
 class QLabel;
@@ -37,6 +40,24 @@ public:
     bool Shown() const;
     // Whether some long work is under way: prompts that could close a document wait.
     static bool Active();
+
+    // Runs work, which must touch no window, on a thread of its own while the event loop
+    // turns under a box of text (without Cancel), and gives its result; where no thread
+    // can be started, runs it here.
+    template <class Work>
+    static auto RunOnThread(const std::string& text, Work work) -> decltype(work())
+    {
+        CProgressBox box(text, false);
+        std::future<decltype(work())> done;
+        try {
+            done = std::async(std::launch::async, std::ref(work));
+        } catch (const std::system_error&) {
+            return work();
+        }
+        while (done.wait_for(kTurn) != std::future_status::ready)
+            box.Pump();
+        return done.get();
+    }
 
 private:
     void show();
