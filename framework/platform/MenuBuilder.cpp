@@ -3,6 +3,7 @@
 #include "framework/core/Translate.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace {
@@ -28,8 +29,8 @@ QMenu* CMenuBuilder::BuildPopup(const MenuItem& popup, QWidget* owner)
         } else if (item.IsPopup()) {
             menu->addMenu(BuildPopup(item, menu));
         } else {
-            // Qt shows the text after "\t" as the item's shortcut text, as stored.
-            QAction* action = menu->addAction(menuText(item.text));
+            QAction* action = menu->addAction(QString());
+            SetItemText(action, menuText(item.text));
             SetCommandId(action, item.id);
             if (item.grayed)
                 action->setEnabled(false);
@@ -44,3 +45,23 @@ UINT CMenuBuilder::CommandId(const QAction* action)
 }
 
 void CMenuBuilder::SetCommandId(QAction* action, UINT id) { action->setProperty(kCommandProperty, id); }
+
+void CMenuBuilder::SetItemText(QAction* action, const QString& text)
+{
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    const QKeySequence key =
+        tab < 0 ? QKeySequence() : QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    if (key.isEmpty() || key.toString(QKeySequence::NativeText) != text.mid(tab + 1)) {
+        action->setText(text);
+        return;
+    }
+    action->setText(text.left(tab));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+}
+
+QString CMenuBuilder::ShownText(const QAction* action)
+{
+    const QKeySequence key = action->shortcut();
+    return key.isEmpty() ? action->text() : action->text() + QLatin1Char('\t') + key.toString(QKeySequence::NativeText);
+}

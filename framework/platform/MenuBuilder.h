@@ -5,6 +5,7 @@
 
 class QAction;
 class QMenu;
+class QString;
 class QWidget;
 
 // Builds Qt menus from menu resources; each command's action carries its id.
@@ -16,4 +17,13 @@ public:
     // The command id of an action, 0 for none.
     static UINT CommandId(const QAction* action);
     static void SetCommandId(QAction* action, UINT id);
+    // Sets an item's text as a menu table gives it, "&New\tCtrl+N": the part before the
+    // tab is the action's text, which assistive technology reads as its name, and the
+    // key after it its shortcut, which the menu shows after the text as before and
+    // assistive technology offers as the key binding. The shortcut acts only within the
+    // open menu: the frame's accelerators do the rest. A key the platform would show
+    // otherwise stays part of the text.
+    static void SetItemText(QAction* action, const QString& text);
+    // The text the menu shows for an item, "&New\tCtrl+N".
+    static QString ShownText(const QAction* action);
 };

@@ -58,12 +58,12 @@ QMenu* CChildSystemMenu::Install(QMdiSubWindow* window, CMDIFrameWnd* frame)
     }
     menu->addSeparator();
     // The keys are the main frame's; the texts only show them.
-    QAction* close = menu->addAction(QCoreApplication::translate("CChildSystemMenu", "&Close\tCtrl+F4"), window,
-                                     &QWidget::close);
+    QAction* close = menu->addAction(QString(), window, &QWidget::close);
+    CMenuBuilder::SetItemText(close, QCoreApplication::translate("CChildSystemMenu", "&Close\tCtrl+F4"));
     CMenuBuilder::SetCommandId(close, SC_CLOSE);
     menu->addSeparator();
-    QAction* next = menu->addAction(QCoreApplication::translate("CChildSystemMenu", "Nex&t\tCtrl+F6"), menu,
-                                    [frame] { frame->MDINext(); });
+    QAction* next = menu->addAction(QString(), menu, [frame] { frame->MDINext(); });
+    CMenuBuilder::SetItemText(next, QCoreApplication::translate("CChildSystemMenu", "Nex&t\tCtrl+F6"));
     CMenuBuilder::SetCommandId(next, SC_NEXTWINDOW);
     window->setSystemMenu(menu);
     frame->TrackMenuPrompts(menu);

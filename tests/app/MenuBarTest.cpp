@@ -4,7 +4,16 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/MenuProbe.h"
 
+#include "framework/platform/MenuBuilder.h"
+
 #include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -190,4 +199,40 @@ TEST(MenuBar, WindowListNamesEveryOpenWindowAndActivatesTheChosenOne)
     ASSERT_TRUE(app.MainFrame()->ExecuteCommand(AFX_IDM_FIRST_MDICHILD));
     AppFixture::ProcessEvents();
     EXPECT_EQ(app.ActiveChild(), first);
+}
+
+// A menu item's accessible name is its text without the key, which it offers as its key
+// binding; the menu looks exactly as when the key was part of the text.
+TEST(MenuItems, NameWithoutTheKeyAndLookUnchanged)
+{
+    const MenuItem popup = MenuItem::Popup("&File", {MenuItem::Command("&New\tCtrl+N", ID_FILE_NEW),
+                                                     MenuItem::Command("Save &As...", ID_FILE_SAVE_AS),
+                                                     MenuItem::Command("&Close\tCtrl+F4", ID_FILE_CLOSE)});
+    std::unique_ptr<QMenu> built(CMenuBuilder::BuildPopup(popup, nullptr));
+    QMenu plain("&File");
+    for (const char* text : {"&New\tCtrl+N", "Save &As...", "&Close\tCtrl+F4"})
+        plain.addAction(text);
+    for (QMenu* menu : {built.get(), &plain}) {
+        menu->popup(QPoint(0, 0));
+        AppFixture::ProcessEvents();
+    }
+    EXPECT_EQ(built->grab().toImage(), plain.grab().toImage());
+    QMenu keyless("&File");
+    for (const char* text : {"&New", "Save &As...", "&Close"})
+        keyless.addAction(text);
+    keyless.popup(QPoint(0, 0));
+    AppFixture::ProcessEvents();
+    EXPECT_NE(keyless.grab().toImage(), plain.grab().toImage()) << "the keys show";
+    keyless.close();
+
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(built.get())->child(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), "New");
+    EXPECT_EQ(item->text(QAccessible::Accelerator).toStdString(), "Ctrl+N");
+    EXPECT_EQ(CMenuBuilder::ShownText(built->actions()[0]).toStdString(), "&New\tCtrl+N");
+    EXPECT_EQ(CMenuBuilder::ShownText(built->actions()[1]).toStdString(), "Save &As...");
+    // The key acts only within the open menu, where the frame's accelerators do not reach.
+    EXPECT_EQ(built->actions()[0]->shortcutContext(), Qt::WidgetShortcut);
+    for (QMenu* menu : {built.get(), &plain})
+        menu->close();
 }

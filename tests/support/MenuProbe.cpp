@@ -28,7 +28,7 @@ void readMenu(QMenu* menu, const std::string& path, std::vector<MenuRow>& rows)
             rows.push_back({path, "-", 0, true, false});
             continue;
         }
-        const std::string text = a->text().toStdString();
+        const std::string text = CMenuBuilder::ShownText(a).toStdString();
         rows.push_back({path, text, CMenuBuilder::CommandId(a), a->isEnabled(), a->isChecked()});
         if (a->menu() != nullptr)
             readMenu(a->menu(), path + "/" + text, rows);
