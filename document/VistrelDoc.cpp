@@ -183,7 +183,8 @@ BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
     };
     std::string why;
     // Patching and reading back a large text take a while: off the event loop's thread.
-    const std::string saving = "Saving " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + "\u2026";
+    const std::string saving = AfxFormatText(AfxTranslate("CVistrelDoc", "Saving %1…"),
+                                              AfxPathToQString(AfxFileNameOf(path)).toStdString());
     m_csvPatched = csv && CProgressBox::RunOnThread(saving, [&] { return patchCsv(why); });
     if (!m_csvPatched && !why.empty() && over)
         return refuse(why);

@@ -176,7 +176,8 @@ BOOL CDocument::LoadFile(QFile& file, const std::string& path, std::string& erro
 BOOL CDocument::ReloadFromFile(std::string& error)
 {
     // The file is read on a thread of its own while the windows repaint.
-    const std::string text = "Reading " + AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString() + "\u2026";
+    const std::string text = AfxFormatText(AfxTranslate("CDocument", "Reading %1…"),
+                                          AfxPathToQString(AfxFileNameOf(m_strPathName)).toStdString());
     if (!CProgressBox::RunOnThread(text, [&] { return ReadFromFile(m_strPathName, error); }))
         return FALSE;
     SetModifiedFlag(FALSE);
@@ -193,7 +194,8 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
         AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
     std::string error;
     // The file is read on a thread of its own while the windows repaint.
-    const std::string text = "Opening " + AfxPathToQString(AfxFileNameOf(path)).toStdString() + "\u2026";
+    const std::string text = AfxFormatText(AfxTranslate("CDocument", "Opening %1…"),
+                                          AfxPathToQString(AfxFileNameOf(path)).toStdString());
     if (!CProgressBox::RunOnThread(text, [&] { return ReadFromFile(path, error); })) {
         AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
@@ -233,8 +235,9 @@ namespace {
 // the box to go. Where no thread can be started, the write runs here.
 BOOL writeUnderBox(const std::string& name, CSafeWriteOptions& options, const std::function<BOOL()>& write)
 {
-    const std::string saving = "Saving " + name + "\u2026";
-    const std::string waiting = "Waiting for another program to finish saving " + name + "\u2026";
+    const std::string saving = AfxFormatText(AfxTranslate("CDocument", "Saving %1…"), name);
+    const std::string waiting
+        = AfxFormatText(AfxTranslate("CDocument", "Waiting for another program to finish saving %1…"), name);
     CSafeWriteSignals monitor;
     options.monitor = &monitor;
     CProgressBox box(saving, false);

@@ -219,7 +219,7 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
             continue;
         if (locked == CSaveLock::Result::cancelled) {
             info.cancelled = true;
-            reason = "the wait for another program was cancelled";
+            reason = AfxTranslate("AfxWriteFileSafely", "the wait for another program was cancelled");
             return false;
         }
         if (locked == CSaveLock::Result::busy) {
@@ -236,7 +236,7 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
     // Cancelled as the lock came: nothing is written.
     if (options.monitor != nullptr && options.monitor->cancel) {
         info.cancelled = true;
-        reason = "the wait for another program was cancelled";
+        reason = AfxTranslate("AfxWriteFileSafely", "the wait for another program was cancelled");
         return false;
     }
     const bool exists = locked != CSaveLock::Result::absent;

@@ -337,13 +337,14 @@ CPrintJob::Outcome printInSteps(CView* view, CPrintInfo& info)
     CAppHost* app = AfxGetAppHost();
     CDockSite* site = app != nullptr ? dynamic_cast<CDockSite*>(app->m_pMainWnd) : nullptr;
     if (site != nullptr)
-        site->SetMessageText("Printing…");
+        site->SetMessageText(AfxTranslate("CView", "Printing…"));
     CPrintRun run(view, info);
     if (run.Start()) {
-        const std::string of = " of " + std::to_string(run.PageCount());
-        CProgressBox box("Printing page 1" + of, true);
+        const std::string pages = std::to_string(run.PageCount());
+        const std::string pattern = AfxTranslate("CView", "Printing page %1 of %2");
+        CProgressBox box(AfxFormatText(pattern, "1", pages), true);
         while (!run.Done()) {
-            box.SetText("Printing page " + std::to_string(run.PagesDone() + 1) + of);
+            box.SetText(AfxFormatText(pattern, std::to_string(run.PagesDone() + 1), pages));
             box.SetProgress(std::int64_t(run.PagesDone()), std::int64_t(run.PageCount()));
             if (!box.Pump()) {
                 run.Cancel();
@@ -381,7 +382,7 @@ void CView::print(bool direct)
     case CPrintJob::Outcome::Printed:
         break;
     case CPrintJob::Outcome::Cancelled:
-        AfxMessageBox("Printing was cancelled.");
+        AfxMessageBox(AfxTranslate("CView", "Printing was cancelled."));
         break;
     case CPrintJob::Outcome::NoPages:
         AfxMessageBox(AfxFormatText(

@@ -74,6 +74,10 @@
         <source>%1 is a link that another user made in a folder that every user may write in, and it is not followed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the wait for another program was cancelled</source>
+        <translation>das Warten auf das andere Programm wurde abgebrochen</translation>
+    </message>
 </context>
 <context>
     <name>CAboutDlg</name>
@@ -307,6 +311,22 @@ so that each night you wake to find the whole sky turned toward you, and know my
     <message>
         <source>Save changes to %1?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1…</source>
+        <translation>%1 wird gelesen …</translation>
+    </message>
+    <message>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert …</translation>
+    </message>
+    <message>
+        <source>Waiting for another program to finish saving %1…</source>
+        <translation>Warten, bis ein anderes Programm %1 fertig gespeichert hat …</translation>
     </message>
 </context>
 <context>
@@ -553,6 +573,18 @@ so that each night you wake to find the whole sky turned toward you, and know my
         <source>Cannot print to %1: the file cannot be written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2</source>
+        <translation>Seite %1 von %2 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing was cancelled.</source>
+        <translation>Das Drucken wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>CViewRenderer</name>
@@ -627,6 +659,10 @@ so that each night you wake to find the whole sky turned toward you, and know my
     <message>
         <source>a file of %1 values</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving %1…</source>
+        <translation>%1 wird gespeichert …</translation>
     </message>
 </context>
 <context>
