@@ -74,8 +74,10 @@ BOOL CVistrelApp::InitInstance()
     m_pBarChartTemplate = new CMultiDocTemplate(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(),
                                                 RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CBarChartView>());
     AddDocTemplate(m_pBarChartTemplate);
-    // Text files of values open in a data view (or the kind that --view names).
-    AddFileFilter(AfxTranslate("CVistrelApp", "CSV files (*.csv;*.txt)"));
+    // Text files of values open in a data view (or the kind that --view names); a table of
+    // several columns asks which to read.
+    AddFileFilter(AfxTranslate("CVistrelApp", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)"));
+    CVistrelDoc::SetAskForColumn(true);
 
     auto* mainFrame = new CMainFrame;
     if (!mainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {

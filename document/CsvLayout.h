@@ -46,6 +46,7 @@ struct CCsvLayout {
     Shape shape = Shape::empty;
     int columns = 0;       // the table's columns; 1 for one value a line; the cells of one line
     int valueColumn = 0;   // the column read, from 1; 1 for one value a line, 0 for one line
+    bool needsColumn = false;   // refused because more than one column was left to read
     bool columnChosen = false;  // the column was named by the caller (--column), not told from the file
     std::string column;         // the column asked for (--column) as given, trimmed; empty if none
     Label label = Label::none;  // the table's first column (told even when a column was chosen)

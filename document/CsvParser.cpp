@@ -1171,6 +1171,7 @@ void CCsvParser::refuseCell(const Cell& cell)
 void CCsvParser::refuseColumns(const std::string& note)
 {
     m_needsColumn = true;
+    m_layout.needsColumn = true;
     const std::string message = m_layout.hasHeader
         ? AfxFormatText(AfxTranslate("CCsvParser", "has %1 columns (%2); choose one with --column"),
                         std::to_string(m_columns), columnList())

@@ -9,6 +9,8 @@
 #include "document/FileFollower.h"
 #include "framework/documents/DocFileWatcher.h"
 #include "framework/files/NativePath.h"
+#include "framework/prompts/ListChoiceDlg.h"
+#include "framework/prompts/PromptDefaults.h"
 #include "framework/prompts/MessageBox.h"
 #include "framework/prompts/ProgressBox.h"
 
@@ -26,9 +28,11 @@
 
 namespace {
 std::string g_columnForOpen;
+bool g_askForColumn = false;
 } // namespace
 
 void CVistrelDoc::SetColumnForOpen(const std::string& column) { g_columnForOpen = column; }
+void CVistrelDoc::SetAskForColumn(bool ask) { g_askForColumn = ask; }
 
 CVistrelDoc::CVistrelDoc() : m_csvColumn(g_columnForOpen)
 {
@@ -135,12 +139,80 @@ BOOL CVistrelDoc::LoadFile(QFile& file, const std::string& path, std::string& er
     // The series is replaced only by a whole text read.
     CArray<std::int32_t> values;
     CCsvLayout layout;
-    if (!CCsvFile::Read(file, path, values, error, m_csvColumn, &layout))
+    if (!CCsvFile::Read(file, path, values, error, m_csvColumn, &layout)) {
+        // Opened in the window, a table lets its user choose the column: OnOpenDocument
+        // asks, on the thread of the windows (this may run on another), and reads again.
+        if (layout.needsColumn && m_opening && g_askForColumn && m_csvColumn.empty()) {
+            m_columnsToChoose = layout;
+            error.clear();
+        }
         return FALSE;
+    }
     m_series = std::move(values);
     m_csvLayout = layout;
     m_csvRead = m_series;
     return TRUE;
+}
+
+std::string CVistrelDoc::ProposedSaveName() const
+{
+    const std::string& path = GetPathName();
+    if (!m_saveRefused || path.empty())
+        return path;
+    std::string column = m_csvColumn;
+    if (m_csvLayout) {
+        const std::size_t at = std::size_t(std::max(m_csvLayout->valueColumn, 1) - 1);
+        if (at < m_csvLayout->columnNames.size() && !m_csvLayout->columnNames[at].empty())
+            column = m_csvLayout->columnNames[at];
+    }
+    // Bytes that names would rather not hold become '-'.
+    for (char& c : column)
+        if (c == '/' || c == '\\' || c == ' ' || c == ':' || (unsigned char)c < 0x20)
+            c = '-';
+    if (column.empty())
+        column = "series";
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return hasExtension ? path.substr(0, dot) + "-" + column + path.substr(dot) : path + "-" + column;
+}
+
+BOOL CVistrelDoc::OnOpenDocument(const std::string& path)
+{
+    m_opening = true;
+    m_columnsToChoose.reset();
+    BOOL opened = CDocument::OnOpenDocument(path);
+    m_opening = false;
+    if (!opened && m_columnsToChoose) {
+        const CCsvLayout layout = *m_columnsToChoose;
+        m_columnsToChoose.reset();
+        // Cancel opens nothing and says nothing.
+        if (chooseColumn(layout, path))
+            opened = CDocument::OnOpenDocument(path);
+    }
+    return opened;
+}
+
+bool CVistrelDoc::chooseColumn(const CCsvLayout& layout, const std::string& path)
+{
+    std::vector<std::string> names;
+    for (int c = 1; c <= layout.columns; ++c) {
+        const std::size_t at = std::size_t(c - 1);
+        const std::string name = at < layout.columnNames.size() ? layout.columnNames[at] : std::string();
+        names.push_back(name.empty() ? "Column " + std::to_string(c) : name);
+    }
+    // The first column after a label column is the likeliest.
+    const int current = layout.label != CCsvLayout::Label::none && layout.columns > 1 ? 1 : 0;
+    CListChoiceDlg dialog("Choose a Column", "&Column of " + shownName(path) + " to open:", names, current,
+                          AfxPromptOwner());
+    if (dialog.exec() != QDialog::Accepted || dialog.Selection() < 0)
+        return false;
+    const int chosen = dialog.Selection();
+    // By its name where that names it alone, else by its number.
+    const std::string name = std::size_t(chosen) < layout.columnNames.size() ? layout.columnNames[std::size_t(chosen)] : "";
+    const bool unique = !name.empty() && std::count(layout.columnNames.begin(), layout.columnNames.end(), name) == 1;
+    m_csvColumn = unique ? name : std::to_string(chosen + 1);
+    return true;
 }
 
 bool CVistrelDoc::StoreFile(QIODevice& file, const std::string& path)
@@ -173,7 +245,8 @@ BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
 {
     const bool csv = CCsvFile::IsCsvPath(path);
     const bool over = AfxAbsolutePath(path) == GetPathName();
-    const auto refuse = [&path](const std::string& why) {
+    const auto refuse = [this, &path](const std::string& why) {
+        m_saveRefused = true;
         AfxMessageBox(AfxFormatText(AfxTranslate("CVistrelDoc", "Saving over %1 would lose %2, which Vistrel does not "
                                                                 "keep. Save the series under another name with Save "
                                                                 "As."),
@@ -192,6 +265,8 @@ BOOL CVistrelDoc::OnSaveDocument(const std::string& path)
     if (rewritten && over)
         return refuse(why);
     const BOOL saved = CDocument::OnSaveDocument(path);
+    if (saved)
+        m_saveRefused = false;
     const bool patched = m_csvPatched;
     m_csvPatched = false;
     std::string text;

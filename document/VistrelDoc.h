@@ -25,6 +25,9 @@ public:
     const CRuntimeClass* GetRuntimeClass() const override;
 
     BOOL OnNewDocument() override;
+    // Opens the file; a CSV table of several columns opened without a column chosen asks
+    // which to read, where the program has a window (SetAskForColumn); Cancel opens nothing.
+    BOOL OnOpenDocument(const std::string& path) override;
     // Reads the file; on failure the series stays as it was.
     BOOL ReadFromFile(const std::string& path, std::string& error) override;
     // Reads the file again; a document that followed it until it stopped follows it again.
@@ -38,6 +41,10 @@ public:
     // of the file (other columns beside added or deleted values, labels), the file is not
     // written over: the message says what would be lost, and nothing is.
     BOOL OnSaveDocument(const std::string& path) override;
+    // After a save over the file was refused, a name of its own for the series read
+    // ("sensor.csv" read from its column temp: "sensor-temp.csv"), so that Save As does
+    // not lead back to the refusal.
+    std::string ProposedSaveName() const override;
 
     // The layout of the CSV file last read, which a save to a CSV file keeps; none for a
     // document that came from a document file or from nothing.
@@ -62,6 +69,9 @@ public:
     // number from 1; empty: the one the file leaves), for the command line's --column.
     // The document keeps it for its reloads.
     static void SetColumnForOpen(const std::string& column);
+    // Whether opening a table of several columns asks for one (the window program), or is
+    // refused naming them (the default, as vistrel-render wants).
+    static void SetAskForColumn(bool ask);
 
     CArray<std::int32_t> m_series;
 
@@ -70,7 +80,13 @@ private:
     // or none; why then names what would be lost, if anything.
     bool patchCsv(std::string& why);
 
+    // The column of the table the user chooses, as --column would name it; false on Cancel.
+    bool chooseColumn(const CCsvLayout& layout, const std::string& path);
+
     std::string m_csvColumn;
+    bool m_opening = false;  // within OnOpenDocument
+    std::optional<CCsvLayout> m_columnsToChoose;  // the table whose open waits for a column
+    bool m_saveRefused = false;  // the last save over the file was refused
     std::optional<CCsvLayout> m_csvLayout;
     CArray<std::int32_t> m_csvRead;  // the series as the file holds it (shares the values until an edit)
     std::string m_csvPatch;          // the text a save is writing, when it patches the file

@@ -5,8 +5,8 @@
 
 class QFileDialog;
 
-// The filters of a file dialog as the program words them: "CSV files (*.csv;*.txt)", the
-// patterns in the parentheses separated by ';' (or blanks). Qt's dialog splits patterns at
+// The filters of a file dialog as the program words them: "CSV files (*.csv;*.txt)",
+// the patterns in the parentheses separated by ';' (or blanks). Qt's dialog splits patterns at
 // blanks only, so it is handed each filter with blanks and shows the program's wording.
 class CFileDialogFilters {
 public:

@@ -263,7 +263,7 @@ BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)
     choice.Apply(dialog);
     if (!ext.empty())
         dialog.setDefaultSuffix(QString::fromStdString(ext.substr(1)));
-    std::string proposed = pDoc ? pDoc->GetPathName() : std::string();
+    std::string proposed = pDoc ? pDoc->ProposedSaveName() : std::string();
     if (proposed.empty() && pDoc != nullptr) {
         // The title of a new document, without blanks, with the template's extension.
         QString title = QString::fromStdString(pDoc->GetTitle()).remove(' ');

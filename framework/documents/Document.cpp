@@ -197,7 +197,9 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
     const std::string text = AfxFormatText(AfxTranslate("CDocument", "Opening %1…"),
                                           AfxPathToQString(AfxFileNameOf(path)).toStdString());
     if (!CProgressBox::RunOnThread(text, [&] { return ReadFromFile(path, error); })) {
-        AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
+        // No reason: the document asks its user something first, or the user cancelled.
+        if (!error.empty())
+            AfxMessageBox(error, MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     SetModifiedFlag(FALSE);

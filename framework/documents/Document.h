@@ -27,6 +27,8 @@ public:
     const std::string& GetTitle() const override { return m_strTitle; }
     virtual void SetTitle(const std::string& title);
     const std::string& GetPathName() const { return m_strPathName; }
+    // The name Save As proposes: the document's path, unless the document knows better.
+    virtual std::string ProposedSaveName() const { return m_strPathName; }
     virtual void SetPathName(const std::string& path, BOOL bAddToMRU = TRUE);
     CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 

@@ -24,6 +24,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <QProcess>
 
 #include <unistd.h>
@@ -152,8 +154,8 @@ TEST(CsvDocument, FileOpensFifthFilterListsCsvAndTextFiles)
         static_cast<QDialog*>(dialog)->accept();
     });
     app.MainFrame()->ExecuteCommand(ID_FILE_OPEN);
-    EXPECT_EQ(shown, "CSV files (*.csv;*.txt)");
-    EXPECT_EQ(patterns, QStringList({"*.csv", "*.txt"}));
+    EXPECT_EQ(shown, "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)");
+    EXPECT_EQ(patterns, QStringList({"*.csv", "*.txt", "*.tsv", "*.tab", "*.dat"}));
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{7, 8}));
@@ -198,8 +200,8 @@ TEST(CsvDocument, SaveAsOffersTheFourKindsAndCsvAndTheExtensionChoosesTheFormat)
     // A CSV document is proposed as itself, under the CSV filter.
     const SaveAsSeen first = saveAs(app, app.Path("copy.dv"));
     EXPECT_EQ(first.filters, QStringList({"Data View Files (*.dv)", "Lines And Markers (*.lm)", "Column Chart (*.cc)",
-                                          "Bar Chart (*.bc)", "CSV files (*.csv;*.txt)", "All Files (*)"}));
-    EXPECT_EQ(first.selected.toStdString(), "CSV files (*.csv;*.txt)");
+                                          "Bar Chart (*.bc)", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)", "All Files (*)"}));
+    EXPECT_EQ(first.selected.toStdString(), "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)");
     EXPECT_EQ(first.proposed.toStdString(), "table.csv");
     // Saved as .dv: the document file format, and the document now lives there.
     EXPECT_EQ(ReadBytes(app.Path("copy.dv")), DocumentBytes({5, 7}));
@@ -296,21 +298,66 @@ TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
     }
     EXPECT_EQ(ReadBytes(path), saved);
     EXPECT_TRUE(doc->IsModified());
-    // Under another name it is a table of its own, which Save then keeps.
-    const std::string other = (files.path() + "/temp.csv").toStdString();
-    ASSERT_TRUE(doc->DoSave(other));
+    // Save As proposes a name of its own; under it the series is a table of its own, which
+    // Save then keeps.
+    const std::string other = (files.path() + "/sensor-temp.csv").toStdString();
+    EXPECT_EQ(saveAs(app, other).proposed.toStdString(), "sensor-temp.csv");
+    EXPECT_EQ(doc->GetPathName(), other);
     EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n");
     doc->m_series.Add(23);
     doc->SetModifiedFlag(TRUE);
     ASSERT_TRUE(doc->DoFileSave());
     EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n4,23\n");
 
-    // Without the switch the table is refused naming its columns, and nothing opens.
-    MessageBoxRecorder boxes;
-    AppFixture plain({path});
-    EXPECT_FALSE(plain.started);
-    ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_NE(boxes.Texts()[0].toStdString().find("--column"), std::string::npos) << boxes.Texts()[0].toStdString();
+}
+
+// A table of several columns opened without --column lists its columns: the one chosen
+// opens as --column would name it, Cancel opens nothing and says nothing.
+TEST(CsvDocument, ATableOpenedInTheWindowAsksForItsColumn)
+{
+    QTemporaryDir files;
+    const std::string path = (files.path() + "/sensor.csv").toStdString();
+    WriteBytes(path, "time,temp,humidity\n1,20,55\n2,21,54\n");
+    QStringList listed;
+    const auto choose = [&listed](int row) {
+        return [&listed, row](QWidget* modal) {
+            auto* list = modal->findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            listed.clear();
+            for (int i = 0; i < list->count(); ++i)
+                listed << list->item(i)->text();
+            if (row < 0) {
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            list->setCurrentRow(row);
+            static_cast<QDialog*>(modal)->accept();
+        };
+    };
+    {
+        // The command line without --column.
+        MessageBoxRecorder boxes;
+        ModalAnswerer::AnswerNext(choose(-1));
+        AppFixture cancelled({path});
+        EXPECT_FALSE(cancelled.started);
+        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_EQ(listed, QStringList({"time", "temp", "humidity"}));
+    }
+    ModalAnswerer::AnswerNext(choose(2));
+    AppFixture app({path});
+    ASSERT_TRUE(app.started);
+    ASSERT_NE(app.ActiveDocument(), nullptr);
+    EXPECT_EQ(ValuesOf(app.ActiveDocument()->m_series), (std::vector<std::int32_t>{55, 54}));
+    app.ActiveDocument()->OnCloseDocument();
+    AppFixture::ProcessEvents();
+    // File Open, a drop and a recent file open through the same door.
+    const std::string other = app.Path("frame.csv");
+    WriteBytes(other, ",0,1\n0,5,6\n1,7,8\n");
+    ModalAnswerer::AnswerNext(choose(1));
+    CDocument* doc = app.App().OpenDocumentFile(other);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(listed, QStringList({"Column 1", "0", "1"}));
+    EXPECT_EQ(ValuesOf(dynamic_cast<CVistrelDoc*>(doc)->m_series), (std::vector<std::int32_t>{5, 7}));
 }
 
 TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)

@@ -72,7 +72,7 @@ TEST(FileCommandsTest, OpenOffersTheFourFiltersInRegistrationOrderThenCsvAndOpen
     });
     app.MainFrame()->ExecuteCommand(ID_FILE_OPEN);
     EXPECT_EQ(filters, QStringList({"Data View Files (*.dv)", "Lines And Markers (*.lm)", "Column Chart (*.cc)",
-                                    "Bar Chart (*.bc)", "CSV files (*.csv;*.txt)", "All Files (*)"}));
+                                    "Bar Chart (*.bc)", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)", "All Files (*)"}));
     ASSERT_NE(app.ActiveDocument(), nullptr);
     EXPECT_EQ(app.ActiveDocument()->GetPathName(), absolute(path));
 }
