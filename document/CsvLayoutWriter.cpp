@@ -62,7 +62,7 @@ bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
 {
     using Shape = CCsvLayout::Shape;
     if (layout.utf16) {
-        why = "its UTF-16 encoding";
+        why = AfxTranslate("CCsvLayoutWriter", "its UTF-16 encoding");
         return false;
     }
     // Every cell is kept in a series of one column, or in a table of two whose first

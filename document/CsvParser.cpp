@@ -1183,7 +1183,7 @@ void CCsvParser::refuseColumns(const std::string& note)
 
 void CCsvParser::refuseGap()
 {
-    refuse(m_gapLine, at(m_gapLine, 1) + " is empty");
+    refuse(m_gapLine, isEmpty(at(m_gapLine, 1)));
 }
 
 void CCsvParser::refuseCount(std::int64_t line, const std::string& found)

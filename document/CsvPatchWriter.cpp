@@ -2,6 +2,7 @@
 
 #include "document/CsvNumber.h"
 #include "document/CsvParser.h"
+#include "framework/core/Translate.h"
 #include "document/Utf16Decoder.h"
 
 #include <algorithm>
@@ -140,7 +141,8 @@ bool readNumber(const std::string& text, const Token& token, std::int32_t& value
     return r.kind == CCsvNumber::Kind::number;
 }
 
-std::string otherColumns(const CCsvLayout& layout)
+// "the columns time, humidity beside the values added" (or deleted).
+std::string otherColumns(const CCsvLayout& layout, bool added)
 {
     std::string list;
     for (int c = 1; c <= layout.columns; ++c) {
@@ -152,7 +154,13 @@ std::string otherColumns(const CCsvLayout& layout)
             : std::to_string(c);
         list += (list.empty() ? "" : ", ") + name;
     }
-    return "the column" + std::string(layout.columns > 2 ? "s " : " ") + list;
+    if (layout.columns > 2)
+        return AfxFormatText(added ? AfxTranslate("CCsvPatchWriter", "the columns %1 beside the values added")
+                                   : AfxTranslate("CCsvPatchWriter", "the columns %1 beside the values deleted"),
+                             list);
+    return AfxFormatText(added ? AfxTranslate("CCsvPatchWriter", "the column %1 beside the values added")
+                               : AfxTranslate("CCsvPatchWriter", "the column %1 beside the values deleted"),
+                         list);
 }
 
 // A row's bytes from..to with some of its tokens replaced (in the order they stand).
@@ -263,7 +271,7 @@ CCsvPatchWriter::Result CCsvPatchWriter::patch(const std::string& text, const st
             return Result::stale;
         const bool rowsFree = !table || layout.columns == 1 || (layout.columns == 2 && counting);
         if (!rowsFree) {
-            why = otherColumns(layout) + (mo > mn ? " beside the values deleted" : " beside the values added");
+            why = otherColumns(layout, mn > mo);
             return Result::refused;
         }
     }
@@ -369,7 +377,7 @@ CCsvPatchWriter::Result CCsvPatchWriter::patch(const std::string& text, const st
     CCsvParser parser(back, layout.column);
     parser.Feed(written.data(), written.size());
     if (!parser.Finish() || !(back == values)) {
-        why = "the layout of its lines, which would not read back as the series";
+        why = AfxTranslate("CCsvPatchWriter", "the layout of its lines, which would not read back as the series");
         return Result::refused;
     }
     return Result::written;

@@ -199,12 +199,13 @@ bool CVistrelDoc::chooseColumn(const CCsvLayout& layout, const std::string& path
     for (int c = 1; c <= layout.columns; ++c) {
         const std::size_t at = std::size_t(c - 1);
         const std::string name = at < layout.columnNames.size() ? layout.columnNames[at] : std::string();
-        names.push_back(name.empty() ? "Column " + std::to_string(c) : name);
+        names.push_back(name.empty() ? AfxFormatText(AfxTranslate("CVistrelDoc", "Column %1"), std::to_string(c)) : name);
     }
     // The first column after a label column is the likeliest.
     const int current = layout.label != CCsvLayout::Label::none && layout.columns > 1 ? 1 : 0;
-    CListChoiceDlg dialog("Choose a Column", "&Column of " + shownName(path) + " to open:", names, current,
-                          AfxPromptOwner());
+    CListChoiceDlg dialog(AfxTranslate("CVistrelDoc", "Choose a Column"),
+                          AfxFormatText(AfxTranslate("CVistrelDoc", "&Column of %1 to open:"), shownName(path)), names,
+                          current, AfxPromptOwner());
     if (dialog.exec() != QDialog::Accepted || dialog.Selection() < 0)
         return false;
     const int chosen = dialog.Selection();
