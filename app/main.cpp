@@ -5,6 +5,7 @@
 #include "framework/platform/Translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <csignal>

@@ -1,5 +1,6 @@
 #include "document/CsvPatchWriter.h"
 
+#include "framework/core/Translate.h"
 #include "document/CsvNumber.h"
 #include "document/CsvParser.h"
 #include "framework/core/Translate.h"

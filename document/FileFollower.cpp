@@ -40,17 +40,17 @@ std::int64_t readAt(int fd, char* into, std::size_t n, std::int64_t offset)
 }
 
 // What stands at a followed path when it is not a regular file.
-const char* kindOf(mode_t mode)
+std::string kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return AfxTranslate("CFileFollower", "a named pipe");
     if (S_ISDIR(mode))
-        return "a folder";
+        return AfxTranslate("CFileFollower", "a folder");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
+        return AfxTranslate("CFileFollower", "a device");
     if (S_ISSOCK(mode))
-        return "a socket";
-    return "not a regular file";
+        return AfxTranslate("CFileFollower", "a socket");
+    return AfxTranslate("CFileFollower", "not a regular file");
 }
 
 // The most memory the program may take: the machine's, less where a limit says less.
@@ -127,7 +127,8 @@ CFileFollower::Step CFileFollower::Poll(CArray<std::int32_t>& series)
     // A pipe, a device or a folder under the name is no file that grows: reading it
     // would wait for ever or never end.
     if (!S_ISREG(atPath.st_mode)) {
-        m_error = nameOf(m_path) + " is now " + kindOf(atPath.st_mode) + ", not a file of values.";
+        m_error = AfxFormatText(AfxTranslate("CFileFollower", "%1 is now %2, not a file of values."), nameOf(m_path),
+                                kindOf(atPath.st_mode));
         return Step::refused;
     }
     if (m_fd < 0 || std::uint64_t(atPath.st_dev) != m_device || std::uint64_t(atPath.st_ino) != m_inode) {
@@ -145,7 +146,8 @@ CFileFollower::Step CFileFollower::Poll(CArray<std::int32_t>& series)
     const std::int64_t size = std::int64_t(st.st_size);
     // More bytes than memory can hold values of (a sparse file, a runaway writer).
     if (size > memoryLimit()) {
-        m_error = nameOf(m_path) + " has grown larger than memory (" + std::to_string(size) + " bytes).";
+        m_error = AfxFormatText(AfxTranslate("CFileFollower", "%1 has grown larger than memory (%2 bytes)."),
+                                nameOf(m_path), std::to_string(size));
         return Step::refused;
     }
     // Shorter than what was read, or other bytes where it was read: read it again.

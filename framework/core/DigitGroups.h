@@ -2,16 +2,7 @@
 #include <cstdint>
 #include <string>
 
-// n in decimal with its digits in groups of three, for messages: 2147483647 becomes
-// "2,147,483,647".
-inline std::string AfxGroupDigits(std::int64_t n)
-{
-    const std::string digits = std::to_string(n < 0 ? -(n + 1) + std::uint64_t(1) : std::uint64_t(n));
-    std::string out = n < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return out;
-}
+// n in decimal as the user's locale writes numbers in messages, its digits in groups:
+// 2147483647 becomes "2,147,483,647" in English, "2.147.483.647" in German. The C
+// locale, which groups nothing, gets the English groups.
+std::string AfxGroupDigits(std::int64_t n);

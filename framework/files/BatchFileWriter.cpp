@@ -1,5 +1,6 @@
 #include "framework/files/BatchFileWriter.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/DescriptorDevice.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/files/SaveSiblings.h"
@@ -51,7 +52,7 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
         try {
             ok = write(device);
         } catch (const std::bad_alloc&) {
-            reason = "there is not enough memory";
+            reason = AfxTranslate("AfxWriteFileSafely", "there is not enough memory");
         }
         ok = device.Flush() && ok;
         if (device.Error() != 0 && reason.empty())
@@ -64,7 +65,7 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
     }
     if (!ok) {
         if (reason.empty())
-            reason = "the file could not be written";
+            reason = AfxTranslate("AfxWriteFileSafely", "the file could not be written");
         ::unlink(temp.c_str());
         return false;
     }

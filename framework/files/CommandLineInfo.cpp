@@ -45,7 +45,7 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool bFlag, bool)
     }
     if (param.empty()) {
         if (m_strError.empty())
-            m_strError = "An empty argument is no file name.";
+            m_strError = AfxTranslate("CCommandLineInfo", "An empty argument is no file name.");
         return;
     }
     if (m_strFileName.empty())

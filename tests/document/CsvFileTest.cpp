@@ -9,10 +9,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -537,4 +539,27 @@ TEST(CsvLayout, WritesValuesInTheNotationRead)
         ASSERT_EQ(back.GetSize(), 1);
         EXPECT_EQ(back[0], c.value) << c.written;
     }
+}
+
+// The reader's rules are its own: a German locale, whose numbers group with "." and
+// take a decimal comma, reads every text as the C locale does.
+TEST(CsvFile, ReadsTheSameWhateverTheLocale)
+{
+    const std::vector<std::string> texts = {"5.0\n7.5e1\n", "X;Y\n1;5,0\n2;7,0\n", "Wert\n1.000\n2.000\n",
+                                            "1,000\n2,000\n", "3.5\n", "1.234,5\n"};
+    auto readAll = [&texts] {
+        std::vector<std::pair<bool, Values>> results;
+        for (const std::string& text : texts) {
+            Values values;
+            std::string message;
+            const bool ok = parseBytewise(text, std::string(), values, message);
+            results.emplace_back(ok, values);
+        }
+        return results;
+    };
+    const auto inC = readAll();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto inGerman = readAll();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(inGerman, inC);
 }

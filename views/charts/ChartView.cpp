@@ -162,9 +162,9 @@ std::string CChartView::GetAccessibleDescription() const
 {
     std::string text = CSeriesView::GetAccessibleDescription();
     if (m_lastCount > 0)
-        text += ", the last " + AfxGroupDigits(m_lastCount) + " fitted";
+        text += AfxFormatText(AfxTranslate("CChartView", ", the last %1 fitted"), AfxGroupDigits(m_lastCount));
     else if (m_bFitted)
-        text += ", fitted";
+        text += AfxTranslate("CChartView", ", fitted");
     return text;
 }
 

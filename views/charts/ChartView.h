@@ -46,8 +46,9 @@ public:
     // "Num of pairs:20", and ", fitted" while the view is.
     std::string GetAccessibleDescription() const override;
     // The key that switches the layout.
-    std::string GetAccessibleHelp() const override { return kFitHelp; }
-    static constexpr const char* kFitHelp = "F fits every entry in the window or shows the layout as given";
+    std::string GetAccessibleHelp() const override { return AfxTranslateText("CChartView", kFitHelp); }
+    static constexpr const char* kFitHelp =
+        QT_TRANSLATE_NOOP("CChartView", "F fits every entry in the window or shows the layout as given");
 
     // Whether the view draws the fitted layout; switching it repaints the view.
     bool IsFitted() const { return m_bFitted; }
