@@ -110,7 +110,8 @@ TEST_F(ChildWindowKeys, SystemMenuOffersTheWindowCommandsOnly)
     ASSERT_NE(menu, nullptr);
     std::vector<std::pair<std::string, UINT>> items;
     for (QAction* a : menu->actions())
-        items.emplace_back(a->isSeparator() ? "-" : CMenuBuilder::ShownText(a).toStdString(), CMenuBuilder::CommandId(a));
+        items.emplace_back(a->isSeparator() ? "-" : CMenuBuilder::ShownText(a).toStdString(),
+                           CMenuBuilder::CommandId(a));
     const std::vector<std::pair<std::string, UINT>> expected = {
         {"&Restore", SC_RESTORE},   {"&Move", SC_MOVE},           {"&Size", SC_SIZE},
         {"Mi&nimize", SC_MINIMIZE}, {"Ma&ximize", SC_MAXIMIZE},   {"-", 0},

@@ -45,7 +45,8 @@ expect_spoken() {
   local want
   for want in "$@"; do
     local found=""
-    for _ in $(seq 40); do
+    # Up to about 30 s: Orca is slow to start on a busy machine.
+    for _ in $(seq 100); do
       found=$(spoken | tail -n +"$((seen + 1))" | grep -n -x -F -m1 -- "$want" | cut -d: -f1 || true)
       [ -n "$found" ] && break
       xdotool key shift
