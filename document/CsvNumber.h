@@ -17,6 +17,28 @@ public:
         Kind kind = Kind::text;
         std::int32_t value = 0;  // for a number
     };
+    // What one cell's bytes hold, and how the number was written.
+    struct Scanned {
+        Result number;
+        const char* end = nullptr;  // where the scan stopped
+        CCsvLayout::Notation notation = CCsvLayout::Notation::plain;
+        int decimals = 0;
+        bool commaPoint = false;
+        bool upperCaseE = false;
+        bool exponentSign = false;
+        int exponentDigits = 0;
+    };
+
+    // The scan of one cell, a pure function of its bytes: from p up to end or the first
+    // byte that stops says ends the cell. Both the reader's quick way and the tools
+    // around it (CCsvPrelude, CCsvPatchWriter) scan a cell so; the reader's long way
+    // feeds the same machine a byte at a time (Take), as its pieces come.
+    template <class Stops>
+    static Scanned ScanUntil(const char* p, const char* end, bool decimalComma, const Stops& stops);
+    static Scanned Scan(const char* p, const char* end, bool decimalComma = false)
+    {
+        return ScanUntil(p, end, decimalComma, [](unsigned char) { return false; });
+    }
 
     // Starts a new cell; with decimalComma a comma is the decimal point as well.
     void Begin(bool decimalComma = false)
@@ -169,4 +191,25 @@ inline void CCsvNumber::takeMantissaDigit(unsigned d)
         m_span = 20;  // more than any 32-bit value has
     }
     m_zeros = 0;
+}
+
+template <class Stops>
+CCsvNumber::Scanned CCsvNumber::ScanUntil(const char* p, const char* end, bool decimalComma, const Stops& stops)
+{
+    CCsvNumber number;
+    number.Begin(decimalComma);
+    while (p < end && !stops((unsigned char)*p)) {
+        number.Take((unsigned char)*p++);
+        p = number.TakeDigits(p, end);
+    }
+    Scanned s;
+    s.number = number.Read();
+    s.end = p;
+    s.notation = number.Notation();
+    s.decimals = number.Decimals();
+    s.commaPoint = number.CommaPoint();
+    s.upperCaseE = number.UpperCaseE();
+    s.exponentSign = number.ExponentSign();
+    s.exponentDigits = number.ExponentDigits();
+    return s;
 }

@@ -59,16 +59,13 @@ template <class Splits>
 [[gnu::noinline]] bool wholeNumberCell(const char* cell, const char* end, const Splits& splits, const char*& q,
                                        std::int32_t& v, bool decimalComma)
 {
-    CCsvNumber number;
-    number.Begin(decimalComma);
     // Digits end no cell: the quick way takes no separator that is one.
-    for (q = cell; q < end && *q != '"' && !isLineEnd((unsigned char)*q) && !splits((unsigned char)*q);) {
-        number.Take((unsigned char)*q++);
-        q = number.TakeDigits(q, end);
-    }
-    const CCsvNumber::Result read = number.Read();
-    v = read.value;
-    return read.kind == CCsvNumber::Kind::number && q < end && *q != '"';
+    const CCsvNumber::Scanned read = CCsvNumber::ScanUntil(cell, end, decimalComma, [&splits](unsigned char c) {
+        return c == '"' || isLineEnd(c) || splits(c);
+    });
+    q = read.end;
+    v = read.number.value;
+    return read.number.kind == CCsvNumber::Kind::number && q < end && *q != '"';
 }
 
 std::string lower(std::string text)
@@ -189,7 +186,7 @@ void CCsvParser::run(const char* data, std::size_t size)
             continue;
         }
         if (m_state == State::lineStart && !isLineEnd((unsigned char)data[i])) {
-            if (m_shape == Shape::list || m_shape == Shape::table)
+            if (m_quick && (m_shape == Shape::list || m_shape == Shape::table))
                 if (const std::size_t taken = takePlainLines(data + i, size - i)) {
                     i += taken;
                     continue;

@@ -71,6 +71,10 @@ public:
     // columns and their names, for a caller that would offer a choice.
     bool NeedsColumn() const { return m_needsColumn; }
 
+    // Whether runs of plain lines take the quick way (the default); without it every line
+    // goes cell by cell, which the differential test compares with.
+    void SetQuickPath(bool quick) { m_quick = quick; }
+
     // Whether the values given so far stay as they are whatever text follows: the shape is
     // told (one value a line, or a table), so that a reader of a growing text may take them.
     bool ValuesSettled() const { return m_shape == Shape::list || m_shape == Shape::table; }
@@ -161,6 +165,7 @@ private:
     std::int64_t m_errorLine = 0;
     bool m_failed = false;
     bool m_needsColumn = false;
+    bool m_quick = true;
     bool m_keepBeforeRefusal = false;
     std::int64_t m_lastValueRow = 0;  // the row (its first line) of the last value appended
     CCsvLayout m_layout;

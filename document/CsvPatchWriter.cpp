@@ -133,11 +133,7 @@ private:
 
 bool readNumber(const std::string& text, const Token& token, std::int32_t& value)
 {
-    CCsvNumber number;
-    number.Begin(true);
-    for (std::size_t i = token.begin; i < token.end; ++i)
-        number.Take((unsigned char)text[i]);
-    const CCsvNumber::Result r = number.Read();
+    const CCsvNumber::Result r = CCsvNumber::Scan(text.data() + token.begin, text.data() + token.end, true).number;
     value = r.value;
     return r.kind == CCsvNumber::Kind::number;
 }
@@ -189,17 +185,14 @@ bool endsInLineEnd(const std::string& s) { return !s.empty() && isLineEnd(s.back
 
 std::string CCsvPatchWriter::FormatLike(const std::string& number, std::int32_t value)
 {
-    CCsvNumber scan;
-    scan.Begin(true);
-    for (const char c : number)
-        scan.Take((unsigned char)c);
+    const CCsvNumber::Scanned scan = CCsvNumber::Scan(number.data(), number.data() + number.size(), true);
     CCsvLayout form;
-    form.notation = scan.Notation();
-    form.decimals = scan.Decimals();
-    form.decimalComma = scan.CommaPoint();
-    form.upperCaseE = scan.UpperCaseE();
-    form.exponentSign = scan.ExponentSign();
-    form.exponentDigits = std::max(1, scan.ExponentDigits());
+    form.notation = scan.notation;
+    form.decimals = scan.decimals;
+    form.decimalComma = scan.commaPoint;
+    form.upperCaseE = scan.upperCaseE;
+    form.exponentSign = scan.exponentSign;
+    form.exponentDigits = std::max(1, scan.exponentDigits);
     std::string text = form.FormatValue(value);
     // A plus sign and leading zeros, as the number had them.
     const std::size_t first = number.find_first_not_of(" \t");

@@ -64,13 +64,9 @@ char separatorLine(const std::string& line)
     return separator;
 }
 
-CCsvNumber::Result numberOf(const std::string& text, bool decimalComma = false)
+CCsvNumber::Result numberOf(const std::string& text)
 {
-    CCsvNumber number;
-    number.Begin(decimalComma);
-    for (const char c : text)
-        number.Take((unsigned char)c);
-    return number.Read();
+    return CCsvNumber::Scan(text.data(), text.data() + text.size()).number;
 }
 
 bool beginsLikeNumber(const Cell& cell)
