@@ -121,8 +121,8 @@ TEST(MemoryLimitInstance, DISABLED_GivesEveryMarkerOneGesture)
 }
 
 // A gesture whose result memory cannot hold is refused with a message, and the document
-// keeps what it held: a Shift + click that would double 10^8 values adds nothing, a
-// Ctrl + click that would copy 2 x 10^8 values to raise them changes nothing.
+// keeps what it held: a Shift + click that would double 3 x 10^8 values adds nothing, a
+// Ctrl + click that would copy 4.2 x 10^8 values to raise them changes nothing.
 TEST(MemoryLimit, AGestureThatMemoryCannotHoldChangesNothing)
 {
     if (UnderAddressSanitizer()) {
@@ -133,9 +133,11 @@ TEST(MemoryLimit, AGestureThatMemoryCannotHoldChangesNothing)
         std::int32_t count;
         std::string message;
     };
+    // The program takes about 0.6 GB of address space before its series: under 3 GB, the
+    // series fit with a gigabyte or more to spare, and what the gesture needs does not.
     const Case cases[] = {
-        {"add", 100000000, "Not enough memory to add to the 100,000,000 values: nothing was added."},
-        {"raise", 200000000, "Not enough memory to finish this action."},
+        {"add", 300000000, "Not enough memory to add to the 300,000,000 values: nothing was added."},
+        {"raise", 420000000, "Not enough memory to finish this action."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gesture);
@@ -147,7 +149,7 @@ TEST(MemoryLimit, AGestureThatMemoryCannotHoldChangesNothing)
         env.insert("VISTREL_LARGE_FILE", QString::fromStdString(path));
         env.insert("VISTREL_GESTURE", c.gesture);
         child.setProcessEnvironment(env);
-        child.start("prlimit", {"--as=1500000000", QCoreApplication::applicationFilePath(),
+        child.start("prlimit", {"--as=3000000000", QCoreApplication::applicationFilePath(),
                                 "--gtest_also_run_disabled_tests",
                                 "--gtest_filter=MemoryLimitInstance.DISABLED_GivesEveryMarkerOneGesture"});
         ASSERT_TRUE(child.waitForFinished(120000));
