@@ -1,13 +1,15 @@
 // Files as R, pandas, numpy, LibreOffice, Excel, gnuplot and data loggers write them
-// (tests/document/exports/), each read as its writer meant it or refused with its
-// message; the same files seed the CSV fuzz target (fuzz/corpus/csv/export-*).
+// (tests/document/exports/; the made-* files written by the programs themselves with
+// scripts/csv-exports), each read as its writer meant it or refused with its message; the same files seed the CSV fuzz target (fuzz/corpus/csv/export-*).
 
 #include "document/CsvFile.h"
+#include "document/CsvPatchWriter.h"
 #include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -66,6 +68,56 @@ const std::vector<Export>& exports()
         {"logger-title.csv", "Temp, \xC2\xB0" "C", {21, 22, 22}},
         {"logger-counts.tab", "", k579},
         {"trailing-comma.csv", "", {3, 5, 7}},
+        // Made by the programs themselves (scripts/csv-exports).
+        {"made-pandas-series.csv", "", k579},
+        {"made-pandas-named-noindex.csv", "", k579},
+        {"made-pandas-frame.csv", "", {}, "made-pandas-frame.csv has 3 columns (\"\", a, b); choose one with --column."},
+        {"made-pandas-frame.csv", "a", k579},
+        {"made-pandas-array.csv", "", {}, "made-pandas-array.csv has 3 columns (\"\", 0, 1); choose one with --column."},
+        {"made-pandas-array.csv", "0", k579},
+        {"made-pandas-array-noindex.csv", "", {}, "made-pandas-array-noindex.csv has 2 columns (0, 1); choose one with --column."},
+        {"made-pandas-array-noindex.csv", "0", k579},
+        {"made-pandas-floats.csv", "", k579},
+        {"made-pandas-nan.csv", "", {}, "made-pandas-nan.csv, line 3, cell 2 is empty."},
+        {"made-pandas-quote-all.csv", "", k579},
+        {"made-pandas-decimal-comma.csv", "", k579},
+        {"made-pandas-dates.csv", "", k579},
+        {"made-pandas-crlf.csv", "", k579},
+        {"made-pandas-tabs.tsv", "", k579},
+        {"made-pandas-utf16.csv", "", k579},
+        {"made-pandas-bom.csv", "", k579},
+        {"made-pandas-halves.csv", "", {}, "made-pandas-halves.csv, line 2, cell 2: \"0.5\" is not a whole number."},
+        {"made-pandas-cp1252.csv", "", {},
+         "made-pandas-cp1252.csv has 2 columns (Temp\xC3\xA9rature, h); choose one with --column."},
+        {"made-pandas-cp1252.csv", "Temp\xC3\xA9rature", k579},
+        {"made-numpy-savetxt.txt", "", k579},
+        {"made-numpy-savetxt-int.csv", "", k579},
+        {"made-numpy-savetxt-columns.txt", "", k579},
+        {"made-r-write-csv.csv", "", k579},
+        {"made-r-write-csv-no-rownames.csv", "", k579},
+        {"made-r-write-table.txt", "", k579},
+        {"made-r-write-csv2.csv", "", k579},
+        {"made-r-dec-comma-halves.txt", "", {}, "made-r-dec-comma-halves.txt, line 2, cell 1: \"0,5\" is not a whole number."},
+        {"made-r-dec-comma-semicolons.csv", "", {},
+         "made-r-dec-comma-semicolons.csv has 2 columns (\"\", v); choose one with --column."},
+        {"made-r-na.csv", "", {}, "made-r-na.csv, line 3, cell 2: \"NA\" is not a whole number."},
+        {"made-r-years.csv", "", {}, "made-r-years.csv has 3 columns (site, 1990, 2000); choose one with --column."},
+        {"made-r-years.csv", "1990", {5, 7}},
+        {"made-r-tabs.tsv", "", k579},
+        {"made-sqlite-csv.csv", "", k579},
+        {"made-sqlite-two-columns.csv", "", k579},
+        {"made-sqlite-noheader.csv", "", k579},
+        {"made-sqlite-tabs.tsv", "", k579},
+        {"made-sqlite-pipes.txt", "", k579},
+        {"made-miller.csv", "", k579},
+        {"made-miller.tsv", "", k579},
+        {"made-miller-pprint.txt", "", k579},
+        {"made-miller-nidx.txt", "", k579},
+        {"made-miller.json.txt", "", {}, "made-miller.json.txt, line 2, cell 1: \"{\" is not a whole number."},
+        {"made-gnuplot-table.dat", "", {},
+         "made-gnuplot-table.dat has 3 columns, without names; choose one by its number with --column."},
+        {"made-gnuplot-table.dat", "2", k579},
+        {"made-gnuplot-blocks.dat", "2", k579},
     };
     return table;
 }
@@ -109,5 +161,42 @@ TEST(CsvExports, AreAllReadAboveAndSeedTheFuzzTarget)
             listed = listed || file == e.file;
         EXPECT_TRUE(listed) << file;
         EXPECT_EQ(ReadBytes(kSeeds + "export-" + file), ReadBytes(kExports + file)) << file;
+    }
+}
+
+// Saved with its first value changed, every export that reads differs from its file in
+// that value's line alone (a counting first column aside, which stays). With
+// VISTREL_EXPORTS_SAVED set to a folder, the saved files go there, for scripts/csv-exports
+// --check to read back with the programs that wrote them.
+TEST(CsvExports, SavedWithOneValueChangedDifferInThatLineAlone)
+{
+    const char* folder = std::getenv("VISTREL_EXPORTS_SAVED");
+    for (const Export& e : exports()) {
+        if (!e.message.empty())
+            continue;
+        CArray<std::int32_t> read;
+        std::string error;
+        CCsvLayout layout;
+        ASSERT_TRUE(CCsvFile::Read(kExports + e.file, read, error, e.column, &layout)) << e.file << ": " << error;
+        const std::string text = ReadBytes(kExports + e.file);
+        CArray<std::int32_t> values = read;
+        values.SetAt(0, values[0] + 1);
+        std::string out, why;
+        ASSERT_EQ(CCsvPatchWriter::Patch(text, read, values, layout, out, why), CCsvPatchWriter::Result::written)
+            << e.file << ": " << why;
+        // The bytes differ within one line.
+        std::size_t from = 0;
+        while (from < text.size() && from < out.size() && text[from] == out[from])
+            ++from;
+        std::size_t back = 0;
+        while (back < text.size() - from && back < out.size() - from
+               && text[text.size() - 1 - back] == out[out.size() - 1 - back])
+            ++back;
+        const std::string was = text.substr(from, text.size() - from - back);
+        const std::string now = out.substr(from, out.size() - from - back);
+        EXPECT_EQ(was.find_first_of("\r\n"), std::string::npos) << e.file << ": " << was;
+        EXPECT_EQ(now.find_first_of("\r\n"), std::string::npos) << e.file << ": " << now;
+        if (folder != nullptr && e.column.empty())
+            WriteBytes(std::string(folder) + "/" + e.file, out);
     }
 }
