@@ -118,6 +118,11 @@ const std::vector<Export>& exports()
          "made-gnuplot-table.dat has 3 columns, without names; choose one by its number with --column."},
         {"made-gnuplot-table.dat", "2", k579},
         {"made-gnuplot-blocks.dat", "2", k579},
+        {"made-libreoffice-default.csv", "", k579},
+        {"made-libreoffice-semicolons.csv", "", k579},
+        {"made-libreoffice-tabs.txt", "", k579},
+        {"made-libreoffice-utf16.csv", "", k579},
+        {"made-libreoffice-quote-all.csv", "", k579},
     };
     return table;
 }
