@@ -273,18 +273,23 @@ bool CCsvPrelude::Decide(const std::string& text, bool complete, Decision& decis
     // split at blanks, row names (which R quotes unless told not to) aside.
     const bool header = decision.header || !anyNumber;
     if (header && separator == ',' && named == 0 && firstTelling > 0) {
-        bool comma = true;
+        // Every line a row of numbers with a decimal comma or whole (R writes 7 for 7.0),
+        // quoted row names aside, and a comma among them.
+        bool comma = true, any = false;
         for (std::size_t l = 1; l < lines.size() && comma; ++l) {
-            const std::vector<Cell> row = Split(lines[l].text, 0);
-            bool any = false;
-            for (const Cell& c : row) {
-                if (!c.quoted && !c.text.empty() && isCommaNumber(c.text))
+            int numbers = 0;
+            for (const Cell& c : Split(lines[l].text, 0)) {
+                if (c.quoted)
+                    continue;
+                ++numbers;
+                if (isCommaNumber(c.text))
                     any = true;
-                else if (!c.quoted)
+                else if (!isWhole(c, numberOf(c.text).value) || c.text.find('.') != std::string::npos)
                     comma = false;
             }
-            comma = comma && any;
+            comma = comma && numbers > 0;
         }
+        comma = comma && any;
         // Unquoted names over rows "1,5", "2,5": R's row names as likely as decimals; read
         // as row names, as the rows' first cells count.
         if (comma && !anyQuoted && !Split(next, ',').empty() && isWhole(Split(next, ',')[0], 1))

@@ -99,7 +99,7 @@ const std::vector<Export>& exports()
         {"made-r-write-csv2.csv", "", k579},
         {"made-r-dec-comma-halves.txt", "", {}, "made-r-dec-comma-halves.txt, line 2, cell 1: \"0,5\" is not a whole number."},
         {"made-r-dec-comma-semicolons.csv", "", {},
-         "made-r-dec-comma-semicolons.csv has 2 columns (\"\", v); choose one with --column."},
+         "made-r-dec-comma-semicolons.csv, line 2, cell 1: \"5,5\" is not a whole number."},
         {"made-r-na.csv", "", {}, "made-r-na.csv, line 3, cell 2: \"NA\" is not a whole number."},
         {"made-r-years.csv", "", {}, "made-r-years.csv has 3 columns (site, 1990, 2000); choose one with --column."},
         {"made-r-years.csv", "1990", {5, 7}},

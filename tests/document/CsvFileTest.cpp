@@ -163,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Decimal commas.
         GoodCase{"RDecimalCommaOfWholeNumbers", "\"v\"\n5,0\n7,0\n", {5, 7}},
         GoodCase{"DecimalCommaInSemicolons", "Datum;Wert\n2024-01-01;5,0\n2024-01-02;-7,00\n", {5, -7}},
+        GoodCase{"RDecimalCommaBesideWholeNumbers", "\"v\"\n5,0\n7\n9,00\n", {5, 7, 9}},
         GoodCase{"RowNamesNotDecimals", "v\n1,5\n2,7\n", {5, 7}},
         GoodCase{"HeaderlessXYStaysATable", "1,5\n2,5\n3,5\n", {5, 5, 5}},
         // Empty lines: at the end of a list, and between a table's blocks.
