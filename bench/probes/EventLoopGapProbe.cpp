@@ -10,6 +10,7 @@
 // Each prints the work's time, the number of turns and the longest gap in milliseconds.
 
 #include "app/VistrelApp.h"
+#include "bench/probes/CountingLines.h"
 #include "document/VistrelDoc.h"
 #include "framework/core/FrameworkIds.h"
 #include "framework/documents/DocTemplate.h"
@@ -138,24 +139,7 @@ int follow(CVistrelApp& app, const std::string& path, GapMeter& meter)
     const std::int64_t total = std::int64_t(kRate * kSeconds);
     std::atomic<bool> done{false};
     std::thread writer([&] {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
-        std::string text;
-        std::int64_t next = 3;
-        const Clock::time_point begin = Clock::now();
-        for (std::size_t b = 0; next <= total; ++b) {
-            std::this_thread::sleep_until(begin + std::chrono::milliseconds(b));
-            const std::int64_t upto = std::min<std::int64_t>(total, std::int64_t(kRate * (double(b + 1) / 1000)));
-            text.clear();
-            char line[24];
-            for (; next <= upto; ++next) {
-                char* end = std::to_chars(line, line + 20, next).ptr;
-                *end++ = '\n';
-                text.append(line, end);
-            }
-            if (::write(fd, text.data(), text.size()) != ssize_t(text.size()))
-                std::abort();
-        }
-        ::close(fd);
+        AppendCountingLines(path, kRate, total, [](std::size_t, std::int64_t) {});
         done = true;
     });
     const Clock::time_point begin = Clock::now();

@@ -10,6 +10,7 @@
 //   probe_follow FILE VALUES_PER_SECOND SECONDS [--fit]   (--fit: the chart fitted)
 
 #include "app/VistrelApp.h"
+#include "bench/probes/CountingLines.h"
 #include "document/VistrelDoc.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/windows/View.h"
@@ -121,26 +122,10 @@ int main(int argc, char* argv[])
     std::vector<Batch> batches(std::size_t(seconds * 1000) + 16);
     std::atomic<std::size_t> written{0};
     std::thread writer([&] {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND);
-        std::string text;
-        std::int64_t next = 3;
-        const Clock::time_point begin = Clock::now();
-        for (std::size_t b = 0; next <= total; ++b) {
-            std::this_thread::sleep_until(begin + std::chrono::milliseconds(b));
-            const std::int64_t upto = std::min<std::int64_t>(total, std::int64_t(rate * (double(b + 1) / 1000)));
-            text.clear();
-            char line[24];
-            for (; next <= upto; ++next) {
-                char* end = std::to_chars(line, line + 20, next).ptr;
-                *end++ = '\n';
-                text.append(line, end);
-            }
-            if (::write(fd, text.data(), text.size()) != ssize_t(text.size()))
-                std::abort();
-            batches[b] = {next - 1, Clock::now()};
+        AppendCountingLines(path, double(rate), total, [&](std::size_t b, std::int64_t last) {
+            batches[b] = {last, Clock::now()};
             written.store(b + 1, std::memory_order_release);
-        }
-        ::close(fd);
+        });
     });
 
     const double cpuStart = threadCpu();
