@@ -210,33 +210,39 @@ int parseCommandLine(int argc, char* argv[], Request& request)
                                                                         "The document files or text files of values "
                                                                         "to read: several with an output pattern, -o "
                                                                         "out/%n.png."));
-    const QCommandLineOption viewOption("view",
-                                        "The view to draw: " + QString::fromStdString(viewNames())
-                                            + ". Without it, the view that File Open gives FILE by its "
-                                              "extension: .lm lines, .cc columns, .bc bars, others data.",
-                                        "VIEW");
-    const QCommandLineOption sizeOption("size", "The client size in pixels, WIDTHxHEIGHT (default 600x400).",
-                                        "WxH", "600x400");
-    const QCommandLineOption outOption(QStringList{"o", "output"},
-                                       "The file to write: OUT.png, OUT.svg or OUT.pdf (a picture), OUT.csv "
-                                       "(the series as \"X,Y\" lines) or OUT.dv, .lm, .cc, .bc (a document file). "
-                                       "It must not be FILE itself. With several files, a pattern in which %n "
-                                       "stands for each file's name without its folder and extension "
-                                       "(out/%n.svg); the pattern's extension chooses the format.",
-                                       "OUT");
-    const QCommandLineOption columnOption("column",
-                                          "The column of a table in FILE to read: its name in the header line, "
-                                          "or its number from 1.",
-                                          "N|NAME");
+    const QString viewHelp = QCoreApplication::translate("vistrel-render",
+                                                         "The view to draw: %1. Without it, the view that File Open "
+                                                         "gives FILE by its extension: .lm lines, .cc columns, .bc "
+                                                         "bars, others data.");
+    const QString sizeHelp = QCoreApplication::translate(
+        "vistrel-render", "The client size in pixels, WIDTHxHEIGHT (default 600x400).");
+    const QString outHelp = QCoreApplication::translate(
+        "vistrel-render",
+        "The file to write: OUT.png, OUT.svg or OUT.pdf (a picture), OUT.csv (the series as \"X,Y\" lines) or "
+        "OUT.dv, .lm, .cc, .bc (a document file). It must not be FILE itself. With several files, a pattern in which "
+        "%n stands for each file's name without its folder and extension (out/%n.svg); the pattern's extension "
+        "chooses the format.");
+    const QString columnHelp = QCoreApplication::translate("vistrel-render",
+                                                           "The column of a table in FILE to read: its name in the "
+                                                           "header line, or its number from 1.");
+    const QCommandLineOption viewOption("view", viewHelp.arg(QString::fromStdString(viewNames())), "VIEW");
+    const QCommandLineOption sizeOption("size", sizeHelp, "WxH", "600x400");
+    const QCommandLineOption outOption(QStringList{"o", "output"}, outHelp, "OUT");
+    const QCommandLineOption columnOption("column", columnHelp, "N|NAME");
     parser.addOption(viewOption);
     parser.addOption(columnOption);
     parser.addOption(sizeOption);
     parser.addOption(outOption);
-    const QCommandLineOption fitOption("fit", "Draw a chart in the fitted layout: every entry over the axis, each "
-                                              "pixel column from the least and the greatest of its values.");
+    const QCommandLineOption fitOption("fit", QCoreApplication::translate("vistrel-render",
+                                                                          "Draw a chart in the fitted layout: every "
+                                                                          "entry over the axis, each pixel column from "
+                                                                          "the least and the greatest of its values."));
     parser.addOption(fitOption);
-    const QCommandLineOption lastOption("last", "Draw a chart of the last N values alone, fitted, labelled with their "
-                                                "own entry numbers.", "N");
+    const QCommandLineOption lastOption("last",
+                                        QCoreApplication::translate("vistrel-render",
+                                                                    "Draw a chart of the last N values alone, fitted, "
+                                                                    "labelled with their own entry numbers."),
+                                        "N");
     parser.addOption(lastOption);
     request.choices.AddTo(parser);
     // Each byte of an argument becomes one character and back, so a file name that is not
@@ -247,8 +253,10 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     auto bytes = [](const QString& text) { return text.toLatin1().toStdString(); };
     for (int i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i)
         if (const char* qt = qtOptionOf(arguments[i]))
-            return fail(std::string("-") + qt + " is an option of Qt's windows; vistrel-render draws without a "
-                                                 "display and takes none (see --help)",
+            return fail(AfxFormatText(AfxTranslate("vistrel-render", "-%1 is an option of Qt's windows; "
+                                                                     "vistrel-render draws without a display and "
+                                                                     "takes none (see --help)"),
+                                      qt),
                         2);
     if (!parser.parse(arguments))
         return fail(AfxFormatText(AfxTranslate("vistrel-render", "%1 (see --help)"), bytes(parser.errorText())), 2);
@@ -307,7 +315,10 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         bool number = false;
         request.last = parser.value(lastOption).toLongLong(&number);
         if (!number || request.last < 1 || parser.value(lastOption).trimmed() != parser.value(lastOption))
-            return fail("bad count \"" + bytes(parser.value(lastOption)) + "\" for --last: give a whole number from 1.", 2);
+            return fail(AfxFormatText(AfxTranslate("vistrel-render",
+                                                   "bad count \"%1\" for --last: give a whole number from 1."),
+                                      bytes(parser.value(lastOption))),
+                        2);
     }
     if (!parser.isSet(outOption))
         return fail(AfxFormatText(AfxTranslate("vistrel-render", "no output file given: -o OUT%1"), kOutputKinds), 2);

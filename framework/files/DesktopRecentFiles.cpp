@@ -1,5 +1,6 @@
 #include "framework/files/DesktopRecentFiles.h"
 
+#include "framework/core/Translate.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
 
@@ -44,7 +45,7 @@ public:
             if (token == QXmlStreamReader::StartElement) {
                 ++depth;
                 if (depth == 1 && (in.name() != QLatin1String("xbel") || !in.namespaceUri().isEmpty())) {
-                    reason = "it is not a list of bookmarks";
+                    reason = AfxTranslate("CDesktopRecentFiles", "it is not a list of bookmarks");
                     return false;
                 }
                 if (depth == 2 && in.name() == QLatin1String("bookmark") && isOurs(in.attributes())) {
@@ -78,8 +79,8 @@ public:
             m_out.writeCurrentToken(in);
         }
         if (in.hasError()) {
-            reason = "it is not well-formed XML (line " + std::to_string(in.lineNumber()) + ": "
-                + in.errorString().toStdString() + ")";
+            reason = AfxFormatText(AfxTranslate("CDesktopRecentFiles", "it is not well-formed XML (line %1: %2)"),
+                                   std::to_string(in.lineNumber()), in.errorString().toStdString());
             return false;
         }
         return true;
@@ -203,7 +204,8 @@ bool CDesktopRecentFiles::Add(const std::string& path, std::string& reason) cons
         QByteArray bytes;
         if (current.exists()) {
             if (!current.open(QIODevice::ReadOnly)) {
-                why = "it cannot be read: " + current.errorString().toStdString();
+                why = AfxFormatText(AfxTranslate("CDesktopRecentFiles", "it cannot be read: %1"),
+                                    current.errorString().toStdString());
                 return false;
             }
             bytes = current.readAll();

@@ -312,6 +312,21 @@ damit du jede Nacht erwachst und den ganzen Himmel dir zugewandt findest und wei
     </message>
 </context>
 <context>
+    <name>CDesktopRecentFiles</name>
+    <message>
+        <source>it is not a list of bookmarks</source>
+        <translation>sie ist keine Lesezeichenliste</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %1: %2)</source>
+        <translation>sie ist kein wohlgeformtes XML (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CDocFileWatcher</name>
     <message>
         <source>%1 The document keeps what it showed.</source>
@@ -590,7 +605,7 @@ damit du jede Nacht erwachst und den ganzen Himmel dir zugewandt findest und wei
     </message>
     <message>
         <source>Num of pairs:%1</source>
-        <translation>Anzahl der Paare:%1</translation>
+        <translation>Anzahl Paare:%1</translation>
     </message>
     <message>
         <source>View</source>
@@ -737,26 +752,30 @@ Exit status: 0 when Vistrel ran and was closed, or printed what was asked; 1 whe
 the command line is wrong or none of the files it names can be opened.
 </source>
         <translation>Aufruf: vistrel [OPTION]... [DATEI]...
-Zeigt eine Reihe kleiner ganzer Zahlen als Diagramm. Jede DATEI öffnet sich in einem
-eigenen Fenster: eine Dokumentdatei in der Fensterart, die ihre Endung nennt (.dv eine
-Datenliste, .lm Linien und Punkte, .cc Säulen, .bc Balken), jede andere Datei, etwa eine
-.csv- oder .txt-Datei mit Werten, in einer Datenliste. Ohne DATEI fragt Vistrel, welche
-Art von neuem Dokument es anlegen soll.
+Zeigt eine Reihe kleiner ganzer Zahlen als Diagramm. Jede DATEI öffnet sich in
+einem eigenen Fenster: eine Dokumentdatei in der Fensterart, die ihre Endung
+nennt (.dv eine Datenliste, .lm Linien und Punkte, .cc Säulen, .bc Balken), jede
+andere Datei, etwa eine .csv- oder .txt-Datei mit Werten, in einer Datenliste.
+Ohne DATEI fragt Vistrel, welche Art von neuem Dokument es anlegen soll.
 
   --view ART       jede DATEI in einem Fenster der ART öffnen: %1
-  --column SPALTE  die Spalte einer CSV-Tabelle, die die Reihe ist: ihr Name in der
-                   Kopfzeile oder ihre Nummer ab 1
+  --column SPALTE  die Spalte einer CSV-Tabelle, die die Reihe ist: ihr Name in
+                   der Kopfzeile oder ihre Nummer ab 1
   --follow         jedes Dokument mit seiner Datei mitführen, während sie wächst
-  --fit            die Einträge eines Diagramms über die ganze Achse legen (F schaltet zurück)
-  --last N         Diagramme zeigen die letzten N Werte, eingepasst, und rücken mit neuen Werten weiter
+  --fit            die Einträge eines Diagramms über die ganze Achse legen
+                   (F schaltet zurück)
+  --last N         Diagramme zeigen die letzten N Werte, eingepasst, und rücken
+                   mit neuen Werten weiter
   -h, --help       diese Hilfe ausgeben und beenden
       --version    die Version ausgeben und beenden
 
-Der Wert einer Option kann auch mit '=' angehängt werden (--view=bars); "--" beendet die
-Optionen, sodass auch eine DATEI genannt werden kann, deren Name mit '-' beginnt.
+Der Wert einer Option kann auch mit '=' angehängt werden (--view=bars); "--"
+beendet die Optionen, sodass auch eine DATEI genannt werden kann, deren Name
+mit '-' beginnt.
 
-Rückgabewert: 0, wenn Vistrel lief und geschlossen wurde oder ausgab, was verlangt war;
-1, wenn die Befehlszeile falsch ist oder keine der genannten Dateien geöffnet werden kann.
+Rückgabewert: 0, wenn Vistrel lief und geschlossen wurde oder ausgab, was
+verlangt war; 1, wenn die Befehlszeile falsch ist oder keine der genannten
+Dateien geöffnet werden kann.
 </translation>
     </message>
     <message>
@@ -817,7 +836,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <name>CVistrelView</name>
     <message>
         <source>Num of pairs:%1</source>
-        <translation>Anzahl der Paare:%1</translation>
+        <translation>Anzahl Paare:%1</translation>
     </message>
     <message>
         <source>Selected X entry: %1</source>
@@ -1694,20 +1713,22 @@ Examples:
   vistrel-render sensor.csv --column temp -o temp.png
   vistrel-render saved.dv -o saved.csv          the series as X,Y lines
   vistrel-render *.csv --view lines -o out/%n.svg   each file as out/NAME.svg</source>
-        <translation>Zeichnet eine Ansicht eines Vistrel-Dokuments in eine PNG-, SVG- oder PDF-Datei, genau so,
-wie das Programmfenster sie bei der gegebenen Größe zeigt; oder schreibt die Reihe als
-CSV-Text oder als Dokumentdatei. Was geschrieben wird, folgt der Endung von OUT.
+        <translation>Zeichnet eine Ansicht eines Vistrel-Dokuments in eine PNG-, SVG- oder PDF-Datei,
+genau so, wie das Programmfenster sie bei der gegebenen Größe zeigt; oder
+schreibt die Reihe als CSV-Text oder als Dokumentdatei. Was geschrieben wird,
+folgt der Endung von OUT.
 
-FILE ist eine Dokumentdatei (.dv, .lm, .cc, .bc: ein Format) oder eine Textdatei mit
-Werten (.csv, .txt, .tsv, .tab, .dat): ein Wert je Zeile, oder eine Zeile mit Werten,
-getrennt durch Kommas, Semikolons, Tabulatoren oder Leerzeichen; dazu wahlweise eine
-Kopfzeile mit Text; oder eine Tabelle, deren eine Spalte die Reihe ist, die übrig
-bleibt, wenn eine erste Spalte mit Beschriftungen beiseitegelassen wird (eine, die
-0, 1, 2, ... oder 1, 2, 3, ... zählt, oder Daten und Namen), oder deren Spalte
---column nennt. Jeder Wert ist eine ganze Zahl mit 32 Bit (5, 5.0, 5e0).
+FILE ist eine Dokumentdatei (.dv, .lm, .cc, .bc: ein Format) oder eine Textdatei
+mit Werten (.csv, .txt, .tsv, .tab, .dat): ein Wert je Zeile, oder eine Zeile
+mit Werten, getrennt durch Kommas, Semikolons, Tabulatoren oder Leerzeichen;
+dazu wahlweise eine Kopfzeile mit Text; oder eine Tabelle, deren eine Spalte die
+Reihe ist, die übrig bleibt, wenn eine erste Spalte mit Beschriftungen
+beiseitegelassen wird (eine, die 0, 1, 2, ... oder 1, 2, 3, ... zählt, oder
+Daten und Namen), oder deren Spalte --column nennt. Jeder Wert ist eine ganze
+Zahl mit 32 Bit (5, 5.0, 5e0).
 
 Beispiele:
-  vistrel-render five.bc -o five.png            ein Balkendiagramm: .bc öffnet als Balken
+  vistrel-render five.bc -o five.png            ein Balkendiagramm (.bc: Balken)
   vistrel-render values.csv --view columns -o chart.svg
   vistrel-render values.csv -o values.bc        die Werte als Dokumentdatei
   vistrel-render sensor.csv --column temp -o temp.png
@@ -1757,6 +1778,38 @@ Beispiele:
     <message>
         <source>Cannot write %1: %2.</source>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The view to draw: %1. Without it, the view that File Open gives FILE by its extension: .lm lines, .cc columns, .bc bars, others data.</source>
+        <translation>Die zu zeichnende Ansicht: %1. Ohne sie die Ansicht, die Datei &gt; Öffnen FILE nach seiner Endung gibt: .lm lines, .cc columns, .bc bars, andere data.</translation>
+    </message>
+    <message>
+        <source>The client size in pixels, WIDTHxHEIGHT (default 600x400).</source>
+        <translation>Die Größe der Zeichenfläche in Pixeln, BREITExHÖHE (Vorgabe 600x400).</translation>
+    </message>
+    <message>
+        <source>The file to write: OUT.png, OUT.svg or OUT.pdf (a picture), OUT.csv (the series as "X,Y" lines) or OUT.dv, .lm, .cc, .bc (a document file). It must not be FILE itself. With several files, a pattern in which %n stands for each file's name without its folder and extension (out/%n.svg); the pattern's extension chooses the format.</source>
+        <translation>Die zu schreibende Datei: OUT.png, OUT.svg oder OUT.pdf (ein Bild), OUT.csv (die Reihe als „X,Y“-Zeilen) oder OUT.dv, .lm, .cc, .bc (eine Dokumentdatei). Sie darf nicht FILE selbst sein. Bei mehreren Dateien ein Muster, in dem %n für den Namen jeder Datei ohne Ordner und Endung steht (out/%n.svg); die Endung des Musters wählt das Format.</translation>
+    </message>
+    <message>
+        <source>The column of a table in FILE to read: its name in the header line, or its number from 1.</source>
+        <translation>Die zu lesende Spalte einer Tabelle in FILE: ihr Name in der Kopfzeile oder ihre Nummer ab 1.</translation>
+    </message>
+    <message>
+        <source>Draw a chart in the fitted layout: every entry over the axis, each pixel column from the least and the greatest of its values.</source>
+        <translation>Ein Diagramm eingepasst zeichnen: jeder Eintrag über der Achse, jede Pixelspalte vom kleinsten bis zum größten ihrer Werte.</translation>
+    </message>
+    <message>
+        <source>Draw a chart of the last N values alone, fitted, labelled with their own entry numbers.</source>
+        <translation>Ein Diagramm nur der letzten N Werte zeichnen, eingepasst, beschriftet mit ihren eigenen Eintragsnummern.</translation>
+    </message>
+    <message>
+        <source>-%1 is an option of Qt's windows; vistrel-render draws without a display and takes none (see --help)</source>
+        <translation>-%1 ist eine Option der Fenster von Qt; vistrel-render zeichnet ohne Bildschirm und nimmt keine (siehe --help)</translation>
+    </message>
+    <message>
+        <source>bad count "%1" for --last: give a whole number from 1.</source>
+        <translation>ungültige Anzahl „%1“ für --last: geben Sie eine ganze Zahl ab 1 an.</translation>
     </message>
 </context>
 </TS>

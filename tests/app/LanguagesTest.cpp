@@ -81,7 +81,7 @@ void checkMenu(const QMenu* menu, const QStringList& extra, const std::string& w
             checkMenu(action->menu(), {}, where + " > " + action->text().toStdString(), faults);
 }
 
-TEST_F(Languages, DISABLED_NoMenuOffersOneAcceleratorLetterTwice)
+TEST_F(Languages, NoMenuOffersOneAcceleratorLetterTwice)
 {
     const std::vector<QString> all = languages();
     ASSERT_GE(all.size(), 2u) << "no catalogue in " << VISTREL_TRANSLATIONS_DIR;

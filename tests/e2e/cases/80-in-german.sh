@@ -1,5 +1,5 @@
 # Under LANG=de_DE.UTF-8 the program speaks German: the titles of the Add and
-# Modification dialogs, Print Preview and Qt's own Print Setup are the German
+# Modification dialogs, Print Preview and Qt's own Open and Print Setup are the German
 # catalogue's, the refusal and the save prompt come up, and screenshots of the menus and
 # each of these windows keep them for a look (docs/screenshots/de-*.png are copies).
 source "$(dirname "$0")/../lib.sh"
@@ -85,6 +85,15 @@ shot de-print-setup "$setup"
 activate "$setup"
 keys Escape
 wait_gone '^Druckereinrichtung$'
+
+# Datei > Öffnen: Qt's file dialog in German, with the catalogue's filters.
+activate "$main"
+keys alt+d f
+open=$(wait_window '^.*ffnen$')
+shot de-open-dialog "$open"
+activate "$open"
+keys Escape
+wait_gone '^.*ffnen$'
 
 # Hilfe > Über Vistrel: the About box's texts whole in their places.
 activate "$main"
