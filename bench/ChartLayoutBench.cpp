@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart layouts of one paint for series of growing length in a 600 x 400 window.
 
 #include "bench/Ratios.h"

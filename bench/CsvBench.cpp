@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a CSV file of values beside a plain reader of the same text, taking turns: the
 // whole file read at once and parsed with std::from_chars into a vector reserved from its
 // line count. Both read one value per line, the X,Y table that vistrel-render writes, and

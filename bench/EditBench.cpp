@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One edit cycle with eight windows open on a document (two of each kind): a Ctrl +
 // click on the columns of a column chart, which changes every hit value, writes the
 // series back and repaints all eight windows; beside, alternating, the eight windows

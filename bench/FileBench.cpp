@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load and save of a document beside a plain buffered read and write of the same bytes,
 // alternating.
 

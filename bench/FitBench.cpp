@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fitted paint of each chart into an image, alternating with a bare QPainter function
 // that draws the same minimum-maximum columns the plain way (bench/BareFitted.h), on the
 // same series, at the same size; each pair is checked to be the same pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart gestures on series whose entries are all hit (every marker stacked on one
 // point, as a file of equal values in a lines view gives): the scans beside a careful
 // single pass over std::vector that follows the same rules, and the whole gesture of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One paint of each view into an image, alternating with a bare QPainter function that
 // draws the same picture the careful plain way (bench/BareCharts.h), on the same series,
 // at the same size. Each case checks that both pictures are the same pixels and reports

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data view's first printed page (File > Print to a PDF file, the page that Print
 // Preview also draws) beside a bare QPainter page of the same picture: the same scale and font,
 // the frame, the headers and the rows that fall on the paper, written straight onto the

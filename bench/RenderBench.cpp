@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render drawing the column chart of N values into an 800 x 600 PNG, beside the
 // plain Qt program that draws the same picture from the same file, with the same labels
 // and font configuration, and writes it the same safe way (probes/BareRender.cpp). The

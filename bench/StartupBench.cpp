@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up to the first painted window of a twenty-value document and exit, beside a
 // plain Qt program showing the same kind of window, and (for scale) beside a bare Qt
 // main window that paints one frame and exits, alternating. Each is a process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV reader on arbitrary bytes, with no column chosen or with one chosen by the
 // first byte: the same outcome whatever pieces the text comes in; a refusal names a line
 // the text has, or speaks of the columns, and keeps no values; a series read is never

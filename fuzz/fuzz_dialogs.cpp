@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value dialogs on arbitrary text, set at once or typed character by character:
 // OK ends the dialog exactly when the edit box holds a decimal integer from 0 to 100
 // (blanks around it and a sign allowed), with that value; any other text brings up

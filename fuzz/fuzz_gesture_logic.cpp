@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart gestures' logic on its own, fast: one document shown in a bar, a column, a
 // lines and a data view, random series and client sizes made as fuzz_gestures makes
 // them (but smaller), and random paints and clicks in the chart views, through the views' own handlers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random mouse gestures on random series in each kind of view: any 32-bit values, none
 // to thousands of entries, client sizes from 0 to 4000, the charts as laid out, fitted or
 // as a strip of their last values, clicks with any modifier set at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file loader on arbitrary bytes: a file is either refused as too short or loaded
 // with exactly the counted values; storage never follows the count beyond the data.
 #include "document/VistrelDoc.h"

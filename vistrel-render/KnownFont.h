@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Points fontconfig at vistrel-render's own configuration (DejaVu Sans alone, with the

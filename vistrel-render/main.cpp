@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render: draws one view of a Vistrel document file to PNG, SVG or PDF, as the
 // program's window shows it at the given client size, without a display; reads and
 // writes the series as CSV text, and writes document files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of vistrel-render: a plain Qt program that draws the same column chart
 // of a document file's values (the bare loop of the paint benchmark, the same labels)
 // into an 800 x 600 PNG or SVG and writes it as a careful program would: to a temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of start-up: a bare Qt main window that paints one frame of text and
 // lines, then exits.
 

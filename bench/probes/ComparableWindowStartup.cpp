@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of start-up beside a window like the program's: a plain Qt program with
 // the same main window (the data view's menus with their shortcuts, a toolbar of the same
 // nine 16 x 16 buttons cut from the same strip, a status bar with its message and three

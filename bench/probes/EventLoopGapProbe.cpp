@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest gap between two turns of the program's event loop while it does long work:
 // the program (its application object, offscreen) runs the work as the user's command
 // does, and a zero-time timer notes every turn of the loop, whichever loop turns it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program following a file that a writer appends to at a given rate: a writer thread
 // appends one value a line (the values count 1, 2, 3, ...) in batches every millisecond
 // and notes when each batch was written; the program (its application object, offscreen,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, from main() as app/main.cpp has it, until its first view
 // has painted; then it exits the usual way (the message loop ends, ExitInstance, the
 // windows go). The start-up benchmark runs it as a process; with VISTREL_PROBE_PEAK set

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Raised by CArchive when a read runs past the end of the data or a transfer fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/windows/EntryModel.h"
 
 void CEntryModel::TestBlock(HitRule rule, CPoint p, const CRect* rects, std::int64_t count, std::uint8_t* flags)

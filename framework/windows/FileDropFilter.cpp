@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/windows/FileDropFilter.h"
 
 #include "framework/files/NativePath.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generate Vistrel's picture and sound assets.
 
 Everything is drawn from simple shapes by this script (standard library only)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutDlg.h"
 #include "framework/core/DialogTemplate.h"
 #include "framework/windows/MDIFrameWnd.h"

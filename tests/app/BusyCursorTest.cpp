@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and reloading a large file show the busy cursor while the windows keep turning
 // the event loop, and put the cursor back after.
 

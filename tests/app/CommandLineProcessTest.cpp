@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program run as a process, as a shell or a script runs it: --help and --version
 // print to stdout and succeed without a display, and a wrong command line is told on
 // stderr and fails, without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV files as documents of the program: the command line (--view, --column), File Open's
 // fifth filter, a refused cell, Save and Save As between the kinds, the recent-file list,
 // reloads and names that are not UTF-8. Real files in a temporary folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save over a file that changed on disk since the document read or wrote it asks
 // first; No writes nothing and keeps the document modified. Real files, real links,
 // another user's file and a second Vistrel process.

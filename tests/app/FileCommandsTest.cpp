@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File Open, Save As and the command line: which template opens or proposes what.
 #include "app/VistrelApp.h"
 #include "document/VistrelDoc.h"

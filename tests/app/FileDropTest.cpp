@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped on the main window open as File Open opens them; a drag of anything else
 // is refused at once and its drop changes nothing.
 #include "document/VistrelDoc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real faults on the way to and from the disk: each save that fails leaves the old file
 // byte for byte and the document as it was; each open that fails opens nothing and
 // leaves the open documents alone; every failure says which file and why.

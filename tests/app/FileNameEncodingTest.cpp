@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names that are not UTF-8 (here Latin-1 "café", byte E9) reach their own files
 // from the command line, a drop and the recent-file list, and Save and Save As write back
 // to the same name. (Qt's own file dialog does not list such names at all.)

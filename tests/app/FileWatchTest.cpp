@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document whose file another program changes: unmodified, it reloads and every window
 // shows the file; modified, the program asks once whether to reload; a removed file leaves
 // it open and modified; the program's own saves change nothing. The writers are real

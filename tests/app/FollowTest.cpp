@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel --follow FILE: a second process appends to the file and every window shows the
 // new values without the document becoming modified; a truncated or replaced file is read
 // again from the start; an edit stops the following; the status bar says which holds.

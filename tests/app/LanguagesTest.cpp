@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in each language it has a catalogue for: no menu offers one accelerator
 // letter twice (but for the one clash of the given English menus), and in German the menus, strings and dialogs read as the catalogue says,
 // with numbers as German writes them, and English again once the catalogue goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save that finds its file locked by another program waits for it without freezing:
 // past half a second a box says so with Cancel, the windows keep repainting, the save
 // goes ahead as soon as the lock is free, and Cancel changes nothing.

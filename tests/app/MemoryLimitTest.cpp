@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that memory cannot hold, opened in the program under a limit on its address space
 // (prlimit --as, a real process): one that memory cannot hold is refused with a message
 // naming it, and the document that was open before stays open and unchanged.

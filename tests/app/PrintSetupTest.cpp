@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/FrameworkIds.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "tests/support/AppFixture.h"

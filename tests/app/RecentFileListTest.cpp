@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recent-file list: four entries in the settings store, shown in the File menu in
 // place of "Recent File", kept across runs of the program.
 #include "app/VistrelApp.h"

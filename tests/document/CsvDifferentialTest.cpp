@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's quick way and its cell-by-cell way must agree: every export of
 // tests/document/exports/ and thousands of generated tables, read with the quick way and
 // without it, whole and in small pieces, give the same series or the same refusal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files as R, pandas, numpy, LibreOffice, Excel, gnuplot and data loggers write them
 // (tests/document/exports/; the made-* files written by the programs themselves with
 // scripts/csv-exports), each read as its writer meant it or refused with its message; the same files seed the CSV fuzz target (fuzz/corpus/csv/export-*).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV reader and writer on real files: the layouts it takes, what it refuses and
 // how it names the place, and that what it writes reads back as the same series.
 

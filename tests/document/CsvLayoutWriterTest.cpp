@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A series read from a text file, edited (one value changed, one added at the end) and
 // written back in the layout it was read in: each file as a common tool writes it, and
 // the bytes expected back. Layouts with cells the series does not keep are not written.

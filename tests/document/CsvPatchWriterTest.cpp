@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A series read from a text file, edited, and written back over the text with only the
 // lines of the values that changed rewritten: each case the file, the edit and the bytes
 // expected back; and the edits that would lose cells, refused naming them.

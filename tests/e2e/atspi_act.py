@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Acts on an entry of a view of the running program through the AT-SPI bus, as a screen
 reader does.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a chart of the running program through the AT-SPI bus, as a screen reader does.
 
    atspi_entries.py PID NAME    prints "X = 1, Y = 5 5" (name and value) for each entry of the chart called NAME

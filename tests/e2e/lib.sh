@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the end-to-end scenarios: start the program, find its windows, give real
 # input, take screenshots, and check how it ended. Sourced by each file in cases/.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives a running Vistrel with random real gestures through xdotool.
 
   random_run.py run FILE      all four kinds of window on the document of FILE, then

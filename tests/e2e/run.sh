@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check: starts the built program on a private Xvfb display with openbox
 # (without a window manager nothing is ever activated), drives it with real input
 # through xdotool and keeps screenshots. Each file in cases/ is one scenario.

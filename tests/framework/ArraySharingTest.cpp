@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copies of an array share their elements until one is changed: every change through
 // either of them, by any operation, leaves the other as it was, and a copy costs no
 // copy of the elements until then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An array's version moves with every change of its contents and every access that
 // could make one, and stays when nothing can have changed, so that a reader that
 // stored something from it knows whether it must store it again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's list of recently used files: a new list, one that other programs wrote
 // (their entries and records kept as they wrote them), one that is no list (left alone), and
 // programs adding at once (none loses another's entry). Real files in a temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lazy style's standard icons: nothing is read until an icon is used, then the base
 // style is asked once and its icon is what every use gets.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter keeps its pen and brush between drawings; these sequences check that each
 // drawing still uses the pen and brush selected for it, whatever came before.
 

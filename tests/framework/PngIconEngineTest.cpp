@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon read on first use: nothing is read until it is drawn or measured, then it is
 // the icon that its files make when added at once, whichever files there are.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The safe writer with real files, real users and real processes: what a save keeps of
 // the file it replaces, the names of its temporaries and what becomes of those that a
 // killed save leaves behind.

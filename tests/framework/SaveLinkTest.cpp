@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save follows links as the kernel follows them for an open (fs.protected_symlinks):
 // in a sticky folder that every user may write in, only a link of the saving user or of
 // the folder's owner. Real links made by a real second user.

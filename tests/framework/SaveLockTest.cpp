@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves of one file exclude each other: two processes racing to save it, a save while
 // another program holds it, and a second save of it started from within the first in one
 // process. Each ends with one writer's whole content and says truly whether it saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the sound player module is loaded from, with real copies of a program that
 // plays a sound: only from beside the running executable or from the installed library
 // folder found from it; never from the build folder (where the built module still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metrics read from the font file itself are the ones the screen measures with, so
 // that an SVG picture drawn without a GUI puts each label's box where the PNG does.
 

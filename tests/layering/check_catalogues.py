@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every catalogue (resources/translations/vistrel_<lang>.ts) is whole and up
 to date; exits non-zero when not.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the notes for developers name only what exists; exits non-zero when not.
 
 Every back-quoted path in docs/ARCHITECTURE.md and CONTRIBUTING.md must exist in the

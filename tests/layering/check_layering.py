@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the includes follow the declared layering; exits non-zero when not.
 
 - framework/CMakeLists.txt lists the rooms lowest first; each room's CMakeLists.txt
@@ -8,6 +9,7 @@
   below them: framework, resources, document, views, app.
 - Every source file is named in the CMakeLists.txt of its folder or of one above it, so
   that none (a test above all) is left out of the build unnoticed.
+- Every source file begins with its SPDX licence line.
 
     tests/layering/check_layering.py [SOURCE_ROOT]
 """
@@ -21,6 +23,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 # The program's folders, lowest first; each may include itself and those before it.
 PROGRAM = ["framework", "resources", "document", "views", "app"]
 
+
+LICENCE_LINE = "// SPDX-License-Identifier: GPL-3.0-or-later"
 
 # The other folders whose sources are built; their scripts and fixtures are not.
 BUILT = ["vistrel-render", "tests", "bench", "fuzz"]
@@ -112,6 +116,12 @@ def main():
         for path in sources(folder):
             if not listed_in_build(path):
                 faults.append(f"{path}: named in no CMakeLists.txt of its folder or above it")
+
+    # Every source file names its licence on its first line.
+    for folder in PROGRAM + BUILT:
+        for path in sources(folder):
+            if not read(path).startswith(LICENCE_LINE):
+                faults.append(f"{path}: does not begin with '{LICENCE_LINE}'")
 
     for fault in faults:
         print(fault)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: made with cpack from a build folder, checked by lintian (nothing
 # reported, pedantic tags included), its menu entry by desktop-file-validate and its
 # software centre's page by appstreamcli (pedantic), unpacked into a scratch root whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the wave file named on the command line as the About box does, then prints the
 // path of the sound player module that the process has mapped, or "none". The
 // application is named "Vistrel", so that the installed library folder is the program's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/MenuProbe.h"
 
 #include "framework/windows/MDIFrameWnd.h"

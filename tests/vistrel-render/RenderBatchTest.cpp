@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render with several files and an output pattern: one run draws each file as a
 // single run draws it, names the files that fail and draws the others, and leaves each
 // output whole or absent when it is killed.

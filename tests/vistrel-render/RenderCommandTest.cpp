@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render run as a program, with real files: what it writes, what it refuses,
 // and that its picture is the window's.
 

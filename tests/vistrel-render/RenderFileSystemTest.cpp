@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render and the file system, as a real process: names that are not UTF-8 reach
 // their files, and a written picture survives a power cut (its folder is synced).
 #include "tests/support/TestFiles.h"

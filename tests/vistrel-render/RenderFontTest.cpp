@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render draws its labels from DejaVu Sans alone: what the user's font
 // configuration prefers does not reach its pictures, unless the user names a
 // configuration of fontconfig's for the process.

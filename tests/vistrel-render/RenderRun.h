@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs vistrel-render as a second process, for the tests of what it writes and says.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render as a real process against hostile surroundings: a link that another user
 // planted in a shared folder, the backup of a save that did not finish, and files that
 // memory cannot hold under a limit on the address space (prlimit --as).

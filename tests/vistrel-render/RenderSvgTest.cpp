@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vistrel-render's SVG, drawn by another program's renderer (rsvg-convert), is the
 // picture of its PNG: the same pixels but for the antialiasing of text and the steps of
 // sloping lines, which two rasterisers place differently.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/charts/ValuesPresent.h"
 
 std::vector<char> ValuesPresent(const std::int32_t* values, std::int64_t n, std::int64_t low, std::int64_t count)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/charts/XYAxesLayout.h"
 
 #include "framework/core/Saturate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player behind PlaySound, over QSoundEffect. It is a module of its own, loaded on
 // the first sound, so that a program that never plays one never loads Qt Multimedia
 // and the audio libraries beneath it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A document file named on the command line opens in a data window; a Ctrl + left click
 # on the X label of entry 2 opens "Modification of Y-value"; Modify with 42 typed
 # (real clicks and keys), then Ctrl+S writes the file, which is compared byte for byte.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A bar chart opened from a file: a real Ctrl + left click on its bar adds 1, a data
 # window opened on the same document shows the new value, and File Save writes it.
 # Then a window of each chart kind on the same document, each kept as a screenshot.

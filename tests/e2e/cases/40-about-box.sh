@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The shell with real input: the toolbar's prompt under the pointer, Help > About, a
 # double click on the box that shows "Unhide", pressing it twice for the dedication,
 # Esc to close the box. Keeps screenshots of the main window, its toolbar and the box.

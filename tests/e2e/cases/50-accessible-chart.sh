@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's view of a bar chart: through the AT-SPI bus the chart is named for
 # its document and has one entry per value, in order, with its value; after a real
 # Ctrl + left click on an entry's rectangle (found through the bus) the reader sees the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A file whose name is not UTF-8 (Latin-1 "café") named on the command line opens. Another
 # program replaces it: the unmodified document reloads (Ctrl+S then writes the other
 # program's values, byte for byte). Edited, and with another program's window active when

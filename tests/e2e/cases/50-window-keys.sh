@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The child windows by keyboard on a real X server: Ctrl+F6 and Ctrl+Shift+F6 go round
 # them, Ctrl+W closes nothing, Ctrl+F4 closes the active one, Alt+- opens its system
 # menu, whose Maximize shows the child's caption once in the main caption.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # vistrel --follow: a shell loop appends to a CSV file that a lines chart follows; every
 # value reaches the window (Ctrl+S then writes the file's own bytes back, one value a
 # line), and the status bar says that the document follows its file.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard alone, with real keys, and a screen reader's calls through the AT-SPI bus
 # change a column chart's entries as the mouse does: a plain click gives the view the
 # focus, Right moves the focus entry, + and the keypad's - change it, Insert adds a typed

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A column chart of 300,010 values, all in one pixel column as laid out: F lays them over
 # the axis, a real Ctrl + left click adds 1 to the entries of the pixel column under it
 # and to no other, and F again gives back the layout as given; Ctrl+S then saves them.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing a data view with real keys: Ctrl+P and Return print to the proposed PDF
 # file, whose words keep the window's proportions (poppler's pdftotext reads them);
 # Print Preview and Print Setup open and close; Qt reports no unbalanced painter. Then a

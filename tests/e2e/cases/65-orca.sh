@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real screen reader: Orca runs on the accessibility bus with its debug log, which
 # holds every string it speaks (no speech server is needed for that), and the case
 # checks what it would say as a blind user works a column chart and a data list with its

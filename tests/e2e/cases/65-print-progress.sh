@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing 10^6 rows to a file with real keys: the printing box shows while the job runs,
 # the window repaints under it, a click on the menu bar is refused at once by the box
 # (not kept and carried out when the job ends), and the file, once the box goes, holds

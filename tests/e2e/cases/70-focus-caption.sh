@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main caption names the active child's document also while another program has the
 # focus: a second X client takes it, Vistrel's caption stays "Vistrel - long.lm", and
 # it is the same once Vistrel has the focus again.

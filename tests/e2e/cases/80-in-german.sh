@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under LANG=de_DE.UTF-8 the program speaks German: the titles of the Add and
 # Modification dialogs, Print Preview and Qt's own Open and Print Setup are the German
 # catalogue's, the refusal and the save prompt come up, and screenshots of the menus and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long run of random real gestures: a document file opened in all four kinds of
 # window, then a few hundred Ctrl/Shift clicks on the charts and the data window and
 # menu commands, every dialog and message box answered with real keys (random_run.py).

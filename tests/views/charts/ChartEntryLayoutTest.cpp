@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rectangles that the entry model makes a block at a time are those of the layout's
 // formula for each entry, in one band (the vectorised pass) and elsewhere, from any first
 // position, whatever the values: products held to the 32-bit range stay so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/windows/MDIFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/ModalAnswerer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chart views leave out of their drawing what changes no pixel (repeated blocks and
 // markers, the turns of a line within one pixel column). Each case paints a view and,
 // beside it, the same chart drawn the plain way, every block, point and marker, through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dashed line whose points all lie in one pixel column is drawn from the runs of rows
 // its dashes and gaps cover, worked out without drawing it. First the working-out alone
 // against Qt's stroker on walks of every kind (turns, steps of one pixel, walks beyond

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/DigitGroups.h"
 #include "framework/drawing/RecordingDC.h"
 #include "framework/windows/ViewWidget.h"

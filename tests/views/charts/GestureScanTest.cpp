@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-pass gesture scans beside the plain scans that they replace, which insert and
 // remove one entry at a time (each moving the tail), over random tables of values,
 // stored rectangles and click points.

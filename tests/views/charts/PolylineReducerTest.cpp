@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reduced polyline alone, without the markers that hide its ends in the chart, must
 // paint the pixels of the whole one.
 

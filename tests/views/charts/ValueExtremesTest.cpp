@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extremes of a range and where each first occurs, beside a plain search, over
 // ranges that start, end and reach their extremes on either side of the blocks the pass
 // works in.
