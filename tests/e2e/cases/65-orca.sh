@@ -26,9 +26,14 @@ main=$(wait_window '^Vistrel - sales.cc$')
 
 log="$E2E_WORK/orca-debug.log"
 mkdir -p "$E2E_WORK/orca-prefs"
-orca --disable braille --user-prefs "$E2E_WORK/orca-prefs" --debug-file "$log" > "$E2E_WORK/orca.out" 2>&1 &
-orca_pid=$!
+orca_pid=""
+start_orca() {
+  rm -f "$log"
+  orca --disable braille --user-prefs "$E2E_WORK/orca-prefs" --debug-file "$log" >> "$E2E_WORK/orca.out" 2>&1 &
+  orca_pid=$!
+}
 stop_orca() {
+  [ -n "$orca_pid" ] || return 0
   kill "$orca_pid" 2> /dev/null || return 0
   # Orca may take long to shut its speech down; it is ended by its own id.
   for _ in $(seq 30); do kill -0 "$orca_pid" 2> /dev/null || return 0; sleep 0.1; done
@@ -42,23 +47,36 @@ spoken() { sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'[ ]*{.*$/\1/p" "$log" 2> /dev/nul
 seen=0
 # expect_spoken TEXT...: waits until Orca has spoken each TEXT, in this order, after what
 # the case last looked at.
+# heard TEXT: whether Orca speaks TEXT within about 30 s (Orca is slow to start on a busy
+# machine), after what the case last looked at; the case then looks past it.
+heard() {
+  local found=""
+  for _ in $(seq 100); do
+    found=$(spoken | tail -n +"$((seen + 1))" | grep -n -x -F -m1 -- "$1" | cut -d: -f1 || true)
+    if [ -n "$found" ]; then
+      seen=$((seen + found))
+      return 0
+    fi
+    xdotool key shift
+    sleep 0.25
+  done
+  return 1
+}
 expect_spoken() {
   local want
   for want in "$@"; do
-    local found=""
-    # Up to about 30 s: Orca is slow to start on a busy machine.
-    for _ in $(seq 100); do
-      found=$(spoken | tail -n +"$((seen + 1))" | grep -n -x -F -m1 -- "$want" | cut -d: -f1 || true)
-      [ -n "$found" ] && break
-      xdotool key shift
-      sleep 0.25
-    done
-    [ -n "$found" ] || fail "Orca did not say '$want'; after what was checked it said:
+    heard "$want" || fail "Orca did not say '$want'; after what was checked it said:
 $(spoken | tail -n +"$((seen + 1))")"
-    seen=$((seen + found))
   done
 }
-expect_spoken "Screen reader on."
+# Now and then Orca starts without speech (its log shows keys but no "SPEECH OUTPUT"
+# line); it gets a second start, and a machine where it stays mute skips the case.
+start_orca
+if ! heard "Screen reader on."; then
+  stop_orca
+  start_orca
+  heard "Screen reader on." || { kill "$app_pid" 2> /dev/null; skip_case "Orca started twice without speech"; }
+fi
 activate "$main"
 expect_spoken "sales.cc frame."
 
