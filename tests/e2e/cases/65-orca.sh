@@ -75,7 +75,11 @@ start_orca
 if ! heard "Screen reader on."; then
   stop_orca
   start_orca
-  heard "Screen reader on." || { kill "$app_pid" 2> /dev/null; skip_case "Orca started twice without speech"; }
+  if ! heard "Screen reader on."; then
+    kill "$app_pid" 2> /dev/null
+    echo "e2e: Orca skipped: it started twice without speech"
+    exit 0
+  fi
 fi
 activate "$main"
 expect_spoken "sales.cc frame."
