@@ -33,8 +33,10 @@ sleep 1
 xdotool search --onlyvisible --name '^Vistrel$' > /dev/null || fail "the printing box went away before the job was done"
 shot printing-box-after-click
 # The job ends: the box goes and the file has every page.
-for _ in $(seq 1200); do xdotool search --onlyvisible --name '^Vistrel$' > /dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^Vistrel$' > /dev/null 2>&1 && fail "the printing box stayed for two minutes"
+# Up to about ten minutes: the sanitizer build prints far more slowly.
+for _ in $(seq 6000); do xdotool search --onlyvisible --name '^Vistrel$' > /dev/null 2>&1 || break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
+xdotool search --onlyvisible --name '^Vistrel$' > /dev/null 2>&1 && fail "the printing box stayed for ten minutes"
 [ -s "$pdf" ] || fail "Print wrote no $pdf"
 pages=$(pdfinfo "$pdf" | awk '/^Pages:/ { print $2 }')
 [ "${pages:-0}" -gt 10000 ] || fail "10^6 rows printed on ${pages:-no} pages"
