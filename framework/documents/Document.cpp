@@ -21,8 +21,6 @@
 #include <QFile>
 
 #include <functional>
-#include <future>
-#include <system_error>
 
 #include <algorithm>
 
@@ -244,22 +242,15 @@ BOOL writeUnderBox(const std::string& name, CSafeWriteOptions& options, const st
     CSafeWriteSignals monitor;
     options.monitor = &monitor;
     CProgressBox box(saving, false);
-    std::future<BOOL> done;
-    try {
-        done = std::async(std::launch::async, write);
-    } catch (const std::system_error&) {
-        options.monitor = nullptr;
-        return write();
-    }
-    while (done.wait_for(CProgressBox::kTurn) != std::future_status::ready) {
+    const BOOL written = box.Run(write, [&] {
         const bool locked = monitor.waitingForLock;
         box.SetText(locked ? waiting : saving);
         box.SetCancellable(locked);
         if (!box.Pump())
             monitor.cancel = true;
-    }
+    });
     options.monitor = nullptr;
-    return done.get();
+    return written;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 
 class QDialog;
 class QLabel;
@@ -49,6 +50,13 @@ public:
     static auto RunOnThread(const std::string& text, Work work) -> decltype(work())
     {
         CProgressBox box(text, false);
+        return box.Run(std::move(work), [&box] { box.Pump(); });
+    }
+    // The same under this box: turn, which pumps the box, runs between the waits for work
+    // (every kTurn) and may change what the box says and offers as the work goes.
+    template <class Work, class Turn>
+    auto Run(Work work, Turn turn) -> decltype(work())
+    {
         std::future<decltype(work())> done;
         try {
             done = std::async(std::launch::async, std::ref(work));
@@ -56,7 +64,7 @@ public:
             return work();
         }
         while (done.wait_for(kTurn) != std::future_status::ready)
-            box.Pump();
+            turn();
         return done.get();
     }
 
