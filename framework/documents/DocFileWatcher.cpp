@@ -221,17 +221,12 @@ private:
     // Compares the file with what the document knows of it and acts on a difference.
     void check(CDocument* doc, Entry& e)
     {
-        const CFileIdentity now = CFileIdentity::Of(e.path);
         // The question open already answers for this change too.
         if (e.asking)
             return;
-        if (now == doc->GetFileIdentity()) {
-            // Unchanged, or the document's own write.
-            e.prompt = Entry::Prompt::none;
-            return;
-        }
-        // A change of mode, owner or links alone: the bytes are the document's still (a
-        // save checks the file as a whole again).
+        const CFileIdentity now = CFileIdentity::Of(e.path);
+        // Unchanged, the document's own write, or a change of mode, owner or links alone:
+        // the bytes are the document's still (a save checks the file as a whole again).
         if (now.SameBytesAs(doc->GetFileIdentity())) {
             e.prompt = Entry::Prompt::none;
             return;
