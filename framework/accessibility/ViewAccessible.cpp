@@ -22,6 +22,14 @@ QAccessibleInterface* viewFactory(const QString&, QObject* object)
 
 int clampToInt(std::int64_t v) { return int(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
 
+// The view's widget while assistive technology or an observer listens; null otherwise.
+CViewWidget* listenedWidget(CView* view)
+{
+    if (view == nullptr || !CViewAccessible::IsListening())
+        return nullptr;
+    return dynamic_cast<CViewWidget*>(view->GetWidget());
+}
+
 } // namespace
 
 CViewAccessible::CViewAccessible(CViewWidget* widget) : QAccessibleWidget(widget, QAccessible::Client) {}
@@ -217,28 +225,23 @@ void CViewAccessible::dropChildren(int from)
     }
 }
 
-void CViewAccessible::NotifyNameChanged(CView* view)
+void CViewAccessible::sendViewEvent(CView* view, QAccessible::Event type)
 {
-    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
-    if (!IsListening() || widget == nullptr)
+    CViewWidget* widget = listenedWidget(view);
+    if (widget == nullptr)
         return;
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessibleEvent event(widget, type);
     send(&event);
 }
 
-void CViewAccessible::NotifyDescriptionChanged(CView* view)
-{
-    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
-    if (!IsListening() || widget == nullptr)
-        return;
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    send(&event);
-}
+void CViewAccessible::NotifyNameChanged(CView* view) { sendViewEvent(view, QAccessible::NameChanged); }
+
+void CViewAccessible::NotifyDescriptionChanged(CView* view) { sendViewEvent(view, QAccessible::DescriptionChanged); }
 
 void CViewAccessible::NotifyFocusEntry(CView* view)
 {
-    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
-    if (!IsListening() || widget == nullptr)
+    CViewWidget* widget = listenedWidget(view);
+    if (widget == nullptr)
         return;
     // Several changes in one turn of the event loop are told once, as they end.
     if (widget->property("vistrelFocusTelling").toBool())
@@ -266,8 +269,8 @@ void CViewAccessible::NotifyFocusEntry(CView* view)
 
 void CViewAccessible::NotifyViewEntered(CView* view)
 {
-    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
-    if (!IsListening() || widget == nullptr)
+    CViewWidget* widget = listenedWidget(view);
+    if (widget == nullptr)
         return;
     if (auto* self = dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(widget)))
         self->m_pending = Told::View;
@@ -311,8 +314,8 @@ void CViewAccessible::tellChangedFocus(CView* view, std::int64_t oldCount, std::
 void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, const std::vector<std::int64_t>& changed,
                                            bool many, bool edited)
 {
-    auto* widget = view != nullptr ? dynamic_cast<CViewWidget*>(view->GetWidget()) : nullptr;
-    if (!IsListening() || widget == nullptr)
+    CViewWidget* widget = listenedWidget(view);
+    if (widget == nullptr)
         return;
     auto* self = dynamic_cast<CViewAccessible*>(QAccessible::queryAccessibleInterface(widget));
     if (self == nullptr)

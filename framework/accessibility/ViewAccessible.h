@@ -78,6 +78,8 @@ public:
 
 private:
     static void send(QAccessibleEvent* event);
+    // Tells an event of the view's own (not of an entry's), where someone listens.
+    static void sendViewEvent(CView* view, QAccessible::Event type);
     static void notifyCount(QWidget* widget, std::int64_t oldCount, std::int64_t newCount);
     static inline Observer s_observer = nullptr;
 
