@@ -24,9 +24,12 @@ CCsvNumber::Result CCsvNumber::Read() const
     return {Kind::number, m_negative ? std::int32_t(-std::int64_t(magnitude)) : std::int32_t(magnitude)};
 }
 
-CCsvLayout::Notation CCsvNumber::Notation() const
+void CCsvNumber::Form::WriteTo(CCsvLayout& layout) const
 {
-    return m_hasExponent ? CCsvLayout::Notation::scientific
-        : m_point        ? CCsvLayout::Notation::fixed
-                         : CCsvLayout::Notation::plain;
+    layout.notation = notation;
+    layout.decimals = decimals;
+    layout.decimalComma = commaPoint;
+    layout.upperCaseE = upperCaseE;
+    layout.exponentSign = exponentSign;
+    layout.exponentDigits = std::max(1, exponentDigits);
 }

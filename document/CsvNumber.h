@@ -18,16 +18,22 @@ public:
         Kind kind = Kind::text;
         std::int32_t value = 0;  // for a number
     };
-    // What one cell's bytes hold, and how the number was written.
-    struct Scanned {
-        Result number;
-        const char* end = nullptr;  // where the scan stopped
+    // How a number was written, so that others can be written alike.
+    struct Form {
         CCsvLayout::Notation notation = CCsvLayout::Notation::plain;
         int decimals = 0;
         bool commaPoint = false;
         bool upperCaseE = false;
         bool exponentSign = false;
         int exponentDigits = 0;
+        // Makes the layout write its values in this form.
+        void WriteTo(CCsvLayout& layout) const;
+    };
+    // What one cell's bytes hold, and how the number was written.
+    struct Scanned {
+        Result number;
+        const char* end = nullptr;  // where the scan stopped
+        Form form;
     };
 
     // The scan of one cell, a pure function of its bytes: from p up to end or the first
@@ -57,13 +63,8 @@ public:
     // What the bytes taken are.
     Result Read() const;
 
-    // How the number was written, so that others can be written alike.
-    CCsvLayout::Notation Notation() const;
-    int Decimals() const { return int(std::min<std::int64_t>(m_fractionDigits, 100)); }
-    bool UpperCaseE() const { return m_upperCaseE; }
-    bool CommaPoint() const { return m_commaPoint; }
-    bool ExponentSign() const { return m_exponentSign; }
-    int ExponentDigits() const { return m_exponentDigits; }
+    // How the number was written.
+    Form Written() const;
 
 private:
     enum class State : std::uint8_t { start, sign, integer, fraction, mark, expSign, exponent, end, bad };
@@ -194,6 +195,21 @@ inline void CCsvNumber::takeMantissaDigit(unsigned d)
     m_zeros = 0;
 }
 
+// Inline, so that a scan whose form is not asked for does not work it out.
+inline CCsvNumber::Form CCsvNumber::Written() const
+{
+    Form form;
+    form.notation = m_hasExponent ? CCsvLayout::Notation::scientific
+        : m_point                 ? CCsvLayout::Notation::fixed
+                                  : CCsvLayout::Notation::plain;
+    form.decimals = int(std::min<std::int64_t>(m_fractionDigits, 100));
+    form.commaPoint = m_commaPoint;
+    form.upperCaseE = m_upperCaseE;
+    form.exponentSign = m_exponentSign;
+    form.exponentDigits = m_exponentDigits;
+    return form;
+}
+
 template <class Stops>
 CCsvNumber::Scanned CCsvNumber::ScanUntil(const char* p, const char* end, bool decimalComma, const Stops& stops)
 {
@@ -203,14 +219,5 @@ CCsvNumber::Scanned CCsvNumber::ScanUntil(const char* p, const char* end, bool d
         number.Take((unsigned char)*p++);
         p = number.TakeDigits(p, end);
     }
-    Scanned s;
-    s.number = number.Read();
-    s.end = p;
-    s.notation = number.Notation();
-    s.decimals = number.Decimals();
-    s.commaPoint = number.CommaPoint();
-    s.upperCaseE = number.UpperCaseE();
-    s.exponentSign = number.ExponentSign();
-    s.exponentDigits = number.ExponentDigits();
-    return s;
+    return {number.Read(), p, number.Written()};
 }

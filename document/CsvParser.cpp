@@ -1123,24 +1123,14 @@ CCsvParser::Cell CCsvParser::record(int index, Kind kind, std::int32_t value) co
     cell.value = value;
     cell.quoted = m_quoted;
     cell.shown = cellText();
-    cell.notation = m_number.Notation();
-    cell.decimals = m_number.Decimals();
-    cell.upperCaseE = m_number.UpperCaseE();
-    cell.exponentSign = m_number.ExponentSign();
-    cell.exponentDigits = m_number.ExponentDigits();
-    cell.commaPoint = m_number.CommaPoint();
+    cell.form = m_number.Written();
     return cell;
 }
 
 void CCsvParser::takeValueForm(const Cell& cell)
 {
     m_layout.valuesQuoted = cell.quoted;
-    m_layout.notation = cell.notation;
-    m_layout.decimals = cell.decimals;
-    m_layout.decimalComma = cell.commaPoint;
-    m_layout.upperCaseE = cell.upperCaseE;
-    m_layout.exponentSign = cell.exponentSign;
-    m_layout.exponentDigits = std::max(1, cell.exponentDigits);
+    cell.form.WriteTo(m_layout);
 }
 
 void CCsvParser::refuse(std::int64_t line, const std::string& message)

@@ -105,12 +105,7 @@ private:
         std::int32_t value = 0;
         bool quoted = false;
         std::string shown;
-        CCsvLayout::Notation notation = CCsvLayout::Notation::plain;
-        int decimals = 0;
-        bool upperCaseE = false;
-        bool exponentSign = false;
-        int exponentDigits = 0;
-        bool commaPoint = false;
+        CCsvNumber::Form form;
     };
 
     void start();

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/CsvPatchWriter.h"
 
-#include "framework/core/Translate.h"
 #include "document/CsvNumber.h"
 #include "document/CsvParser.h"
-#include "framework/core/Translate.h"
 #include "document/Utf16Decoder.h"
+#include "framework/core/Translate.h"
 
 #include <algorithm>
 #include <vector>
@@ -186,14 +185,8 @@ bool endsInLineEnd(const std::string& s) { return !s.empty() && isLineEnd(s.back
 
 std::string CCsvPatchWriter::FormatLike(const std::string& number, std::int32_t value)
 {
-    const CCsvNumber::Scanned scan = CCsvNumber::Scan(number.data(), number.data() + number.size(), true);
     CCsvLayout form;
-    form.notation = scan.notation;
-    form.decimals = scan.decimals;
-    form.decimalComma = scan.commaPoint;
-    form.upperCaseE = scan.upperCaseE;
-    form.exponentSign = scan.exponentSign;
-    form.exponentDigits = std::max(1, scan.exponentDigits);
+    CCsvNumber::Scan(number.data(), number.data() + number.size(), true).form.WriteTo(form);
     std::string text = form.FormatValue(value);
     // A plus sign and leading zeros, as the number had them.
     const std::size_t first = number.find_first_not_of(" \t");
