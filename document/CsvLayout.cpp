@@ -43,3 +43,16 @@ std::string CCsvLayout::FormatValue(std::int32_t value) const
     }
     return text;
 }
+
+std::string CCsvLayout::OtherColumns() const
+{
+    std::string list;
+    for (int c = 1; c <= columns; ++c) {
+        if (c == valueColumn)
+            continue;
+        const std::size_t at = std::size_t(c - 1);
+        const std::string name = at < columnNames.size() && !columnNames[at].empty() ? columnNames[at] : std::to_string(c);
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}

@@ -67,6 +67,10 @@ struct CCsvLayout {
     bool exponentSign = false;  // the exponent had a sign ("e+00"); a negative one always has
     int exponentDigits = 1;   // the exponent's digits, at least ("e+00": 2)
 
+    // The columns of a table other than the one read, by their names ("time, humidity"),
+    // a column without a name by its number.
+    std::string OtherColumns() const;
+
     // A value written in the notation of the first value read: 5 in numpy's form is
     // "5.000000000000000000e+00".
     std::string FormatValue(std::int32_t value) const;

@@ -73,18 +73,9 @@ bool CCsvLayoutWriter::CanWriteBack(const CCsvLayout& layout, std::string& why)
         why = whyNotReadBack(layout);
         return why.empty();
     }
-    std::string lost;
-    for (int c = 1; c <= layout.columns; ++c) {
-        if (c == layout.valueColumn)
-            continue;
-        const std::string name = std::size_t(c) <= layout.columnNames.size() && !layout.columnNames[std::size_t(c - 1)].empty()
-            ? layout.columnNames[std::size_t(c - 1)]
-            : std::to_string(c);
-        lost += (lost.empty() ? "" : ", ") + name;
-    }
     why = AfxFormatText(layout.columns > 2 ? AfxTranslate("CCsvLayoutWriter", "the columns %1")
                                            : AfxTranslate("CCsvLayoutWriter", "the column %1"),
-                        lost);
+                        layout.OtherColumns());
     return false;
 }
 

@@ -141,16 +141,7 @@ bool readNumber(const std::string& text, const Token& token, std::int32_t& value
 // "the columns time, humidity beside the values added" (or deleted).
 std::string otherColumns(const CCsvLayout& layout, bool added)
 {
-    std::string list;
-    for (int c = 1; c <= layout.columns; ++c) {
-        if (c == layout.valueColumn)
-            continue;
-        const std::size_t at = std::size_t(c - 1);
-        const std::string name = at < layout.columnNames.size() && !layout.columnNames[at].empty()
-            ? layout.columnNames[at]
-            : std::to_string(c);
-        list += (list.empty() ? "" : ", ") + name;
-    }
+    const std::string list = layout.OtherColumns();
     if (layout.columns > 2)
         return AfxFormatText(added ? AfxTranslate("CCsvPatchWriter", "the columns %1 beside the values added")
                                    : AfxTranslate("CCsvPatchWriter", "the columns %1 beside the values deleted"),
