@@ -13,6 +13,7 @@
 #include "framework/files/BatchFileWriter.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
+#include "framework/files/SaveTarget.h"
 #include "framework/platform/Translations.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/core/Translate.h"
@@ -400,13 +401,16 @@ int writeOutput(const Request& request, CVistrelDoc* doc, CBatchFileWriter* batc
     return 0;
 }
 
-// Whether the folder of path holds a backup of any unfinished save, listed once a folder
-// for a whole batch rather than once a file.
+// Whether the folder of the file that path leads to (through its links, as a save of it
+// would write) holds a backup of any unfinished save, listed once a folder for a whole
+// batch rather than once a file.
 bool mayHaveBackups(const std::string& path)
 {
     static std::map<std::string, bool> folders;
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    std::string target, reason;
+    if (!AfxResolveSaveTarget(path, target, reason))
+        target = path;
+    const std::string folder = AfxFolderOf(target);
     const auto known = folders.find(folder);
     if (known != folders.end())
         return known->second;

@@ -83,6 +83,24 @@ TEST(RenderBackups, AnInputWhoseSaveDidNotFinishIsReadAsItIsAndTheBackupIsNamed)
     EXPECT_EQ(ReadBytes(folder + "/out.csv"), "X,Y\n1,4\n2,5\n");
 }
 
+TEST(RenderBackups, AnInputReachedThroughALinkNamesTheBackupBesideTheFileItLeadsTo)
+{
+    QTemporaryDir dir;
+    const std::string top = dir.path().toStdString();
+    ASSERT_EQ(mkdir((top + "/links").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((top + "/files").c_str(), 0755), 0);
+    WriteBytes(top + "/files/doc.dv", DocumentBytes({4, 5}));
+    const std::string backup = top + "/files/.doc.dv.vistrel-backup-Ab12Cd";
+    WriteBytes(backup, DocumentBytes({1, 2, 3}));
+    const std::string link = top + "/links/doc.dv";
+    ASSERT_EQ(symlink((top + "/files/doc.dv").c_str(), link.c_str()), 0);
+    const RunResult result = render({QString::fromStdString(link), "-o", QString::fromStdString(top + "/out.csv")});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_EQ(result.errors, "vistrel-render: A save of " + link + " did not finish; the file as it was before is "
+                                 "kept in " + backup + ".\n");
+    EXPECT_EQ(ReadBytes(top + "/out.csv"), "X,Y\n1,4\n2,5\n");
+}
+
 TEST(RenderFailures, SayWhatBecameOfTheOutputAsSaveSaysIt)
 {
     QTemporaryDir dir;
