@@ -47,6 +47,12 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
         reason = errorText(err);
         return false;
     }
+    // The file has the owner, group and mode that the one it replaces has, or that a new
+    // file has; where it cannot, the target is written as a single save writes it.
+    if (!AfxTakeOverTarget(file.Get(), created, exists ? &old : nullptr)) {
+        ::unlink(temp.c_str());
+        return AfxWriteFileSafely(path, write, reason);
+    }
     bool ok = false;
     {
         CDescriptorDevice device(file.Get());
@@ -58,11 +64,6 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
         ok = device.Flush() && ok;
         if (device.Error() != 0 && reason.empty())
             reason = errorText(device.Error());
-    }
-    // The file keeps the mode of the one it replaces.
-    if (ok && exists && ::fchmod(file.Get(), old.st_mode & 07777) != 0) {
-        ok = false;
-        reason = errorText(errno);
     }
     if (!ok) {
         if (reason.empty())

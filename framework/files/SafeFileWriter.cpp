@@ -21,25 +21,6 @@ namespace {
 
 std::string errorText(int err) { return std::strerror(err); }
 
-mode_t creationMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// Gives a new file, created with the status given, the old one's owner, group and mode;
-// false when it cannot have them.
-bool takeOverOwnership(int fd, const struct stat& created, const struct stat& old)
-{
-    const bool sameOwners = created.st_nlink > 0 && created.st_uid == old.st_uid && created.st_gid == old.st_gid;
-    if ((!sameOwners && ::fchown(fd, old.st_uid, old.st_gid) != 0) || ::fchmod(fd, old.st_mode & 07777) != 0)
-        return false;
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_uid == old.st_uid && st.st_gid == old.st_gid
-        && (st.st_mode & 07777) == (old.st_mode & 07777);
-}
-
 // Copies the first length bytes of one file to the start of another.
 bool copyBytes(int from, int to, off_t length, int& err)
 {
@@ -271,9 +252,7 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
             return false;
         }
         if (temp) {
-            const bool owned = exists ? takeOverOwnership(temp.Get(), created, old)
-                                      : ::fchmod(temp.Get(), creationMode()) == 0;
-            if (owned) {
+            if (AfxTakeOverTarget(temp.Get(), created, exists ? &old : nullptr)) {
                 renamed = true;
                 written = finishByRename(std::move(temp), tempPath, target, write, reason, info, isLink, folder.Get(),
                                          lock);

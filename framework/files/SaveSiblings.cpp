@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -110,6 +111,21 @@ CFileHandle AfxCreateSaveSibling(const std::string& target, SaveSibling kind, st
     }
     err = EEXIST;
     return CFileHandle();
+}
+
+bool AfxTakeOverTarget(int fd, const struct stat& created, const struct stat* old)
+{
+    if (old == nullptr) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        return ::fchmod(fd, 0666 & ~mask) == 0;
+    }
+    const bool sameOwners = created.st_nlink > 0 && created.st_uid == old->st_uid && created.st_gid == old->st_gid;
+    if ((!sameOwners && ::fchown(fd, old->st_uid, old->st_gid) != 0) || ::fchmod(fd, old->st_mode & 07777) != 0)
+        return false;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_uid == old->st_uid && st.st_gid == old->st_gid
+        && (st.st_mode & 07777) == (old->st_mode & 07777);
 }
 
 std::vector<std::string> AfxLeftoverSaveSiblings(const std::string& target, SaveSibling kind)

@@ -28,6 +28,11 @@ CFileHandle AfxOpenSaveFolder(const std::string& target);
 CFileHandle AfxCreateSaveSibling(const std::string& target, SaveSibling kind, std::string& path, int& err,
                                  struct stat& created);
 
+// Gives a sibling made as above, with the status created, what the file it is to replace
+// has: old's owner, group and mode, or without old (no file yet) the mode that the umask
+// leaves of 0666, as a newly created file has. False when it cannot have them.
+bool AfxTakeOverTarget(int fd, const struct stat& created, const struct stat* old);
+
 // The siblings of the kind that saves of target left behind: the pattern's names that are
 // regular files with one link and no save's lock, newest first. Backups of a name too long
 // to appear whole in theirs are never counted, as they may be another file's.

@@ -18,6 +18,8 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -113,6 +115,30 @@ TEST_F(RenderBatch, SeveralFilesNeedAPatternAndOptionsMustFitEachFile)
     EXPECT_TRUE(lineForColumns.errors.contains("a.cc: --line-width, --line-style and --marker-colour are for the lines"))
         << lineForColumns.errors.toStdString();
     EXPECT_TRUE(namesIn(out).isEmpty());
+}
+
+TEST_F(RenderBatch, NewOutputsHaveTheModeOfASingleRunsAndOldOnesKeepTheirOwners)
+{
+    const QString a = input("a.cc", {1, 2}), b = input("b.lm", {3, 4});
+    ASSERT_EQ(RunRender({a, "-o", single + "/a.svg"}).exitCode, 0);
+    // An output there already, of another group and mode than a new file gets.
+    WriteBytes((out + "/b.svg").toStdString(), "old picture");
+    const std::string old = (out + "/b.svg").toStdString();
+    const bool otherGroup = ::chown(old.c_str(), ::geteuid(), 65534) == 0;
+    ASSERT_EQ(::chmod(old.c_str(), 0604), 0);
+    const RenderRun run = RunRender({a, b, "-o", out + "/%n.svg"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    struct stat alone {}, made {}, replaced {};
+    ASSERT_EQ(::stat((single + "/a.svg").toStdString().c_str(), &alone), 0);
+    ASSERT_EQ(::stat((out + "/a.svg").toStdString().c_str(), &made), 0);
+    ASSERT_EQ(::stat(old.c_str(), &replaced), 0);
+    EXPECT_EQ(made.st_mode & 07777, alone.st_mode & 07777);
+    EXPECT_EQ(made.st_gid, alone.st_gid);
+    EXPECT_EQ(replaced.st_mode & 07777, 0604u);
+    if (otherGroup) {
+        EXPECT_EQ(replaced.st_gid, 65534u);
+    }
+    EXPECT_NE(bytesOf(out + "/b.svg"), QByteArray("old picture"));
 }
 
 TEST_F(RenderBatch, KilledPartWayEveryOutputIsWholeOrAbsent)
