@@ -3,6 +3,7 @@
 
 #include "framework/core/Translate.h"
 #include "framework/files/DescriptorDevice.h"
+#include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/files/SaveSiblings.h"
 
@@ -17,12 +18,6 @@
 namespace {
 
 std::string errorText(int err) { return std::strerror(err); }
-
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 } // namespace
 
@@ -83,7 +78,7 @@ std::vector<CBatchFileWriter::Failure> CBatchFileWriter::Commit()
     std::set<dev_t> synced;
     std::set<std::string> folders;
     for (const Pending& p : m_pending) {
-        const std::string folder = folderOf(p.target);
+        const std::string folder = AfxFolderOf(p.target);
         if (!folders.insert(folder).second)
             continue;
         const CFileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -102,7 +97,7 @@ std::vector<CBatchFileWriter::Failure> CBatchFileWriter::Commit()
             ok = fd && ::fsync(fd.Get()) == 0;
         }
         if (ok && ::rename(p.temp.c_str(), p.target.c_str()) == 0) {
-            renamedIn.insert(folderOf(p.target));
+            renamedIn.insert(AfxFolderOf(p.target));
             continue;
         }
         failures.push_back({p.target, errorText(errno)});
