@@ -381,17 +381,10 @@ int writeOutput(const Request& request, CVistrelDoc* doc, CBatchFileWriter* batc
         }
         std::string error;
         if (batch != nullptr) {
-            bool outOfMemory = false;
-            const bool added = batch->Add(request.out, [&](QIODevice& file) {
-                try {
-                    return renderer.Write(file, request.out);
-                } catch (const std::bad_alloc&) {
-                    outOfMemory = true;
-                    return false;
-                }
-            }, error);
-            if (!added)
-                return fail(outOfMemory ? tooLarge : AfxSafeWriteFailureMessage("write", request.out, error, info), 1);
+            if (!batch->Add(request.out, [&](QIODevice& file) { return renderer.Write(file, request.out); }, error,
+                            &info))
+                return fail(info.outOfMemory ? tooLarge : AfxSafeWriteFailureMessage("write", request.out, error, info),
+                            1);
         } else if (!renderer.SaveAs(request.out, error, &info)) {
             return fail(info.outOfMemory ? tooLarge : error, 1);
         }

@@ -27,13 +27,18 @@ CBatchFileWriter::~CBatchFileWriter()
         ::unlink(p.temp.c_str());
 }
 
-bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIODevice&)>& write, std::string& reason)
+bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIODevice&)>& write, std::string& reason,
+                           CSafeWriteInfo* pInfo)
 {
+    CSafeWriteInfo local;
+    CSafeWriteInfo& info = pInfo != nullptr ? *pInfo : local;
+    info = CSafeWriteInfo();
     reason.clear();
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || old.st_nlink != 1 || old.st_uid != ::geteuid()))
-        return AfxWriteFileSafely(path, write, reason);
+        return AfxWriteFileSafely(path, write, reason, &info);
+    info.existed = exists;
     std::string temp;
     int err = 0;
     struct stat created {};
@@ -46,7 +51,7 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
     // file has; where it cannot, the target is written as a single save writes it.
     if (!AfxTakeOverTarget(file.Get(), created, exists ? &old : nullptr)) {
         ::unlink(temp.c_str());
-        return AfxWriteFileSafely(path, write, reason);
+        return AfxWriteFileSafely(path, write, reason, &info);
     }
     bool ok = false;
     {
@@ -54,6 +59,7 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
         try {
             ok = write(device);
         } catch (const std::bad_alloc&) {
+            info.outOfMemory = true;
             reason = AfxTranslate("AfxWriteFileSafely", "there is not enough memory");
         }
         ok = device.Flush() && ok;

@@ -5,6 +5,7 @@
 #include <vector>
 
 class QIODevice;
+struct CSafeWriteInfo;
 
 // Writes many files so that each is whole or absent after a crash, at the cost of one
 // sync of the file system for all of them instead of two a file: each new file goes to
@@ -21,8 +22,10 @@ public:
     CBatchFileWriter& operator=(const CBatchFileWriter&) = delete;
 
     // Writes the content of the file at path; on failure reason says why and nothing is
-    // left of it.
-    bool Add(const std::string& path, const std::function<bool(QIODevice&)>& write, std::string& reason);
+    // left of it. info, when given, says what became of the file as AfxWriteFileSafely's
+    // does (existed, outOfMemory, and for a target written at once, the rest).
+    bool Add(const std::string& path, const std::function<bool(QIODevice&)>& write, std::string& reason,
+             CSafeWriteInfo* info = nullptr);
 
     struct Failure {
         std::string path, reason;

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdint>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -139,6 +140,28 @@ TEST_F(RenderBatch, NewOutputsHaveTheModeOfASingleRunsAndOldOnesKeepTheirOwners)
         EXPECT_EQ(replaced.st_gid, 65534u);
     }
     EXPECT_NE(bytesOf(out + "/b.svg"), QByteArray("old picture"));
+}
+
+TEST_F(RenderBatch, AnOutputCutShortIsSaidAsASingleRunSaysIt)
+{
+    const QString a = input("a.cc", {1, 2, 3}), b = input("b.cc", {4, 5});
+    WriteBytes((out + "/a.png").toStdString(), "old picture");
+    // The program inherits the limit: no picture reaches disk in full.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit lowered = saved;
+    lowered.rlim_cur = 300;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+    const RenderRun run = RunRender({a, b, "-o", out + "/%n.png"});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("vistrel-render: Cannot write " + out
+                                    + "/a.png: File too large. The file on disk was not changed.\n"))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("vistrel-render: Cannot write " + out + "/b.png: File too large. Nothing was saved.\n"))
+        << run.errors.toStdString();
+    EXPECT_EQ(namesIn(out), QStringList({"a.png"}));
+    EXPECT_EQ(bytesOf(out + "/a.png"), QByteArray("old picture"));
 }
 
 TEST_F(RenderBatch, KilledPartWayEveryOutputIsWholeOrAbsent)
