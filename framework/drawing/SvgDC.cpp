@@ -151,11 +151,11 @@ CSvgDC::Run& CSvgDC::runFor(int style, std::int64_t left, std::int64_t top, std:
     bool joins = last >= 0 && m_runs.size() - std::size_t(last) <= kRunsLookedBack;
     for (std::size_t i = std::size_t(last) + 1; joins && i < m_runs.size(); ++i) {
         const Run& r = m_runs[i];
-        if (!r.empty && left < r.right && r.left < right && top < r.bottom && r.top < bottom)
+        if (left < r.right && r.left < right && top < r.bottom && r.top < bottom)
             joins = false;
     }
     if (!joins) {
-        m_runs.push_back(Run{style, {}, left, top, right, bottom, false, {}, 0});
+        m_runs.push_back(Run{style, {}, left, top, right, bottom, {}, 0});
         m_lastRun[std::size_t(style)] = int(m_runs.size() - 1);
         return m_runs.back();
     }
@@ -298,6 +298,12 @@ void CSvgDC::fillRect(const CRect& box, const Style& style)
     run.command = 0;
 }
 
+bool CSvgDC::outlineShows(bool filled, const Style& fill, bool stroked, const Style& stroke)
+{
+    return stroked
+        && !(filled && fill.width < 0 && stroke.width == 1 && stroke.dash == PS_SOLID && stroke.colour == fill.colour);
+}
+
 void CSvgDC::DrawRectangle(const CRect& r)
 {
     const CRect box = areaOf(r, m_size);
@@ -307,9 +313,7 @@ void CSvgDC::DrawRectangle(const CRect& r)
     const bool filled = fillStyle(fill), stroked = strokeStyle(stroke);
     if (filled)
         fillRect(box, fill);
-    // A one-pixel solid outline on a solid fill of its own colour is that fill alone.
-    if (!stroked || (filled && fill.width < 0 && stroke.width == 1 && stroke.dash == PS_SOLID
-                     && stroke.colour == fill.colour))
+    if (!outlineShows(filled, fill, stroked, stroke))
         return;
     // The outline runs through the centres of the rectangle's border pixels.
     const CPoint corners[5] = {{box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1},
@@ -356,8 +360,7 @@ void CSvgDC::DrawEllipse(const CRect& r)
         Run& run = runFor(styleOf(fill), box.left, box.top, box.right, box.bottom);
         putEllipse(run, box.left, box.top, std::int64_t(box.right) - box.left, std::int64_t(box.bottom) - box.top);
     }
-    if (stroked && !(filled && fill.width < 0 && stroke.width == 1 && stroke.dash == PS_SOLID
-                     && stroke.colour == fill.colour))
+    if (outlineShows(filled, fill, stroked, stroke))
         strokeEllipse(box);
 }
 

@@ -56,7 +56,6 @@ private:
         int style;
         std::string data;
         std::int64_t left, top, right, bottom;
-        bool empty = true;
         CPoint at;  // where the path's pen stands
         char command = 0;  // the path command last written
     };
@@ -66,6 +65,9 @@ private:
     Run& runFor(int style, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     bool strokeStyle(Style& style) const;
     bool fillStyle(Style& style) const;
+    // Whether a shape's outline shows beside its fill (either may be absent): a one-pixel
+    // solid outline on a solid fill of its own colour is that fill alone.
+    static bool outlineShows(bool filled, const Style& fill, bool stroked, const Style& stroke);
     void strokePoints(const CPoint* points, int count);
     void strokeEllipse(const CRect& box);
     void fillRect(const CRect& box, const Style& style);
