@@ -31,7 +31,6 @@ public:
     // An SVG or PDF picture (not a printed page) writes a dashed pen's pattern for its
     // viewer to dash.
     BOOL DashesInViewer() const override;
-    // The painter underneath, for drawing straight on it.
 
 protected:
     void DrawLine(CPoint from, CPoint to) override;
