@@ -146,7 +146,7 @@ struct Request {
     // with %n its base name, and all are put in place at the end with one sync.
     std::vector<std::string> inputs;
     bool batch = false;
-    bool viewGiven = false;
+    const CRuntimeClass* givenView = nullptr;  // --view's, else each file's by its extension
     std::string column;
     bool columnGiven = false;
     const CRuntimeClass* viewClass = nullptr;
@@ -277,19 +277,19 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     for (const QString& file : files)
         request.inputs.push_back(bytes(file));
     request.in = request.inputs.front();
-    request.viewGiven = parser.isSet(viewOption);
     request.batch = files.size() > 1 || parser.value(outOption).contains("%n");
     if (files.size() > 1 && parser.isSet(outOption) && !parser.value(outOption).contains("%n"))
         return fail(AfxTranslate("vistrel-render",
                                  "several files need an output pattern with %n in it, for example -o out/%n.png."),
                     2);
-    const ViewKind* kind = kindOfExtension(request.in);
-    request.viewClass = parser.isSet(viewOption) ? viewClassOf(parser.value(viewOption))
-                                                 : (kind != nullptr ? kind : &kViews[0])->viewClass();
-    if (request.viewClass == nullptr)
-        return fail(AfxFormatText(AfxTranslate("vistrel-render", "unknown view \"%1\": choose %2."),
-                                  bytes(parser.value(viewOption)), viewNames()),
-                    2);
+    if (parser.isSet(viewOption)) {
+        request.givenView = viewClassOf(parser.value(viewOption));
+        if (request.givenView == nullptr)
+            return fail(AfxFormatText(AfxTranslate("vistrel-render", "unknown view \"%1\": choose %2."),
+                                      bytes(parser.value(viewOption)), viewNames()),
+                        2);
+    }
+    request.viewClass = viewClassFor(request.in, request.givenView);
     if (!parseSize(parser.value(sizeOption), request.size))
         return fail(AfxFormatText(AfxTranslate("vistrel-render",
                                                "bad size \"%1\": give WIDTHxHEIGHT, each from 1 to %2, for example "
@@ -303,7 +303,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         return request.batch ? AfxFormatText(AfxTranslate("vistrel-render", "%1: %2"), in, message) : message;
     };
     for (const std::string& in : request.inputs) {
-        const CRuntimeClass* viewClass = viewClassFor(in, parser.isSet(viewOption) ? request.viewClass : nullptr);
+        const CRuntimeClass* viewClass = viewClassFor(in, request.givenView);
         if (const std::string refused = request.choices.CheckView(viewClass); !refused.empty())
             return fail(ofFile(in, refused), 2);
         if ((parser.isSet(fitOption) || parser.isSet(lastOption)) && viewClass == kViews[0].viewClass())
@@ -510,7 +510,7 @@ int main(int argc, char* argv[])
         Request one = request;
         one.in = in;
         one.out = outputOf(request.out, in);
-        one.viewClass = viewClassFor(in, request.viewGiven ? request.viewClass : nullptr);
+        one.viewClass = viewClassFor(in, request.givenView);
         if (!outputs.insert(one.out).second) {
             failed = true;
             fail(AfxFormatText(AfxTranslate("vistrel-render",
