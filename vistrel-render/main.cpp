@@ -506,7 +506,10 @@ int main(int argc, char* argv[])
     CBatchFileWriter batch;
     std::set<std::string> outputs;
     bool failed = false;
-    for (const std::string& in : request.inputs) {
+    // Each file's request is a copy of this one, without the list of every file.
+    const std::vector<std::string> inputs = std::move(request.inputs);
+    request.inputs.clear();
+    for (const std::string& in : inputs) {
         Request one = request;
         one.in = in;
         one.out = outputOf(request.out, in);
