@@ -16,27 +16,28 @@ const CRuntimeClass* CBarChartView::GetRuntimeClass() const { return RuntimeClas
 
 void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
 {
+    BarChartLayout layout;
+    std::shared_ptr<const FittedLayout> fitted;
     if (DrawsFitted()) {
         // The entries up the vertical axis; the value axis as given, moved right where
         // the widest entry number needs more room than the 50 pixels left of the axis.
         CRect room = client;
         room.left = Saturate32(room.left + std::max<std::int64_t>(0, FittedLayout::LabelWidth(m_values.GetSize()) - 40));
         const BarChartLayout frame = BarChartLayout::Compute(room, 0, 0);
-        auto fitted = FitShown(FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0);
-        const BarChartLayout layout = BarChartLayout::Compute(room, m_values.GetSize(), std::max(fitted->highest, 0));
-        DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
-        DrawLabel(pDC, layout.zeroLabel, 0);
-        DrawTicks(pDC, fitted->ticks);
-        DrawTicks(pDC, layout.valueTicks);
-        DrawFittedBlocks(pDC, layout.Entries(), std::move(fitted));
-        return;
+        fitted = FitShown(FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0);
+        layout = BarChartLayout::Compute(room, m_values.GetSize(), std::max(fitted->highest, 0));
+        layout.entryTicks = fitted->ticks;
+    } else {
+        layout = BarChartLayout::Compute(client, m_values);
     }
-    const BarChartLayout layout = BarChartLayout::Compute(client, m_values);
     DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
     DrawLabel(pDC, layout.zeroLabel, 0);
     DrawTicks(pDC, layout.entryTicks);
     DrawTicks(pDC, layout.valueTicks);
 
     const ChartEntryLayout bars = layout.Entries();
-    DrawBlocks(pDC, bars, [&bars](std::int64_t i, std::int32_t v) { return bars.Bar(i, v); });
+    if (fitted != nullptr)
+        DrawFittedBlocks(pDC, bars, std::move(fitted));
+    else
+        DrawBlocks(pDC, bars, [&bars](std::int64_t i, std::int32_t v) { return bars.Bar(i, v); });
 }

@@ -4,7 +4,9 @@
 #include "views/SeriesView.h"
 #include "views/charts/ChartEntries.h"
 #include "views/charts/GestureScan.h"
+#include "views/charts/XYAxesLayout.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <memory>
@@ -123,6 +125,18 @@ protected:
     // The fitted layout of the entries shown along an entry axis.
     std::shared_ptr<const FittedLayout> FitShown(FittedLayout::Along along, std::int32_t axisStart, std::int32_t axisEnd,
                                                  std::int32_t across) const;
+    // The fitted paint of a chart whose entries run along the X axis (Layout: the column
+    // or the lines chart's): the entries shown fitted along that axis, and the layout for
+    // the values they show, its X axis carrying the fitted ticks.
+    template <class Layout>
+    std::pair<Layout, std::shared_ptr<const FittedLayout>> FitAlongX(const CRect& client) const
+    {
+        const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
+        auto fitted = FitShown(FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0);
+        Layout layout = Layout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
+        layout.axes.xTicks = fitted->ticks;
+        return {std::move(layout), std::move(fitted)};
+    }
 
 private:
     CGesturePrompts& prompts() const;

@@ -7,7 +7,6 @@
 #include "views/charts/ColumnChartLayout.h"
 #include "views/charts/FittedLayout.h"
 
-#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -17,10 +16,7 @@ void CColumnChartView::DrawChart(CDC* pDC, const CRect& client)
 {
     if (DrawsFitted()) {
         // The entries over the X axis; the Y axis as given.
-        const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
-        auto fitted = FitShown(FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0);
-        ColumnChartLayout layout = ColumnChartLayout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
-        layout.axes.xTicks = fitted->ticks;
+        auto [layout, fitted] = FitAlongX<ColumnChartLayout>(client);
         DrawXYAxes(pDC, layout.axes);
         DrawFittedBlocks(pDC, layout.Entries(), std::move(fitted));
         return;

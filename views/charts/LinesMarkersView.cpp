@@ -126,14 +126,11 @@ int CLinesMarkersView::PenStyleOf(std::int32_t lineStyle)
 void CLinesMarkersView::drawFitted(CDC* pDC, const CRect& client)
 {
     // The entries over the X axis, the Y axis as given; the line alone, no markers.
-    const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
-    const std::int64_t n = m_values.GetSize();
-    auto fitted = FitShown(FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0);
-    LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, n, std::max(fitted->highest, 0));
-    layout.axes.xTicks = fitted->ticks;
+    auto [layout, fitted] = FitAlongX<LinesMarkersLayout>(client);
     DrawXYAxes(pDC, layout.axes);
+    const XYAxesLayout& axes = layout.axes;
     const std::vector<CPoint> points =
-        fitted->LinePoints([&layout](std::int32_t v) { return Saturate32(layout.axes.ValueY(v)); });
+        fitted->LinePoints([&axes](std::int32_t v) { return Saturate32(axes.ValueY(v)); });
     if (points.size() >= 2) {
         CPen linePen(PenStyleOf(m_lineStyle), m_lineWidth, RGB(0, 0, 0));
         CPen* oldPen = pDC->SelectObject(&linePen);
