@@ -26,8 +26,6 @@ void CChartView::OnUpdate(CView*, std::intptr_t, CObject*)
     InvalidateRect(nullptr, TRUE);
 }
 
-
-
 void CChartView::OnDraw(CDC* pDC)
 {
     const CRect client = GetClientRect();

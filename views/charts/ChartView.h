@@ -70,8 +70,6 @@ public:
     // Sets the value as a gesture changes it: the copy, then the write-back.
     void SetValue(std::int64_t i, std::int64_t value) override;
 
-    // The largest of 0 and the copy's values.
-
     // How this view tests a click against an entry's rectangle: the gestures, tooltips
     // and accessible entries all hit through it.
     HitRule GetHitRule() const { return m_entries.Rule(); }
