@@ -16,11 +16,10 @@ void CChartEntries::KeepPaint(const ChartEntryLayout& layout, const CArray<std::
 }
 
 void CChartEntries::KeepFittedPaint(const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted,
-                                    std::int64_t first, const CArray<std::int32_t>& painted)
+                                    const CArray<std::int32_t>& painted)
 {
     m_layout = layout;
     m_fitted = std::move(fitted);
-    m_firstFitted = first;
     m_paintedValues = painted;
     PaintedAll();
 }
@@ -46,18 +45,18 @@ void CChartEntries::fittedRects(std::int64_t first, std::int64_t count, CRect* o
     const FittedLayout& f = *m_fitted;
     const std::int64_t k = f.Pixels();
     // The entries before the strip that the paint showed have none.
-    const std::int64_t before = std::clamp(m_firstFitted - first, std::int64_t(0), count);
+    const std::int64_t before = std::clamp(f.firstNumber - first, std::int64_t(0), count);
     std::fill(out, out + before, CRect());
     out += before;
     first += before;
     count -= before;
     if (count == 0)
         return;
-    if (k == 0 || m_firstFitted + f.n != m_paintedValues.GetSize()) {
+    if (k == 0 || f.firstNumber + f.n != m_paintedValues.GetSize()) {
         std::fill(out, out + count, CRect());
         return;
     }
-    first -= m_firstFitted;
+    first -= f.firstNumber;
     auto y = [this](std::int64_t v) { return Saturate32(std::int64_t(m_layout.y0) - v * m_layout.unit); };
     auto x = [this](std::int64_t v) { return Saturate32(std::int64_t(m_layout.x0) + v * m_layout.unit); };
     std::int64_t c = f.ColumnOf(first);

@@ -21,10 +21,10 @@ public:
 
     // What a full paint leaves: where it put the entries, and the values it painted.
     void KeepPaint(const ChartEntryLayout& layout, const CArray<std::int32_t>& painted);
-    // The same for a fitted paint, whose columns say where each entry went.
-    // first: the entry that the layout's entry 0 stands for; those before have no rectangle.
+    // The same for a fitted paint, whose columns say where each entry went; the entries
+    // before the one that its entry 0 stands for (its firstNumber) have no rectangle.
     void KeepFittedPaint(const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted,
-                         std::int64_t first, const CArray<std::int32_t>& painted);
+                         const CArray<std::int32_t>& painted);
     std::string HitsText(const std::vector<std::int64_t>& named, std::int64_t count) const override;
 
 protected:
@@ -35,6 +35,5 @@ private:
 
     ChartEntryLayout m_layout;
     std::shared_ptr<const FittedLayout> m_fitted;
-    std::int64_t m_firstFitted = 0;
     CArray<std::int32_t> m_paintedValues;
 };

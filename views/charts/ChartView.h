@@ -110,7 +110,7 @@ protected:
     // The same for a fitted paint: its columns give the rectangles.
     void KeepFittedEntries(const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted)
     {
-        m_entries.KeepFittedPaint(layout, std::move(fitted), FirstShown(), m_values);
+        m_entries.KeepFittedPaint(layout, std::move(fitted), m_values);
     }
     // Whether the paint is the fitted one (asked for, or a strip of the last values).
     bool DrawsFitted() const { return m_bFitted || m_lastCount > 0; }

@@ -44,6 +44,7 @@ FittedLayout FittedLayout::Compute(Along along, std::int32_t axisStart, std::int
     FittedLayout l;
     l.along = along;
     l.n = n;
+    l.firstNumber = firstNumber;
     const std::int64_t k = along == Along::Right ? std::int64_t(axisEnd) - axisStart : std::int64_t(axisStart) - axisEnd;
     l.origin = along == Along::Right ? axisStart + 1 : axisStart - 1;
     if (n <= 0 || k <= 0)

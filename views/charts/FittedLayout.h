@@ -35,6 +35,7 @@ struct FittedLayout {
     Along along = Along::Right;
     std::int32_t origin = 0;  // the pixel of column 0
     std::int64_t n = 0;
+    std::int64_t firstNumber = 0;  // as given: the series' index of entry 0
     std::int32_t highest = 0;  // the largest value, 0 for none
     std::vector<Column> columns;
     std::vector<ChartTick> ticks;
