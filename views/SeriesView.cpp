@@ -140,14 +140,7 @@ bool CSeriesView::MoveFocusByKey(UINT nChar, std::int64_t at, UINT next, UINT pr
     return true;
 }
 
-std::optional<std::int32_t> CSeriesView::AskFirstValue()
-{
-    CAddValueDlg dlg;
-    dlg.m_bTyping = true;
-    if (dlg.DoModal() != IDOK)
-        return std::nullopt;
-    return dlg.m_value;
-}
+std::optional<std::int32_t> CSeriesView::AskFirstValue() { return CAddValueDlg::Ask(true); }
 
 bool CSeriesView::AddsFirstValue(UINT nChar, UINT nFlags)
 {

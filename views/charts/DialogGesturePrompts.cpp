@@ -4,14 +4,6 @@
 #include "framework/prompts/MessageBox.h"
 #include "views/data/AddValueDlg.h"
 
-std::optional<std::int32_t> CDialogGesturePrompts::AskValueToAdd(bool typing)
-{
-    CAddValueDlg dlg;
-    dlg.m_value = 0;
-    dlg.m_bTyping = typing;
-    if (dlg.DoModal() != IDOK)
-        return std::nullopt;
-    return dlg.m_value;
-}
+std::optional<std::int32_t> CDialogGesturePrompts::AskValueToAdd(bool typing) { return CAddValueDlg::Ask(typing); }
 
 void CDialogGesturePrompts::ShowMessage(const char* text) { AfxMessageBox(text, MB_OK); }

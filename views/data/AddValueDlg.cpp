@@ -6,6 +6,15 @@
 
 CAddValueDlg::CAddValueDlg(CWnd* pParent) : CDialog(IDD_ADD_VALUE, pParent) {}
 
+std::optional<std::int32_t> CAddValueDlg::Ask(bool typing)
+{
+    CAddValueDlg dlg;
+    dlg.m_bTyping = typing;
+    if (dlg.DoModal() != IDOK)
+        return std::nullopt;
+    return dlg.m_value;
+}
+
 BOOL CAddValueDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();

@@ -3,6 +3,7 @@
 #include "framework/dialogs/Dialog.h"
 
 #include <cstdint>
+#include <optional>
 
 // "Add Y-Value": one value from 0 to 100, validated on OK. Opened for typing (from the
 // keyboard or assistive technology), the value's box has the focus with its text
@@ -10,6 +11,8 @@
 class CAddValueDlg : public CDialog {
 public:
     explicit CAddValueDlg(CWnd* pParent = nullptr);
+    // Opens the dialog, for typing or not, on 0: the value given, nothing when cancelled.
+    static std::optional<std::int32_t> Ask(bool typing);
 
     std::int32_t m_value = 0;
     bool m_bTyping = false;
