@@ -33,8 +33,9 @@ std::string EntryRangeText(const CArray<std::int32_t>& values, std::int64_t firs
 {
     const std::int32_t* v = values.GetData();
     const auto [lo, hi] = std::minmax_element(v + first, v + last + 1);
-    std::string text = "X = " + AfxGroupDigits(first + 1) + "\u2013" + AfxGroupDigits(last + 1) + ": " + std::to_string(*lo);
-    if (*hi != *lo)
-        text += " to " + std::to_string(*hi);
-    return text;
+    const std::string from = AfxGroupDigits(first + 1), to = AfxGroupDigits(last + 1);
+    if (*hi == *lo)
+        return AfxFormatText("X = %1\u2013%2: %3", from, to, std::to_string(*lo));
+    return AfxFormatText(AfxTranslate("EntriesText", "X = %1\u2013%2: %3 to %4"), from, to, std::to_string(*lo),
+                         std::to_string(*hi));
 }

@@ -991,6 +991,10 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>, … and %1 more</source>
         <translation>, … und %1 weitere</translation>
     </message>
+    <message>
+        <source>X = %1–%2: %3 to %4</source>
+        <translation>X = %1–%2: %3 bis %4</translation>
+    </message>
 </context>
 <context>
     <name>GestureText</name>

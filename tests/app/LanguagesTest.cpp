@@ -10,6 +10,7 @@
 #include "framework/platform/Translations.h"
 #include "resources/ResourceIds.h"
 #include "resources/VistrelResources.h"
+#include "views/EntryText.h"
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,18 @@ TEST_F(Languages, GermanMenusStringsAndDialogsComeFromTheCatalogue)
     EXPECT_EQ(english[0]->title().toStdString(), "&File");
     EXPECT_EQ(AfxLoadString(AFX_IDS_IDLEMESSAGE), "Ready");
     EXPECT_EQ(AfxGroupDigits(2147483647), "2,147,483,647");
+}
+
+// The tooltip of a fitted chart's pixel column reads in German, its entry numbers as
+// German writes them.
+TEST_F(Languages, AFittedChartsRangeOfEntriesReadsInGerman)
+{
+    speak("de_DE");
+    CArray<std::int32_t> values;
+    for (int i = 0; i < 1500; ++i)
+        values.Add(3 + i % 95);
+    EXPECT_EQ(EntryRangeText(values, 0, 1203), "X = 1\u20131.204: 3 bis 97");
+    EXPECT_EQ(EntryRangeText(values, 1203, 1203), "X = 1.204\u20131.204: 66");
 }
 
 TEST_F(Languages, NumbersInMessagesAreTheLocalesAndTheCLocalesAreEnglish)
