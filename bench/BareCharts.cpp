@@ -25,21 +25,10 @@ QPen BareThinPen(const QColor& colour)
     return pen;
 }
 
-namespace {
-
-void text(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& s)
-{
-    BareText(painter, metrics, x, y, s);
-}
-
-QPen thinPen(const QColor& colour) { return BareThinPen(colour); }
-
-} // namespace
-
 void BareDataView(QPainter& painter, const std::vector<std::int32_t>& values, int width, int height)
 {
     painter.fillRect(0, 0, width, height, Qt::white);
-    painter.setPen(thinPen(Qt::black));
+    painter.setPen(BareThinPen(Qt::black));
     const int M = width / 2, B = height;
     const QPoint frame[] = {{M - 25, B}, {M - 25, 50}, {M + 75, 50}, {M + 75, B}};
     for (int i = 0; i < 3; ++i)
@@ -47,17 +36,17 @@ void BareDataView(QPainter& painter, const std::vector<std::int32_t>& values, in
     painter.drawLine(M + 25, 50, M + 25, B);
     painter.drawLine(M - 25, 80, M + 75, 80);
     const QFontMetrics metrics = painter.fontMetrics();
-    text(painter, metrics, M + 40, 60, "Y");
-    text(painter, metrics, M, 60, "X");
+    BareText(painter, metrics, M + 40, 60, "Y");
+    BareText(painter, metrics, M, 60, "X");
     // The rows that the window shows.
     const std::int64_t n = std::int64_t(values.size());
     for (std::int64_t i = 0; i < n && 100 + 20 * i < height; ++i) {
         const int y = int(100 + 20 * i);
         painter.fillRect(M - 10, y, 30, 20, Qt::white);
-        text(painter, metrics, M, y, QString::number(i + 1));
-        text(painter, metrics, M + 40, y, QString::number(values[std::size_t(i)]));
+        BareText(painter, metrics, M, y, QString::number(i + 1));
+        BareText(painter, metrics, M + 40, y, QString::number(values[std::size_t(i)]));
     }
-    text(painter, metrics, 10, B - 20, "Num of pairs:" + QString::number(n));
+    BareText(painter, metrics, 10, B - 20, "Num of pairs:" + QString::number(n));
 }
 
 namespace {
@@ -80,17 +69,17 @@ int scaleMaximum(const std::vector<std::int32_t>& values)
 void tick(QPainter& painter, const QFontMetrics& metrics, QPoint from, QPoint to, QPoint label, int k)
 {
     painter.drawLine(from, to);
-    text(painter, metrics, label.x(), label.y(), QString::number(k));
+    BareText(painter, metrics, label.x(), label.y(), QString::number(k));
 }
 
 // The axes, the "0" and the ticks of the column and lines charts, spaced by step.
 void xyAxes(QPainter& painter, const Frame& f, int step, int unit)
 {
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.setPen(thinPen(Qt::black));
+    painter.setPen(BareThinPen(Qt::black));
     painter.drawLine(f.x0, f.y0, f.xEnd, f.y0);
     painter.drawLine(f.x0, f.y0, f.x0, f.yTop);
-    text(painter, metrics, f.x0 - 30, f.y0 - 7, "0");
+    BareText(painter, metrics, f.x0 - 30, f.y0 - 7, "0");
     if (unit > 0)
         for (int k = 1, y = f.y0 - unit; y > f.yTop; ++k, y -= unit)
             tick(painter, metrics, {f.x0 - 5, y}, {f.x0 + 5, y}, {f.x0 - 30, y - 7}, k);
@@ -143,10 +132,10 @@ void BareBarChart(QPainter& painter, const std::vector<std::int32_t>& values, in
     const int s = (f.y0 - f.yTop) / (n > 0 ? n : 1);
     const int u = (f.xEnd - f.x0) / scaleMaximum(values);
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.setPen(thinPen(Qt::black));
+    painter.setPen(BareThinPen(Qt::black));
     painter.drawLine(f.x0, f.y0, f.xEnd, f.y0);
     painter.drawLine(f.x0, f.y0, f.x0, f.yTop);
-    text(painter, metrics, f.x0, f.y0 + 7, "0");
+    BareText(painter, metrics, f.x0, f.y0 + 7, "0");
     if (s > 0)
         for (int k = 1, y = f.y0 - s; y > f.yTop; ++k, y -= s)
             tick(painter, metrics, {f.x0 - 5, y - 2}, {f.x0 + 5, y - 2}, {f.x0 - 30, y - 10}, k);
@@ -221,7 +210,7 @@ void BareLinesMarkersWithPen(QPainter& painter, const std::vector<std::int32_t>&
     xyAxes(painter, f, step, unit);
     auto yOf = [&](int i) { return f.y0 - values[std::size_t(i)] * unit; };
     const QColor c(225, 0, 87);
-    const QPen outline = thinPen(c);
+    const QPen outline = BareThinPen(c);
     auto marker = [&](int x, int y) {
         // Solid discs without the background, which would take them along a path.
         painter.setBackgroundMode(Qt::TransparentMode);
@@ -233,7 +222,7 @@ void BareLinesMarkersWithPen(QPainter& painter, const std::vector<std::int32_t>&
         painter.drawEllipse(QRect(x - 4, y - 4, 7, 7));
     };
     // Wide lines turn and end round; dashes exist one pixel wide, their gaps white.
-    QPen linePen = thinPen(Qt::black);
+    QPen linePen = BareThinPen(Qt::black);
     if (penWidth > 1)
         linePen = QPen(Qt::black, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     else

@@ -12,13 +12,6 @@
 
 namespace {
 
-void text(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& s)
-{
-    BareText(painter, metrics, x, y, s);
-}
-
-QPen thinPen(const QColor& colour) { return BareThinPen(colour); }
-
 QString grouped(long long n)
 {
     QString s = QString::number(n);
@@ -91,11 +84,11 @@ void fittedTicks(QPainter& painter, const QFontMetrics& metrics, long long n, lo
         if (up) {
             const int p = origin - c;
             painter.drawLine(across - 5, p, across + 5, p);
-            text(painter, metrics, std::max(0, across - 8 - width), p - 7, label);
+            BareText(painter, metrics, std::max(0, across - 8 - width), p - 7, label);
         } else {
             const int p = origin + c;
             painter.drawLine(p, across - 5, p, across + 5);
-            text(painter, metrics, p - width / 2, across + 7, label);
+            BareText(painter, metrics, p - width / 2, across + 7, label);
         }
     }
 }
@@ -105,20 +98,26 @@ struct Frame {
     Frame(int width, int height) : x0(50), y0(height - 50), xEnd(width - 100), yTop(50) {}
 };
 
-// The axes, "0", the value ticks and the fitted entry ticks of the column and lines charts.
-void xyAxes(QPainter& painter, const Frame& f, int unit, long long n)
+// The two axes in black, the text to come on white.
+void axes(QPainter& painter, const Frame& f)
 {
-    const QFontMetrics metrics = painter.fontMetrics();
-    painter.setPen(thinPen(Qt::black));
+    painter.setPen(BareThinPen(Qt::black));
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
     painter.drawLine(f.x0, f.y0, f.xEnd, f.y0);
     painter.drawLine(f.x0, f.y0, f.x0, f.yTop);
-    text(painter, metrics, f.x0 - 30, f.y0 - 7, "0");
+}
+
+// The axes, "0", the value ticks and the fitted entry ticks of the column and lines charts.
+void xyAxes(QPainter& painter, const Frame& f, int unit, long long n)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    axes(painter, f);
+    BareText(painter, metrics, f.x0 - 30, f.y0 - 7, "0");
     if (unit > 0)
         for (int k = 1, y = f.y0 - unit; y > f.yTop; ++k, y -= unit) {
             painter.drawLine(f.x0 - 5, y, f.x0 + 5, y);
-            text(painter, metrics, f.x0 - 30, y - 7, QString::number(k));
+            BareText(painter, metrics, f.x0 - 30, y - 7, QString::number(k));
         }
     fittedTicks(painter, metrics, n, f.xEnd - f.x0, false, f.x0 + 1, f.y0);
 }
@@ -169,7 +168,7 @@ void BareFittedColumns(QPainter& painter, const std::vector<std::int32_t>& value
     const int k = f.xEnd - f.x0;
     int unit = 0;
     const std::vector<Column> columns = xyPicture(painter, values, f, unit);
-    painter.setPen(thinPen(QColor(5, 187, 117)));
+    painter.setPen(BareThinPen(QColor(5, 187, 117)));
     for (int c = 0; c < k; ++c) {
         const Column& col = columns[std::size_t(c)];
         const int top = f.y0 - std::max(col.hi, 0) * unit, bottom = f.y0 - std::min(col.lo, 0) * unit;
@@ -187,19 +186,15 @@ void BareFittedBars(QPainter& painter, const std::vector<std::int32_t>& values, 
     const std::vector<Column> columns = columnsOf(values, k, highest);
     const int u = (f.xEnd - f.x0) / scaleMaximum(highest);
     const QFontMetrics metrics = painter.fontMetrics();
-    painter.setPen(thinPen(Qt::black));
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(Qt::white);
-    painter.drawLine(f.x0, f.y0, f.xEnd, f.y0);
-    painter.drawLine(f.x0, f.y0, f.x0, f.yTop);
-    text(painter, metrics, f.x0, f.y0 + 7, "0");
+    axes(painter, f);
+    BareText(painter, metrics, f.x0, f.y0 + 7, "0");
     fittedTicks(painter, metrics, (long long)values.size(), k, true, f.y0 - 1, f.x0);
     if (u > 0)
         for (int j = 1, x = f.x0 + u; x < f.xEnd; ++j, x += u) {
             painter.drawLine(x, f.y0 - 5, x, f.y0 + 5);
-            text(painter, metrics, x - 5, f.y0 + 7, QString::number(j));
+            BareText(painter, metrics, x - 5, f.y0 + 7, QString::number(j));
         }
-    painter.setPen(thinPen(QColor(134, 134, 240)));
+    painter.setPen(BareThinPen(QColor(134, 134, 240)));
     for (int c = 0; c < k; ++c) {
         const Column& col = columns[std::size_t(c)];
         const int left = f.x0 + std::min(col.lo, 0) * u, right = f.x0 + std::max(col.hi, 0) * u;
