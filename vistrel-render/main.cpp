@@ -457,11 +457,11 @@ void withoutRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, 
 
 // Whether the run writes SVG, which needs no GUI application: the drawing measures
 // its text in the font file itself, and Qt's GUI takes longer to start than the
-// picture takes to draw.
+// picture takes to draw. What follows "--" is files, as the command line reads it.
 bool writesSvgOnly(int argc, char* argv[])
 {
     std::string out;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         const std::string a = argv[i];
         if ((a == "-o" || a == "--output") && i + 1 < argc)
             out = argv[++i];

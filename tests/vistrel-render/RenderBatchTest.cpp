@@ -164,6 +164,21 @@ TEST_F(RenderBatch, AnOutputCutShortIsSaidAsASingleRunSaysIt)
     EXPECT_EQ(bytesOf(out + "/a.png"), QByteArray("old picture"));
 }
 
+TEST_F(RenderBatch, FilesAfterTheEndOfTheOptionsAreFilesThoughTheyLookLikeAnSvgOutput)
+{
+    // "-ox.svg" after "--" is a document file, not -o x.svg: the pictures are PNG.
+    input("-ox.svg", {1, 2});
+    input("a.cc", {3, 4});
+    QProcess process;
+    process.setWorkingDirectory(in);
+    process.start(QStringLiteral(VISTREL_RENDER), {"a.cc", "-o", out + "/%n.png", "--", "-ox.svg"});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_EQ(namesIn(out), QStringList({"-ox.png", "a.png"}));
+    EXPECT_EQ(QImage(out + "/-ox.png").size(), QSize(600, 400));
+}
+
 TEST_F(RenderBatch, KilledPartWayEveryOutputIsWholeOrAbsent)
 {
     QStringList arguments;
