@@ -470,11 +470,7 @@ bool writesSvgOnly(int argc, char* argv[])
         else if (a.rfind("-o", 0) == 0 && a.size() > 2 && a[2] != '-')
             out = a.substr(2);
     }
-    const std::size_t dot = out.rfind('.');
-    if (dot == std::string::npos || out.find('/', dot) != std::string::npos)
-        return false;
-    const QString suffix = QString::fromLatin1(out.substr(dot + 1)).toLower();
-    return suffix == QLatin1String("svg") && CViewRenderer::CanWriteSvgWithoutGui();
+    return CViewRenderer::CanWriteWithoutGui(out);
 }
 
 } // namespace

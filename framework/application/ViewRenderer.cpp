@@ -146,7 +146,10 @@ QImage CViewRenderer::RenderImage() const
     return image;
 }
 
-bool CViewRenderer::CanWriteSvgWithoutGui() { return knownFontMetrics() != nullptr; }
+bool CViewRenderer::CanWriteWithoutGui(const std::string& path)
+{
+    return formatOf(path) == Format::svg && knownFontMetrics() != nullptr;
+}
 
 std::string CViewRenderer::RenderSvg(const std::string& title) const
 {

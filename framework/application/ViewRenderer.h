@@ -35,8 +35,9 @@ public:
     // The picture as an SVG document, drawn by our own SVG surface; empty when there is
     // no view, or no GUI application and no known font to measure text with.
     std::string RenderSvg(const std::string& title = {}) const;
-    // Whether SVG can be written without a GUI application (the known font is there).
-    static bool CanWriteSvgWithoutGui();
+    // Whether the picture that path names can be written without a GUI application: an
+    // SVG picture, when the known font is there.
+    static bool CanWriteWithoutGui(const std::string& path);
 
     // The file formats, chosen by the extension of the path: .png, .svg, .pdf.
     static bool IsSupportedPath(const std::string& path);
