@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/VistrelDoc.h"
-#include "tests/support/AppFixture.h"
-#include "views/data/VistrelView.h"
+#include "tests/views/data/DataViewFixture.h"
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -10,21 +8,13 @@
 
 namespace {
 
-struct DataViewFollowEnd : ::testing::Test {
-    AppFixture app;
-    CVistrelView* view = nullptr;
-    CVistrelDoc* doc = nullptr;
-
+struct DataViewFollowEnd : DataViewFixture {
     void SetUp() override
     {
-        ASSERT_TRUE(app.started);
-        view = dynamic_cast<CVistrelView*>(app.ActiveView());
-        ASSERT_NE(view, nullptr);
-        doc = app.ActiveDocument();
-        doc->m_series.RemoveAll();
-        for (int i = 0; i < 5; ++i)
-            doc->m_series.Add(i);
-        doc->UpdateAllViews(nullptr);
+        DataViewFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        setValues({0, 1, 2, 3, 4});
         AppFixture::ProcessEvents();
     }
     // Appends count values and lets the window settle, as a followed file's lines come.

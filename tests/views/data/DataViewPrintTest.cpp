@@ -9,6 +9,7 @@
 #include "framework/windows/ViewWidget.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/views/data/DataViewFixture.h"
 #include "views/data/VistrelView.h"
 
 #include <gtest/gtest.h>
@@ -86,25 +87,7 @@ PdfPage readPdf(const std::string& path)
     return pages.empty() ? PdfPage{} : pages.front();
 }
 
-struct DataViewPrint : ::testing::Test {
-    AppFixture app;
-    CVistrelView* view = nullptr;
-    CVistrelDoc* doc = nullptr;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(app.started);
-        view = dynamic_cast<CVistrelView*>(app.ActiveView());
-        ASSERT_NE(view, nullptr);
-        doc = app.ActiveDocument();
-    }
-    void setValues(const std::vector<int>& values)
-    {
-        doc->m_series.RemoveAll();
-        for (int v : values)
-            doc->m_series.Add(v);
-        doc->UpdateAllViews(nullptr);
-    }
+struct DataViewPrint : DataViewFixture {
     // File > Print, answered with Print, into a PDF file.
     std::string printToPdf(const std::string& name)
     {
