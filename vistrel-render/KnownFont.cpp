@@ -26,14 +26,13 @@ std::filesystem::path configBesideExecutable()
 
 } // namespace
 
-void UseKnownFont()
+bool UseKnownFont()
 {
     if (std::getenv("FONTCONFIG_FILE") != nullptr || std::getenv("FONTCONFIG_PATH") != nullptr)
-        return;
+        return false;
     std::error_code error;
     if (!std::filesystem::is_regular_file(kFontFile, error))
-        return;
+        return false;
     const std::filesystem::path config = configBesideExecutable();
-    if (!config.empty())
-        setenv("FONTCONFIG_FILE", config.c_str(), 1);
+    return !config.empty() && setenv("FONTCONFIG_FILE", config.c_str(), 1) == 0;
 }

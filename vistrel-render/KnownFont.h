@@ -7,5 +7,6 @@
 // looked for beside the executable, then in the installed data folder
 // (<prefix>/share/vistrel beside <prefix>/bin). Nothing changes when the user has
 // chosen a fontconfig configuration, when the file is missing, or when DejaVu Sans is
-// not where the configuration names it: then the system's fonts are used.
-void UseKnownFont();
+// not where the configuration names it: then the system's fonts are used. Returns
+// whether the labels are DejaVu Sans, that is whether the configuration was pointed at.
+bool UseKnownFont();

@@ -481,12 +481,13 @@ int main(int argc, char* argv[])
     // without widgets, so the application is a plain GUI one.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::signal(SIGXFSZ, SIG_IGN);
-    UseKnownFont();
+    const bool knownFont = UseKnownFont();
     g_nextHandler = qInstallMessageHandler(withoutRuntimeDirNotice);
     // Qt reads none of the arguments (-platform would pick another platform than the
     // offscreen one): the command line below refuses its options by name.
     int qtArgc = 1;
-    const std::unique_ptr<QCoreApplication> application(writesSvgOnly(argc, argv)
+    // Without the known font the text is measured as the GUI's font, whichever it is.
+    const std::unique_ptr<QCoreApplication> application(knownFont && writesSvgOnly(argc, argv)
                                                             ? new QCoreApplication(qtArgc, argv)
                                                             : new QGuiApplication(qtArgc, argv));
     QCoreApplication::setApplicationName("vistrel-render");

@@ -51,7 +51,8 @@ struct RenderFont : ::testing::Test {
         return path;
     }
 
-    QImage draw(const QProcessEnvironment& environment, const QString& name)
+    // The bytes of the picture drawn to name, in the format its extension names.
+    QByteArray drawBytes(const QProcessEnvironment& environment, const QString& name)
     {
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -59,7 +60,13 @@ struct RenderFont : ::testing::Test {
         process.start(QStringLiteral(VISTREL_RENDER), {document, "--size", "300x200", "-o", out});
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return QImage(out, "PNG").convertToFormat(QImage::Format_RGB32);
+        QFile file(out);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QImage draw(const QProcessEnvironment& environment, const QString& name)
+    {
+        return QImage::fromData(drawBytes(environment, name), "PNG").convertToFormat(QImage::Format_RGB32);
     }
 };
 
@@ -88,4 +95,19 @@ TEST_F(RenderFont, AConfigurationThatTheUserNamesIsUsed)
     const QImage plain = draw(environment, "plain.png");
     environment.insert("FONTCONFIG_FILE", otherFontConfig("named.conf"));
     EXPECT_NE(draw(environment, "named.png"), plain);
+}
+
+TEST_F(RenderFont, AConfigurationThatTheUserNamesIsUsedForSvgToo)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("FONTCONFIG_PATH");
+    environment.remove("FONTCONFIG_FILE");
+    // One name for both pictures, so that their titles are the same.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("plain")) && QDir().mkpath(dir.filePath("named")));
+    const QByteArray plain = drawBytes(environment, "plain/five.svg");
+    environment.insert("FONTCONFIG_FILE", otherFontConfig("named.conf"));
+    const QByteArray named = drawBytes(environment, "named/five.svg");
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_TRUE(plain.contains("DejaVu Sans"));
+    EXPECT_FALSE(named.contains("DejaVu Sans")) << named.toStdString();
 }
