@@ -199,11 +199,6 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
         locked = lock.Acquire(target, deadline, err, options.monitor);
         if (locked == CSaveLock::Result::relinked && walks < 8)
             continue;
-        if (locked == CSaveLock::Result::cancelled) {
-            info.cancelled = true;
-            reason = AfxTranslate("AfxWriteFileSafely", "the wait for another program was cancelled");
-            return false;
-        }
         if (locked == CSaveLock::Result::busy) {
             info.busy = true;
             reason = AfxTranslate("AfxWriteFileSafely", "it is being saved by another program");
@@ -215,8 +210,8 @@ bool AfxWriteFileSafely(const std::string& path, const std::function<bool(QIODev
         }
         break;
     }
-    // Cancelled as the lock came: nothing is written.
-    if (options.monitor != nullptr && options.monitor->cancel) {
+    // Cancelled during the wait or as the lock came: nothing is written.
+    if (locked == CSaveLock::Result::cancelled || (options.monitor != nullptr && options.monitor->cancel)) {
         info.cancelled = true;
         reason = AfxTranslate("AfxWriteFileSafely", "the wait for another program was cancelled");
         return false;

@@ -13,12 +13,23 @@ constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
 bool sameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// However Acquire returns, it no longer waits for the lock.
+struct WaitShown {
+    CSafeWriteSignals* monitor;
+    ~WaitShown()
+    {
+        if (monitor != nullptr)
+            monitor->waitingForLock = false;
+    }
+};
+
 } // namespace
 
 CSaveLock::Result CSaveLock::Acquire(const std::string& target, std::chrono::steady_clock::time_point deadline, int& err,
                                      CSafeWriteSignals* monitor)
 {
     using namespace std::chrono;
+    const WaitShown shown{monitor};
     for (;;) {
         Release();
         // Read access is enough for the lock, and opening the file so changes nothing
@@ -50,27 +61,19 @@ CSaveLock::Result CSaveLock::Acquire(const std::string& target, std::chrono::ste
             return Result::unlocked;
         milliseconds pause(1);
         for (;;) {
-            if (::flock(m_file.Get(), LOCK_EX | LOCK_NB) == 0) {
-                if (monitor != nullptr)
-                    monitor->waitingForLock = false;
+            if (::flock(m_file.Get(), LOCK_EX | LOCK_NB) == 0)
                 break;
-            }
             if (errno == EINTR)
                 continue;
             if (errno == EWOULDBLOCK) {
                 const auto now = steady_clock::now();
                 if (monitor != nullptr) {
                     monitor->waitingForLock = true;
-                    if (monitor->cancel) {
-                        monitor->waitingForLock = false;
+                    if (monitor->cancel)
                         return Result::cancelled;
-                    }
                 }
-                if (now >= deadline) {
-                    if (monitor != nullptr)
-                        monitor->waitingForLock = false;
+                if (now >= deadline)
                     return Result::busy;
-                }
                 std::this_thread::sleep_for(std::min<steady_clock::duration>(pause, deadline - now));
                 pause = std::min(pause * 2, milliseconds(20));
                 continue;
