@@ -12,7 +12,6 @@ class CArchive;
 class QFile;
 class QIODevice;
 class CDocTemplate;
-class CFrameWnd;
 class CView;
 
 // A document: its title, path, modified flag and views; opened and saved through
@@ -89,7 +88,6 @@ public:
     // Saves under path, or asks for a name when path is empty.
     BOOL DoSave(const std::string& path, BOOL bReplace = TRUE);
     BOOL DoFileSave();
-    // Opens another window on the document through its template, of the kind of pOther.
 
     void OnFileClose();
     void OnFileSave();

@@ -6,7 +6,6 @@
 #include <vector>
 
 class CDocument;
-class CFrameWnd;
 class CView;
 
 // What views and frames ask of a view's document, which implements it (CDocument):
