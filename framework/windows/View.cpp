@@ -66,11 +66,7 @@ void CView::PaintClientArea(QPainter& painter, const CRect& area)
     CPainterDC dc(&painter);
     CRect box = area;
     box.OffsetRect(scroll.x, scroll.y);
-    dc.SetClipBox(box);
-    OnPrepareDC(&dc);
-    OnDraw(&dc);
-    drawFocusMark(dc);
-    DrawTransient(dc);
+    drawClipped(dc, box);
 }
 
 void CView::DrawClientArea(CDC& dc, const CRect& area)
@@ -80,7 +76,12 @@ void CView::DrawClientArea(CDC& dc, const CRect& area)
     dc.Rectangle(area);
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBrush);
-    dc.SetClipBox(area);
+    drawClipped(dc, area);
+}
+
+void CView::drawClipped(CDC& dc, const CRect& box)
+{
+    dc.SetClipBox(box);
     OnPrepareDC(&dc);
     OnDraw(&dc);
     drawFocusMark(dc);

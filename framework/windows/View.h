@@ -150,6 +150,9 @@ private:
     void print(bool direct);
     // Repaints where the focus mark of entry i shows.
     void invalidateFocusMark(std::int64_t i);
+    // What both surfaces show over their white, in drawing coordinates clipped to box:
+    // the view's drawing, the focus mark, then the transient drawing.
+    void drawClipped(CDC& dc, const CRect& box);
     void drawFocusMark(CDC& dc) const;
     void notifyFocusEntry();
     static QPrinter& printerOf();
