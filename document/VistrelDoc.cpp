@@ -189,7 +189,7 @@ BOOL CVistrelDoc::OnOpenDocument(const std::string& path)
         m_columnsToChoose.reset();
         // Cancel opens nothing and says nothing.
         if (chooseColumn(layout, path))
-            opened = CDocument::OnOpenDocument(path);
+            opened = OpenFromFile(path);
     }
     return opened;
 }

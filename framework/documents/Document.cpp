@@ -191,6 +191,11 @@ BOOL CDocument::OnOpenDocument(const std::string& path)
     const std::string note = AfxUnfinishedSaveNote(AfxAbsolutePath(path));
     if (!note.empty())
         AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
+    return OpenFromFile(path);
+}
+
+BOOL CDocument::OpenFromFile(const std::string& path)
+{
     std::string error;
     // The file is read on a thread of its own while the windows repaint.
     const std::string text = AfxFormatText(AfxTranslate("CDocument", "Opening %1…"),

@@ -45,6 +45,10 @@ public:
     // Reads the document from path, saying so first when a save of the file did not
     // finish (AfxUnfinishedSaveNote), and any failure.
     virtual BOOL OnOpenDocument(const std::string& path);
+    // What OnOpenDocument does after that note: reads the document from path off the
+    // event loop's thread under a box of text, and shows any failure. A document that
+    // reads its file again as it opens (once its user chose how) comes here.
+    BOOL OpenFromFile(const std::string& path);
     // Loads the document from path through Serialize, without showing anything. On
     // failure the contents are deleted and error holds the message that opening shows;
     // a document whose reading can fail part-way keeps its contents by overriding this.

@@ -27,6 +27,7 @@
 #include <QFileSystemModel>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QProcess>
 
 #include <unistd.h>
@@ -359,6 +360,35 @@ TEST(CsvDocument, ATableOpenedInTheWindowAsksForItsColumn)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(listed, QStringList({"Column 1", "0", "1"}));
     EXPECT_EQ(ValuesOf(dynamic_cast<CVistrelDoc*>(doc)->m_series), (std::vector<std::int32_t>{5, 7}));
+}
+
+// A table whose last save did not finish says where its old bytes are once, not again
+// when it is read a second time for the column chosen.
+TEST(CsvDocument, ATableThatAsksForItsColumnSaysOnceThatItsSaveDidNotFinish)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    const std::string path = app.Path("torn.csv");
+    WriteBytes(path, "time,temp,humidity\n1,20,55\n2,21,54\n");
+    WriteBytes(app.Path(".torn.csv.vistrel-backup-Ab12Cd"), "time,temp,humidity\n1,20,55\n");
+    // The boxes are recorded and answered as they come; the column list, whenever it shows.
+    MessageBoxRecorder boxes;
+    QTimer chooser;
+    chooser.setInterval(5);
+    QObject::connect(&chooser, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* list = modal != nullptr && modal->isVisible() ? modal->findChild<QListWidget*>() : nullptr;
+        if (list == nullptr)
+            return;
+        list->setCurrentRow(1);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    chooser.start();
+    auto* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
+    ASSERT_EQ(boxes.Texts().size(), 1u) << boxes.Texts().back().toStdString();
+    EXPECT_TRUE(boxes.Texts()[0].contains("did not finish")) << boxes.Texts()[0].toStdString();
 }
 
 TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)
