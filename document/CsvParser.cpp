@@ -236,37 +236,9 @@ void CCsvParser::endSniff()
         m_state = State::skipLine;
         return;
     }
-    const std::size_t first = text.find_first_not_of(" \t");
-    const bool comment = first != std::string::npos && text[first] == '#'
-        && (first + 1 == text.size() || text[first + 1] == ' ' || text[first + 1] == '\t' || text[first + 1] == '#');
-    if (!comment) {
-        // The separator that the line holds most often outside quotes; tab, then
-        // semicolon, then comma where as many of each.
-        std::int64_t tabs = 0, semicolons = 0, commas = 0;
-        bool quoted = false;
-        for (const char c : text) {
-            if (c == '"')
-                quoted = !quoted;
-            else if (!quoted) {
-                tabs += c == '\t';
-                semicolons += c == ';';
-                commas += c == ',';
-            }
-        }
-        char separator = 0;
-        if (tabs > 0 && tabs >= semicolons && tabs >= commas)
-            separator = '\t';
-        else if (semicolons > 0 && semicolons >= commas)
-            separator = ';';
-        else if (commas > 0)
-            separator = ',';
-        if (separator != 0) {
-            m_separator = separator;
-            m_splitter = (unsigned char)separator;
-            m_layout.separator = separator;
-            m_decimalComma = m_decimalComma || separator == ';';
-        }
-    }
+    if (!CCsvPrelude::IsComment(text))
+        if (const char separator = CCsvPrelude::MostFrequentSeparator(text))
+            takeSeparator(separator);
     // The tokenizer decides where lines end: a quote within a cell is no quoting.
     for (std::size_t at = 0; at < text.size() && !m_failed;)
         at += tokenize(text.data() + at, text.size() - at);
@@ -275,20 +247,21 @@ void CCsvParser::endSniff()
 // Excel's first line "sep=X" names the separator (its cells left empty may follow it).
 bool CCsvParser::takeSeparatorLine(const std::string& line)
 {
-    if (line.size() < 5 || lower(line.substr(0, 4)) != "sep=")
+    const char separator = CCsvPrelude::NamedSeparator(line);
+    if (separator == 0)
         return false;
-    const char separator = line[4];
-    if (separator == '"' || isLineEnd((unsigned char)separator))
-        return false;
-    for (std::size_t i = 5; i < line.size(); ++i)
-        if (line[i] != separator && line[i] != ' ' && line[i] != '\t')
-            return false;
     m_layout.separatorLine = line;
+    takeSeparator(separator);
+    return true;
+}
+
+void CCsvParser::takeSeparator(char separator)
+{
     m_layout.separator = separator;
     m_separator = separator;
     m_splitter = separator == ' ' ? 0 : (unsigned char)separator;
+    // A semicolon separator leaves the comma to be the decimal point.
     m_decimalComma = m_decimalComma || separator == ';';
-    return true;
 }
 
 // Reads cells up to the end of a line outside quotes (taking the line end) or of the

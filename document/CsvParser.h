@@ -116,6 +116,7 @@ private:
     std::size_t sniff(const char* data, std::size_t size);
     void endSniff();
     bool takeSeparatorLine(const std::string& line);
+    void takeSeparator(char separator);
     std::size_t tokenize(const char* data, std::size_t size);
     std::size_t takePlainLines(const char* data, std::size_t size);
     bool isBlank(unsigned char c) const { return c == ' ' || (c == '\t' && m_splitter != '\t'); }

@@ -14,57 +14,6 @@ constexpr std::size_t kLooked = 64 * 1024;  // the most of the text looked at
 
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
-// The bytes that the reader would tell a separator from, counted outside quotes.
-struct Separators {
-    int tabs = 0, semicolons = 0, commas = 0;
-    char Most() const
-    {
-        if (tabs > 0 && tabs >= semicolons && tabs >= commas)
-            return '\t';
-        if (semicolons > 0 && semicolons >= commas)
-            return ';';
-        return commas > 0 ? ',' : 0;
-    }
-};
-
-Separators countSeparators(const std::string& line)
-{
-    Separators s;
-    bool quoted = false;
-    for (const char c : line) {
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted) {
-            s.tabs += c == '\t';
-            s.semicolons += c == ';';
-            s.commas += c == ',';
-        }
-    }
-    return s;
-}
-
-bool isComment(const std::string& line)
-{
-    const std::size_t first = line.find_first_not_of(" \t");
-    return first != std::string::npos && line[first] == '#'
-        && (first + 1 == line.size() || line[first + 1] == ' ' || line[first + 1] == '\t' || line[first + 1] == '#');
-}
-
-// Excel's "sep=X" line: the separator, or 0 when the line is none.
-char separatorLine(const std::string& line)
-{
-    if (line.size() < 5 || std::tolower((unsigned char)line[0]) != 's' || std::tolower((unsigned char)line[1]) != 'e'
-        || std::tolower((unsigned char)line[2]) != 'p' || line[3] != '=')
-        return 0;
-    const char separator = line[4];
-    if (separator == '"' || isLineEnd(separator))
-        return 0;
-    for (std::size_t i = 5; i < line.size(); ++i)
-        if (line[i] != separator && line[i] != ' ' && line[i] != '\t')
-            return 0;
-    return separator;
-}
-
 CCsvNumber::Result numberOf(const std::string& text)
 {
     return CCsvNumber::Scan(text.data(), text.data() + text.size()).number;
@@ -147,6 +96,47 @@ struct Line {
 
 } // namespace
 
+bool CCsvPrelude::IsComment(const std::string& line)
+{
+    const std::size_t first = line.find_first_not_of(" \t");
+    return first != std::string::npos && line[first] == '#'
+        && (first + 1 == line.size() || line[first + 1] == ' ' || line[first + 1] == '\t' || line[first + 1] == '#');
+}
+
+char CCsvPrelude::NamedSeparator(const std::string& line)
+{
+    if (line.size() < 5 || std::tolower((unsigned char)line[0]) != 's' || std::tolower((unsigned char)line[1]) != 'e'
+        || std::tolower((unsigned char)line[2]) != 'p' || line[3] != '=')
+        return 0;
+    const char separator = line[4];
+    if (separator == '"' || isLineEnd(separator))
+        return 0;
+    for (std::size_t i = 5; i < line.size(); ++i)
+        if (line[i] != separator && line[i] != ' ' && line[i] != '\t')
+            return 0;
+    return separator;
+}
+
+char CCsvPrelude::MostFrequentSeparator(const std::string& line)
+{
+    int tabs = 0, semicolons = 0, commas = 0;
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted) {
+            tabs += c == '\t';
+            semicolons += c == ';';
+            commas += c == ',';
+        }
+    }
+    if (tabs > 0 && tabs >= semicolons && tabs >= commas)
+        return '\t';
+    if (semicolons > 0 && semicolons >= commas)
+        return ';';
+    return commas > 0 ? ',' : 0;
+}
+
 std::vector<Cell> CCsvPrelude::Split(const std::string& line, unsigned char splitter)
 {
     const auto blank = [splitter](unsigned char c) { return c == ' ' || (c == '\t' && splitter != '\t'); };
@@ -212,22 +202,22 @@ bool CCsvPrelude::Decide(const std::string& text, bool complete, Decision& decis
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             line.ended = true;
-            if (lines.empty() && (named = separatorLine(line.text)) != 0) {
+            if (lines.empty() && (named = NamedSeparator(line.text)) != 0) {
                 line = Line();
                 continue;
             }
             const bool blank = line.text.find_first_not_of(" \t,;") == std::string::npos;
-            if (!blank && !isComment(line.text)) {
-                if (told == 0 && (told = countSeparators(line.text).Most()) != 0)
+            if (!blank && !IsComment(line.text)) {
+                if (told == 0 && (told = MostFrequentSeparator(line.text)) != 0)
                     firstTelling = contentLines;
                 ++contentLines;
                 lines.push_back(line);
             }
             line = Line();
         }
-        if (complete && text.size() <= kLooked && !line.text.empty() && contentLines < 3 && !isComment(line.text)
+        if (complete && text.size() <= kLooked && !line.text.empty() && contentLines < 3 && !IsComment(line.text)
             && line.text.find_first_not_of(" \t,;") != std::string::npos) {
-            if (told == 0 && (told = countSeparators(line.text).Most()) != 0)
+            if (told == 0 && (told = MostFrequentSeparator(line.text)) != 0)
                 firstTelling = lines.size();
             lines.push_back(line);
         }
@@ -259,7 +249,7 @@ bool CCsvPrelude::Decide(const std::string& text, bool complete, Decision& decis
 
     // A title of blanks and digits above lines that blanks do not split as they split it.
     if (firstAtBlanks && anyNumber && anyText && cells.size() >= 2) {
-        const bool nextTells = countSeparators(next).Most() != 0;
+        const bool nextTells = MostFrequentSeparator(next) != 0;
         if (nextTells || Split(next, 0).size() != cells.size()) {
             decision.wholeLine = true;
             decision.header = true;

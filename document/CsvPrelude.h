@@ -33,6 +33,15 @@ public:
     // semicolon separator makes commas points as well, which the reader sees itself.
     static bool Decide(const std::string& text, bool complete, Decision& decision);
 
+    // What a line (without its line end) is, as the reader tells it before its cells:
+    // a comment ('#' after blanks, then a blank, another '#' or the line's end);
+    static bool IsComment(const std::string& line);
+    // Excel's "sep=X" line, the separator it names; 0 when the line is none;
+    static char NamedSeparator(const std::string& line);
+    // the separator it holds most often outside quotes (tab, then semicolon, then comma
+    // where as many of each); 0 when it holds none.
+    static char MostFrequentSeparator(const std::string& line);
+
     // A line's cells as a header holds them: split at the splitter (at runs of blanks
     // when it is 0), unquoted, blanks around them dropped, empty cells at the end left out.
     struct Cell {
