@@ -151,16 +151,15 @@ void CCsvParser::process(const char* data, std::size_t size)
     const bool lineEnded = std::any_of(data, data + size, [](char c) { return isLineEnd((unsigned char)c); });
     if (m_prelude.size() < kHeld && !lineEnded)
         return;
+    // Past what is held, the prelude decides from what it has.
     CCsvPrelude::Decision decision;
-    if (m_prelude.size() < kHeld && !CCsvPrelude::Decide(m_prelude, false, decision))
+    if (!CCsvPrelude::Decide(m_prelude, false, decision) && m_prelude.size() < kHeld)
         return;
-    endPrelude(false);
+    endPrelude(decision);
 }
 
-void CCsvParser::endPrelude(bool complete)
+void CCsvParser::endPrelude(const CCsvPrelude::Decision& decision)
 {
-    CCsvPrelude::Decision decision;
-    CCsvPrelude::Decide(m_prelude, complete, decision);
     m_preludeDone = true;
     m_forceHeader = decision.header;
     m_wholeHeader = decision.wholeLine;
@@ -998,8 +997,11 @@ bool CCsvParser::Finish()
         start();
     if (m_utf16 && !m_failed)
         decode(nullptr, 0, true);
-    if (!m_preludeDone && !m_failed)
-        endPrelude(true);
+    if (!m_preludeDone && !m_failed) {
+        CCsvPrelude::Decision decision;
+        CCsvPrelude::Decide(m_prelude, true, decision);
+        endPrelude(decision);
+    }
     if (m_failed)
         return false;
     if (m_sniffing)

@@ -111,7 +111,7 @@ private:
     void start();
     void process(const char* data, std::size_t size);
     void decode(const char* data, std::size_t size, bool last);
-    void endPrelude(bool complete);
+    void endPrelude(const CCsvPrelude::Decision& decision);
     void run(const char* data, std::size_t size);
     std::size_t sniff(const char* data, std::size_t size);
     void endSniff();
