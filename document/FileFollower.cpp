@@ -178,12 +178,7 @@ CFileFollower::Step CFileFollower::readCsv(CArray<std::int32_t>& series, std::in
             break;
         if (!m_parser->Feed(piece.data(), std::size_t(n))) {
             // Every good line before the bad one stays.
-            if (m_parser->ValuesSettled() && !m_fresh.IsEmpty()
-                && series.GetSize() + m_fresh.GetSize() <= std::numeric_limits<std::int32_t>::max()) {
-                series.AppendShared(std::as_const(m_fresh).GetData(), m_fresh.GetSize());
-                m_fresh.RemoveAll();
-                any = true;
-            }
+            takeSettled(series, any);
             m_error = m_parser->Message(nameOf(m_path));
             return Step::refused;
         }
@@ -194,19 +189,26 @@ CFileFollower::Step CFileFollower::readCsv(CArray<std::int32_t>& series, std::in
             std::memcpy(m_tail, piece.data() + n - m_tailSize, std::size_t(m_tailSize));
         else
             readAt(m_fd, m_tail, std::size_t(m_tailSize), m_offset - m_tailSize);
-        // Values of the first line stay with the reader until it knows the text's shape.
-        if (m_parser->ValuesSettled() && !m_fresh.IsEmpty()) {
-            if (series.GetSize() + m_fresh.GetSize() > std::numeric_limits<std::int32_t>::max()) {
-                m_error = AfxFormatText(AfxTranslate("CFileFollower", "%1 holds more values than a document can."),
-                                        nameOf(m_path));
-                return Step::refused;
-            }
-            series.AppendShared(std::as_const(m_fresh).GetData(), m_fresh.GetSize());
-            m_fresh.RemoveAll();
-            any = true;
+        if (!takeSettled(series, any)) {
+            m_error = AfxFormatText(AfxTranslate("CFileFollower", "%1 holds more values than a document can."),
+                                    nameOf(m_path));
+            return Step::refused;
         }
     }
     return Step::grew;
+}
+
+bool CFileFollower::takeSettled(CArray<std::int32_t>& series, bool& any)
+{
+    // Values of the first line stay with the reader until it knows the text's shape.
+    if (!m_parser->ValuesSettled() || m_fresh.IsEmpty())
+        return true;
+    if (series.GetSize() + m_fresh.GetSize() > std::numeric_limits<std::int32_t>::max())
+        return false;
+    series.AppendShared(std::as_const(m_fresh).GetData(), m_fresh.GetSize());
+    m_fresh.RemoveAll();
+    any = true;
+    return true;
 }
 
 CFileFollower::Step CFileFollower::readDocument(CArray<std::int32_t>& series, std::int64_t size, bool& any)

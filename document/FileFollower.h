@@ -37,6 +37,9 @@ private:
     void restart(CArray<std::int32_t>& series);
     bool sameBytesBefore(std::int64_t offset);
     Step readCsv(CArray<std::int32_t>& series, std::int64_t size, bool& any);
+    // Moves the values the reader has settled onto series (any then true); false, moving
+    // none, when they would pass a document's count.
+    bool takeSettled(CArray<std::int32_t>& series, bool& any);
     Step readDocument(CArray<std::int32_t>& series, std::int64_t size, bool& any);
 
     std::string m_path;
