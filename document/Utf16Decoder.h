@@ -14,7 +14,6 @@ public:
     void Decode(const char* data, std::size_t size, std::string& out);
     // Ends the text: what waits becomes U+FFFD.
     void Finish(std::string& out);
-    bool BigEndian() const { return m_bigEndian; }
 
     // UTF-8 text as UTF-16 in the given byte order, without a byte-order mark.
     static std::string Encode(const std::string& utf8, bool bigEndian);
