@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 
@@ -77,7 +78,8 @@ BOOL CToolBar::Create(CWnd* pParentWnd, std::uint32_t dwStyle, UINT nID)
     bar->setFloatable(false);
     window->addToolBar(areaOf(dwStyle), bar);
     m_pFilter = new ButtonFilter(bar, [this](QObject* watched, QEvent* event) {
-        const UINT id = watched->property("afxCommandId").toUInt();
+        const auto* button = qobject_cast<QToolButton*>(watched);
+        const UINT id = button != nullptr ? CMenuBuilder::CommandId(button->defaultAction()) : 0;
         return id != 0 && onButtonEvent(id, *event);
     });
     return CreateBar(bar, frame, dwStyle, nID);
@@ -123,7 +125,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         if (QWidget* button = bar->widgetForAction(action)) {
             // Assistive technology names the button by its tooltip.
             button->setAccessibleName(QString::fromStdString(tip));
-            button->setProperty("afxCommandId", id);
             button->installEventFilter(m_pFilter);
         }
         m_items.push_back(action);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainFrame.h"
+#include "framework/core/FrameworkIds.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
@@ -10,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -83,6 +85,30 @@ TEST(ToolBar, EveryButtonHasANameForAssistiveTechnology)
         ASSERT_NE(accessible, nullptr);
         EXPECT_NE(accessible->text(QAccessible::Name), "") << button->metaObject()->className();
     }
+}
+
+// The pointer over a button shows its command's prompt in the status bar, and leaving
+// the button brings the idle message back.
+TEST(ToolBar, PointerOverAButtonShowsItsPrompt)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CToolBar& bar = mainFrame(app)->m_wndToolBar;
+    auto* toolBar = qobject_cast<QToolBar*>(bar.GetWidget());
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_FALSE(toolBar->actions().isEmpty());
+    QWidget* button = toolBar->widgetForAction(toolBar->actions().front());
+    ASSERT_NE(button, nullptr);
+    const UINT id = bar.GetItemID(0);
+    ASSERT_NE(id, 0u);
+    const std::string prompt = mainFrame(app)->GetMessageString(id);
+    ASSERT_FALSE(prompt.empty());
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button, &enter);
+    EXPECT_EQ(mainFrame(app)->GetMessageText(), prompt);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    EXPECT_EQ(mainFrame(app)->GetMessageText(), mainFrame(app)->GetMessageString(AFX_IDS_IDLEMESSAGE));
 }
 
 // Buttons: New Open Save | Cut Copy Paste | Print About DidYouKnow. Kinds whose
