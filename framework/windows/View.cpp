@@ -1,31 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/windows/View.h"
 
-#include "framework/core/Translate.h"
-#include "framework/prompts/MessageBox.h"
 #include "framework/drawing/PainterDC.h"
-#include "framework/prompts/PrintDialog.h"
-#include "framework/drawing/PrintInfo.h"
 #include "framework/drawing/RecordingDC.h"
-#include "framework/windows/PrintJob.h"
-#include "framework/windows/PrintRun.h"
-#include "framework/prompts/ProgressBox.h"
-#include "framework/windows/DockSite.h"
-#include "framework/windows/FrameWnd.h"
-#include "framework/core/FrameworkIds.h"
-#include "framework/windows/PrintPreview.h"
 #include "framework/windows/AccessibilityBridge.h"
+#include "framework/windows/ViewPrinter.h"
+#include "framework/windows/ViewToolTip.h"
 #include "framework/windows/ViewWidget.h"
-#include "framework/windows/AppHost.h"
 
-#include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPageRanges>
-#include <QPrinter>
 #include <QWidget>
-
-#include <algorithm>
 
 CView::~CView()
 {
@@ -84,7 +68,7 @@ void CView::drawClipped(CDC& dc, const CRect& box)
     dc.SetClipBox(box);
     OnPrepareDC(&dc);
     OnDraw(&dc);
-    drawFocusMark(dc);
+    m_focus.Draw(dc);
     DrawTransient(dc);
 }
 
@@ -104,116 +88,13 @@ CRect CView::GetFocusMarkRect(std::int64_t i) const
     return r;
 }
 
-void CView::drawFocusMark(CDC& dc) const
-{
-    if (!m_bKeyboardUsed || m_focusEntry < 0 || !HasKeyboardFocus())
-        return;
-    const CRect r = GetFocusMarkRect(m_focusEntry);
-    if (!r.IsRectEmpty())
-        dc.DrawFocusRect(r);
-}
-
-void CView::invalidateFocusMark(std::int64_t i)
-{
-    if (!m_bKeyboardUsed || i < 0)
-        return;
-    CRect r = GetFocusMarkRect(i);
-    if (r.IsRectEmpty())
-        return;
-    // In the window, cut to it.
-    const CPoint scroll = GetScrollPosition();
-    const CRect client = GetClientRect();
-    auto within = [](std::int64_t v, std::int32_t size) { return std::int32_t(std::clamp<std::int64_t>(v, 0, size)); };
-    r = CRect(within(std::int64_t(r.left) - scroll.x, client.right), within(std::int64_t(r.top) - scroll.y, client.bottom),
-              within(std::int64_t(r.right) - scroll.x, client.right),
-              within(std::int64_t(r.bottom) - scroll.y, client.bottom));
-    if (!r.IsRectEmpty())
-        InvalidateRect(&r, FALSE);
-}
-
-void CView::SetFocusEntry(std::int64_t i)
-{
-    const CEntryModel* entries = GetEntries();
-    const std::int64_t n = entries != nullptr ? entries->Count() : 0;
-    i = n == 0 ? -1 : std::clamp<std::int64_t>(i, 0, n - 1);
-    if (i >= 0) {
-        // Into view, by as little as it takes.
-        auto* widget = dynamic_cast<CViewWidget*>(GetWidget());
-        const CRect r = entries->Rect(i);
-        const CRect client = GetClientRect();
-        if (widget != nullptr && !r.IsRectEmpty()) {
-            CPoint scroll = GetScrollPosition();
-            auto follow = [](std::int32_t& at, std::int32_t low, std::int32_t high, std::int32_t page) {
-                if (high - low > page || low < at)
-                    at = low;
-                else if (high > at + page)
-                    at = high - page;
-            };
-            follow(scroll.x, r.left, r.right, client.Width());
-            follow(scroll.y, r.top, r.bottom, client.Height());
-            widget->ScrollTo(QPoint(scroll.x, scroll.y));
-        }
-    }
-    if (i == m_focusEntry)
-        return;
-    invalidateFocusMark(m_focusEntry);
-    m_focusEntry = i;
-    invalidateFocusMark(m_focusEntry);
-    notifyFocusEntry();
-}
-
-void CView::KeepFocusEntry()
-{
-    const CEntryModel* entries = GetEntries();
-    const std::int64_t n = entries != nullptr ? entries->Count() : 0;
-    if (m_focusEntry >= n || (m_focusEntry < 0 && n > 0 && HasKeyboardFocus())) {
-        m_focusEntry = n == 0 ? -1 : std::max<std::int64_t>(0, std::min(m_focusEntry, n - 1));
-        notifyFocusEntry();
-    }
-    // The mark follows the entry's rectangle, which the repaint after a change redraws.
-}
-
-void CView::NoteKeyboardUse()
-{
-    if (m_bKeyboardUsed)
-        return;
-    m_bKeyboardUsed = true;
-    invalidateFocusMark(m_focusEntry);
-}
-
-void CView::FocusEntryAt(CPoint point)
-{
-    const CEntryModel* entries = GetEntries();
-    if (entries == nullptr)
-        return;
-    const std::int64_t i = entries->EntryAt(point + GetScrollPosition());
-    if (i >= 0 && i != m_focusEntry) {
-        invalidateFocusMark(m_focusEntry);
-        m_focusEntry = i;
-        invalidateFocusMark(m_focusEntry);
-        notifyFocusEntry();
-    }
-}
-
 void CView::OnSetFocus(bool byKeyboard, bool fromAnotherWindow)
 {
     if (byKeyboard)
-        NoteKeyboardUse();
+        m_focus.NoteKeyboardUse();
     if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge(); bridge != nullptr && fromAnotherWindow)
         bridge->NotifyViewEntered(this);
-    const CEntryModel* entries = GetEntries();
-    if (m_focusEntry < 0 && entries != nullptr && entries->Count() > 0)
-        m_focusEntry = 0;
-    notifyFocusEntry();
-    invalidateFocusMark(m_focusEntry);
-}
-
-void CView::OnKillFocus() { invalidateFocusMark(m_focusEntry); }
-
-void CView::notifyFocusEntry()
-{
-    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
-        bridge->NotifyFocusEntry(this);
+    m_focus.Came();
 }
 
 void CView::Invalidate(BOOL)
@@ -239,21 +120,7 @@ void CView::UpdateWindow()
         surface->repaint();
 }
 
-std::string CView::GetToolTipText(CPoint point, CRect& area) const
-{
-    const CEntryModel* entries = GetEntries();
-    if (entries == nullptr)
-        return {};
-    // The text holds where the pointer stays within every rectangle hit and within the
-    // window; leaving that area may change what is hit.
-    const CPoint scroll = GetScrollPosition();
-    const CRect client = GetClientRect();
-    const CRect window(scroll.x, scroll.y, scroll.x + client.right, scroll.y + client.bottom);
-    const std::string text = entries->ToolTip(point + scroll, window, area);
-    if (!text.empty())
-        area.OffsetRect(-scroll.x, -scroll.y);
-    return text;
-}
+std::string CView::GetToolTipText(CPoint point, CRect& area) const { return CViewToolTip(*this).TextAt(point, area); }
 
 bool CView::IsAccessibilityActive()
 {
@@ -300,129 +167,7 @@ void CView::AddTransientDrawing(const CRecordingDC& drawing)
 
 void CView::DrawTransient(CDC& dc) const { CRecordingDC::Replay(m_transient, dc); }
 
-// The application's printer, so that Print Setup's choices apply to every printout.
-QPrinter& CView::printerOf()
-{
-    static QPrinter fallback(QPrinter::HighResolution);
-    CAppHost* app = AfxGetAppHost();
-    return app != nullptr ? app->GetPrinter() : fallback;
-}
-
-BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
-void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
-void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
-
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
-{
-    if (pInfo->m_bPreview || pInfo->m_bDirect)
-        return TRUE;
-    CPrintDialog dialog(FALSE, pInfo->m_pPrinter, GetWidget() ? GetWidget()->window() : nullptr);
-    dialog.SetMinMax(pInfo->GetMinPage(), pInfo->GetMaxPage());
-    if (dialog.DoModal() != IDOK)
-        return FALSE;
-    // The dialog may have changed the paper.
-    CPrintJob(this).LayOut(*pInfo);
-    return TRUE;
-}
-
-void CView::OnFilePrint() { print(false); }
-
-void CView::OnFilePrintDirect() { print(true); }
-
-namespace {
-
-// The pages go one by one between turns of the event loop, under the printing box, which
-// shows once the job has lasted half a second; the status bar says that it prints.
-CPrintJob::Outcome printInSteps(CView* view, CPrintInfo& info)
-{
-    CAppHost* app = AfxGetAppHost();
-    CDockSite* site = app != nullptr ? dynamic_cast<CDockSite*>(app->m_pMainWnd) : nullptr;
-    if (site != nullptr)
-        site->SetMessageText(AfxTranslate("CView", "Printing…"));
-    CPrintRun run(view, info);
-    if (run.Start()) {
-        const std::string pages = std::to_string(run.PageCount());
-        const std::string pattern = AfxTranslate("CView", "Printing page %1 of %2");
-        CProgressBox box(AfxFormatText(pattern, "1", pages), true);
-        while (!run.Done()) {
-            box.SetText(AfxFormatText(pattern, std::to_string(run.PagesDone() + 1), pages));
-            box.SetProgress(std::int64_t(run.PagesDone()), std::int64_t(run.PageCount()));
-            if (!box.Pump()) {
-                run.Cancel();
-                break;
-            }
-            run.Step();
-        }
-    }
-    const CPrintJob::Outcome outcome = run.Finish();
-    if (site != nullptr)
-        site->SetMessageText(site->GetMessageString(AFX_IDS_IDLEMESSAGE));
-    return outcome;
-}
-
-} // namespace
-
-void CView::print(bool direct)
-{
-    CPrintInfo info;
-    info.m_bDirect = direct ? TRUE : FALSE;
-    info.m_pPrinter = &printerOf();
-    // The print job is named after the document.
-    if (m_pDocument != nullptr)
-        info.m_pPrinter->setDocName(QString::fromStdString(m_pDocument->GetTitle()));
-    const CPrintJob job(this);
-    job.LayOut(info);
-    if (direct) {
-        // Printing without the dialog prints every page.
-        info.m_pPrinter->setPrintRange(QPrinter::AllPages);
-        info.m_pPrinter->setPageRanges(QPageRanges());
-    }
-    if (!OnPreparePrinting(&info))
-        return;
-    switch (printInSteps(this, info)) {
-    case CPrintJob::Outcome::Printed:
-        break;
-    case CPrintJob::Outcome::Cancelled:
-        AfxMessageBox(AfxTranslate("CView", "Printing was cancelled."));
-        break;
-    case CPrintJob::Outcome::NoPages:
-        AfxMessageBox(AfxFormatText(
-            info.GetMaxPage() == 1 ? AfxTranslate("CView", "Nothing was printed: the printout has %1 page, none of "
-                                                           "them among those chosen.")
-                                   : AfxTranslate("CView", "Nothing was printed: the printout has %1 pages, none of "
-                                                           "them among those chosen."),
-            std::to_string(info.GetMaxPage())));
-        break;
-    case CPrintJob::Outcome::Failed: {
-        const QString file = info.m_pPrinter->outputFileName();
-        AfxMessageBox(file.isEmpty()
-                          ? AfxTranslate("CView", "Cannot print: the printer did not take the page.")
-                          : AfxFormatText(AfxTranslate("CView", "Cannot print to %1: the file cannot be written."),
-                                          std::string(QFile::encodeName(file).constData())));
-        break;
-    }
-    }
-}
-
-void CView::OnFilePrintPreview()
-{
-    CPrintInfo info;
-    info.m_bPreview = TRUE;
-    info.m_pPrinter = &printerOf();
-    const CPrintJob job(this);
-    job.LayOut(info);
-    if (!OnPreparePrinting(&info))
-        return;
-    // The view counts its pages; the preview draws those it shows, as it shows them.
-    CRecordingDC nothing;
-    OnBeginPrinting(&nothing, &info);
-    bool print = false;
-    {
-        CPrintPreview preview(this, info, GetWidget() ? GetWidget()->window() : nullptr);
-        print = preview.exec() == CPrintPreview::kPrint;
-    }
-    OnEndPrinting(&nothing, &info);
-    if (print)
-        OnFilePrint();
-}
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo) { return CViewPrinter(*this).AskRange(*pInfo); }
+void CView::OnFilePrint() { CViewPrinter(*this).Print(false); }
+void CView::OnFilePrintDirect() { CViewPrinter(*this).Print(true); }
+void CView::OnFilePrintPreview() { CViewPrinter(*this).Preview(); }

@@ -4,6 +4,7 @@
 #include "framework/windows/EntryModel.h"
 #include "framework/core/Size.h"
 #include "framework/windows/ViewDocument.h"
+#include "framework/windows/ViewFocus.h"
 #include "framework/windows/Wnd.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@ class CEntryEditor;
 struct CPrintInfo;
 class QWidget;
 class QPainter;
-class QPrinter;
 
 // A view of a document inside a child frame. Its widget scrolls (see CScrollView),
 // paints through OnDraw and delivers mouse messages.
@@ -38,11 +38,12 @@ public:
     // Printing. The view may say how many pages it has (CPrintInfo::SetMaxPage) when
     // preparing, which bounds the print dialog's range, and once the paper is known, at
     // the beginning; each page is drawn by OnPrint, which draws the view by OnDraw
-    // unless the view has pages of its own.
-    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
-    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
-    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // unless the view has pages of its own. The commands below and the print dialog
+    // (DoPreparePrinting) are CViewPrinter's.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+    virtual void OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
+    virtual void OnPrint(CDC* pDC, CPrintInfo* /*pInfo*/) { OnDraw(pDC); }
+    virtual void OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     void OnFilePrint();
     void OnFilePrintDirect();
@@ -81,25 +82,19 @@ public:
     virtual const CEntryModel* GetEntries() const { return nullptr; }
 
     // The tooltip for a point of the client area, and the part of the client area
-    // over which that text holds; no text, no tooltip. It names the entries there.
+    // over which that text holds; no text, no tooltip. It names the entries there
+    // (CViewToolTip).
     virtual std::string GetToolTipText(CPoint point, CRect& area) const;
 
     // What the keyboard and assistive technology can change of the entries, through the
     // view's own gestures and dialogs; nullptr for a view whose entries cannot change.
     virtual CEntryEditor* GetEntryEditor() { return nullptr; }
 
-    // The entry that has the keyboard focus, -1 for none. Keys act on it, assistive
-    // technology is told of it, and once the keyboard has been used in the view (one of
-    // the keys that views answer pressed there, or the focus come by Tab) a focus mark
-    // shows round it while the view has the focus; before that the view looks as it
-    // always has.
-    std::int64_t GetFocusEntry() const { return m_focusEntry; }
-    // Moves the focus to entry i (kept within the entries), scrolls it into view and
-    // tells assistive technology.
-    void SetFocusEntry(std::int64_t i);
-    // Keeps the focus within the entries once their count changed, telling assistive
-    // technology where the focus entry changes.
-    void KeepFocusEntry();
+    // The entry that has the keyboard focus and its mark (CViewFocus).
+    CViewFocus& Focus() { return m_focus; }
+    std::int64_t GetFocusEntry() const { return m_focus.Entry(); }
+    void SetFocusEntry(std::int64_t i) { m_focus.SetEntry(i); }
+    void KeepFocusEntry() { m_focus.KeepEntry(); }
     // Whether the view's widget has the keyboard focus.
     bool HasKeyboardFocus() const;
     // Where the focus mark goes round entry i, in drawing coordinates; empty for no mark.
@@ -110,17 +105,12 @@ public:
     // back from a menu) or left it. The focus goes to the first entry where none has it
     // yet; coming from another window, assistive technology is told which view it is.
     virtual void OnSetFocus(bool byKeyboard, bool fromAnotherWindow = true);
-    virtual void OnKillFocus();
+    virtual void OnKillFocus() { m_focus.Left(); }
     // A key pressed in the view: a virtual key code (framework/core/VirtualKeys.h) and
     // the MK_CONTROL, MK_SHIFT and MK_ALT flags; true when the view took it, else it
     // goes on to the window's default handling (scrolling). Called by the widget, which
     // notes first that the keyboard was used.
     virtual bool OnKeyDown(UINT /*nChar*/, UINT /*nFlags*/) { return false; }
-    // Notes that the keyboard was used in the view: the focus mark shows from now on.
-    void NoteKeyboardUse();
-    // A mouse press at a point of the client area gives the focus to the first entry
-    // there, if any.
-    void FocusEntryAt(CPoint point);
 
     // What assistive technology reads of the view besides its entries: its name and kind.
     enum class AccessibleKind { List, Chart };
@@ -147,20 +137,13 @@ protected:
     void PostNcDestroy() override { delete this; }
 
 private:
-    void print(bool direct);
-    // Repaints where the focus mark of entry i shows.
-    void invalidateFocusMark(std::int64_t i);
     // What both surfaces show over their white, in drawing coordinates clipped to box:
     // the view's drawing, the focus mark, then the transient drawing.
     void drawClipped(CDC& dc, const CRect& box);
-    void drawFocusMark(CDC& dc) const;
-    void notifyFocusEntry();
-    static QPrinter& printerOf();
 
     friend class CDocument;
     CViewDocument* m_pDocument = nullptr;
     std::vector<CRecordingDC::Call> m_transient;
     CSize m_offscreenClient;
-    std::int64_t m_focusEntry = -1;
-    bool m_bKeyboardUsed = false;
+    CViewFocus m_focus{*this};
 };

@@ -3,6 +3,7 @@
 
 #include "framework/core/VirtualKeys.h"
 #include "framework/windows/View.h"
+#include "framework/windows/ViewToolTip.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QToolTip>
 
 CViewWidget::CViewWidget(CView* view, QWidget* parent) : QAbstractScrollArea(parent), m_pView(view)
 {
@@ -68,18 +68,8 @@ bool CViewWidget::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QAbstractScrollArea::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    CRect area;
-    const std::string text = m_pView->GetToolTipText(CPoint(help->pos().x(), help->pos().y()), area);
-    if (text.empty()) {
-        QToolTip::hideText();
+    if (!CViewToolTip(*m_pView).Show(*static_cast<QHelpEvent*>(event), viewport()))
         event->ignore();
-        return true;
-    }
-    // The tooltip goes when the pointer leaves the area where its text holds.
-    const QRect shown =
-        area.IsRectEmpty() ? QRect() : QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1));
-    QToolTip::showText(help->globalPos(), QString::fromStdString(text), viewport(), shown);
     return true;
 }
 
@@ -118,7 +108,7 @@ void CViewWidget::scrollContentsBy(int, int) { viewport()->update(); }
 void CViewWidget::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
-    m_pView->FocusEntryAt(CPoint(p.x(), p.y()));
+    m_pView->Focus().EntryAt(CPoint(p.x(), p.y()));
     m_pView->DispatchMouseEvent(*event);
 }
 void CViewWidget::mouseReleaseEvent(QMouseEvent* event) { m_pView->DispatchMouseEvent(*event); }
@@ -167,7 +157,7 @@ void CViewWidget::keyPressEvent(QKeyEvent* event)
     // Modifier keys alone, as before a Ctrl + click, are no use of the keyboard.
     const UINT key = virtualKeyOf(*event);
     if (key != 0)
-        m_pView->NoteKeyboardUse();
+        m_pView->Focus().NoteKeyboardUse();
     UINT flags = 0;
     if (event->modifiers() & Qt::ControlModifier)
         flags |= MK_CONTROL;

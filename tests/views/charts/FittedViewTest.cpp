@@ -48,7 +48,7 @@ TEST_P(FittedView, TheKeySwitchesBetweenTheLayouts)
     window.SetSeries(wave(20000));
     SetClientSize(window.view, 600, 400);
     // The focus mark shows once a key has been used, in both pictures.
-    window.view->NoteKeyboardUse();
+    window.view->Focus().NoteKeyboardUse();
     const QImage given = picture(window.view);
     QWidget* w = window.view->GetWidget();
     QTest::keyClick(w, Qt::Key_F);
