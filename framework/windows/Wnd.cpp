@@ -176,13 +176,13 @@ void CWnd::DispatchMouseEvent(const QMouseEvent& event)
     // An exception must not cross Qt's event loop: a gesture that memory could not hold
     // ends here with a message, and the program and its documents go on.
     try {
-        dispatchMouseEvent(event);
+        callMouseHandler(event);
     } catch (const std::bad_alloc&) {
         AfxMessageBox(AfxTranslate("CWnd", "Not enough memory to finish this action."), MB_OK | MB_ICONEXCLAMATION);
     }
 }
 
-void CWnd::dispatchMouseEvent(const QMouseEvent& event)
+void CWnd::callMouseHandler(const QMouseEvent& event)
 {
     const QPoint p = event.position().toPoint();
     const CPoint point(p.x(), p.y());

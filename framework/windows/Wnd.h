@@ -75,7 +75,8 @@ protected:
     virtual void PostNcDestroy() {}
 
 private:
-    void dispatchMouseEvent(const QMouseEvent& event);
+    // Calls the handler of the mouse message that the event is.
+    void callMouseHandler(const QMouseEvent& event);
     friend class CWndLink;
     void onWidgetDestroyed();
 
