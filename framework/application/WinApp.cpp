@@ -22,6 +22,7 @@
 #include "framework/prompts/ListChoiceDlg.h"
 #include "framework/prompts/PrintDialog.h"
 #include "framework/files/RecentFileList.h"
+#include "framework/windows/RecentFileMenu.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/windows/View.h"
 
@@ -117,7 +118,7 @@ void CWinApp::AddToRecentFileList(const std::string& path)
 void CWinApp::UpdateRecentFileMenu(QMenu* menu) const
 {
     if (m_pRecentFileList != nullptr)
-        m_pRecentFileList->UpdateMenu(menu);
+        CRecentFileMenu::Fill(menu, m_pRecentFileList->Entries());
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate) { m_templates.emplace_back(pTemplate); }

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/files/RecentFileList.h"
 
-#include "framework/core/FrameworkIds.h"
-#include "framework/platform/MenuBuilder.h"
 #include "framework/files/NativePath.h"
 
-#include <QAction>
-#include <QDir>
-#include <QMenu>
 #include <QSettings>
 
 #include <algorithm>
 
 namespace {
 constexpr const char* kSection = "Recent File List";
-constexpr const char* kEntryProperty = "vistrelRecentEntry";
 
 QString key(int i) { return QString("%1/File%2").arg(kSection).arg(i + 1); }
 
@@ -84,32 +78,4 @@ void CRecentFileList::WriteList() const
     settings.sync();
     m_stored = m_entries;
     m_bStoredKnown = settings.status() == QSettings::NoError;
-}
-
-void CRecentFileList::UpdateMenu(QMenu* menu) const
-{
-    QAction* placeholder = nullptr;
-    for (QAction* a : menu->actions()) {
-        if (a->property(kEntryProperty).toBool()) {
-            menu->removeAction(a);
-            delete a;
-        } else if (CMenuBuilder::CommandId(a) == ID_FILE_MRU_FILE1) {
-            placeholder = a;
-        }
-    }
-    if (placeholder == nullptr)
-        return;
-    placeholder->setVisible(m_entries.empty());
-    if (m_entries.empty())
-        return;
-    const QString home = QDir::homePath();
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        QString shown = AfxPathToQString(m_entries[i]);
-        if (shown.startsWith(home + "/"))
-            shown = "~" + shown.mid(home.size());
-        auto* action = new QAction(QString("&%1 %2").arg(i + 1).arg(shown.replace("&", "&&")), menu);
-        CMenuBuilder::SetCommandId(action, ID_FILE_MRU_FILE1 + UINT(i));
-        action->setProperty(kEntryProperty, true);
-        menu->insertAction(placeholder, action);
-    }
 }

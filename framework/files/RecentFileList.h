@@ -3,10 +3,9 @@
 #include <string>
 #include <vector>
 
-class QMenu;
-
 // The most recently opened and saved files, newest first, kept in the settings store
-// under "Recent File List" as File1, File2, ...
+// under "Recent File List" as File1, File2, ... (the File menu shows them through
+// CRecentFileMenu).
 class CRecentFileList {
 public:
     CRecentFileList(std::string organization, std::string application, int size);
@@ -20,8 +19,6 @@ public:
     // Writes the list to the settings unless it is what they were last read or written
     // with: an unchanged list costs no write (the settings file is synced to disk).
     void WriteList() const;
-    // Shows the entries in place of the placeholder item of menu, if it has one.
-    void UpdateMenu(QMenu* menu) const;
 
 private:
     std::string m_organization;

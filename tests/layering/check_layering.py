@@ -7,6 +7,7 @@
   SOURCES every file of its folder.
 - framework/ includes nothing of Vistrel; the program's folders include only what lies
   below them: framework, resources, document, views, app.
+- core and files take nothing of Qt beyond Qt Core (no widgets), nor use a room that does.
 - Every source file is named in the CMakeLists.txt of its folder or of one above it, so
   that none (a test above all) is left out of the build unnoticed.
 - Every source file begins with its SPDX licence line.
@@ -25,6 +26,11 @@ PROGRAM = ["framework", "resources", "document", "views", "app"]
 
 
 LICENCE_LINE = "// SPDX-License-Identifier: GPL-3.0-or-later"
+
+# The rooms that take nothing of Qt beyond Qt Core (no widgets, no display), nor use a
+# room that does.
+CORE_ONLY = {"core", "files"}
+QT_BEYOND_CORE = re.compile(r"Qt6::(?!Core$)")
 
 # The other folders whose sources are built; their scripts and fixtures are not.
 BUILT = ["vistrel-render", "tests", "bench", "fuzz"]
@@ -91,6 +97,10 @@ def main():
         for u in uses:
             if rank.get(u, len(rooms)) >= rank[room]:
                 faults.append(f"framework/{room}/CMakeLists.txt: uses {u}, which is not below it")
+        if room in CORE_ONLY:
+            for u in call_args(listing, "USES"):
+                if QT_BEYOND_CORE.match(u) or (u.startswith("framework_") and u[len("framework_"):] not in CORE_ONLY):
+                    faults.append(f"framework/{room}/CMakeLists.txt: uses {u}, but takes nothing beyond Qt Core")
         listed = set(call_args(listing, "SOURCES"))
         for path in sources(f"framework/{room}"):
             local = os.path.relpath(path, f"framework/{room}")
