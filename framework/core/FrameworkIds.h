@@ -35,8 +35,8 @@ inline constexpr UINT ID_SEPARATOR = 0;
 // The standard control bars; View > Toolbar and View > Status Bar show and hide them.
 inline constexpr UINT AFX_IDW_TOOLBAR = 59392;
 inline constexpr UINT AFX_IDW_STATUS_BAR = 59393;
-// System menu commands of a child window, and the first of their prompt strings:
-// the prompt of command SC_x is string AFX_IDS_SCFIRST + (SC_x - SC_SIZE) / 16.
+// System menu commands of a child window and their prompt strings: the prompt of
+// command SC_x is string AFX_IDS_SCx, AFX_IDS_SCFIRST + (SC_x - SC_SIZE) / 16.
 inline constexpr UINT SC_SIZE = 0xF000;
 inline constexpr UINT SC_MOVE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
@@ -47,6 +47,26 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT SC_RESTORE = 0xF120;
 inline constexpr UINT SC_TASKLIST = 0xF130;
 inline constexpr UINT AFX_IDS_SCFIRST = 61184;
+inline constexpr UINT AFX_IDS_SCSIZE = 61184;
+inline constexpr UINT AFX_IDS_SCMOVE = 61185;
+inline constexpr UINT AFX_IDS_SCMINIMIZE = 61186;
+inline constexpr UINT AFX_IDS_SCMAXIMIZE = 61187;
+inline constexpr UINT AFX_IDS_SCNEXTWINDOW = 61188;
+inline constexpr UINT AFX_IDS_SCPREVWINDOW = 61189;
+inline constexpr UINT AFX_IDS_SCCLOSE = 61190;
+inline constexpr UINT AFX_IDS_SCRESTORE = 61202;
+inline constexpr UINT AFX_IDS_SCTASKLIST = 61203;
+constexpr UINT AfxSystemCommandPrompt(UINT sc) { return AFX_IDS_SCFIRST + (sc - SC_SIZE) / 16; }
+static_assert(AfxSystemCommandPrompt(SC_SIZE) == AFX_IDS_SCSIZE && AfxSystemCommandPrompt(SC_MOVE) == AFX_IDS_SCMOVE &&
+              AfxSystemCommandPrompt(SC_MINIMIZE) == AFX_IDS_SCMINIMIZE &&
+              AfxSystemCommandPrompt(SC_MAXIMIZE) == AFX_IDS_SCMAXIMIZE &&
+              AfxSystemCommandPrompt(SC_NEXTWINDOW) == AFX_IDS_SCNEXTWINDOW &&
+              AfxSystemCommandPrompt(SC_PREVWINDOW) == AFX_IDS_SCPREVWINDOW &&
+              AfxSystemCommandPrompt(SC_CLOSE) == AFX_IDS_SCCLOSE &&
+              AfxSystemCommandPrompt(SC_RESTORE) == AFX_IDS_SCRESTORE &&
+              AfxSystemCommandPrompt(SC_TASKLIST) == AFX_IDS_SCTASKLIST);
+// The prompt of the menu items while print preview is shown.
+inline constexpr UINT AFX_IDS_PREVIEW_CLOSE = 61445;
 inline constexpr UINT AFX_IDS_APP_TITLE = 57344;
 inline constexpr UINT AFX_IDS_IDLEMESSAGE = 57345;
 inline constexpr UINT AFX_IDS_MDICHILD = 61215;

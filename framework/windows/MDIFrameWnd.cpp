@@ -177,7 +177,7 @@ std::string CMDIFrameWnd::GetMessageString(UINT nID) const
     if (nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + 0x100)
         stringId = AFX_IDS_MDICHILD;
     else if (nID >= SC_SIZE && nID <= SC_TASKLIST)
-        stringId = AFX_IDS_SCFIRST + (nID - SC_SIZE) / 16;
+        stringId = AfxSystemCommandPrompt(nID);
     return AfxExtractSubString(AfxLoadString(stringId), 0);
 }
 
