@@ -105,10 +105,10 @@ struct Scan {
     {
         Answers answers;
         switch (g) {
-        case Gesture::Increment: IncrementHits(values, rects, HitRule::AsStored, kClick, answers); break;
-        case Gesture::Decrement: DecrementHits(values, rects, HitRule::AsStored, kClick, answers); break;
-        case Gesture::Insert: InsertAfterHits(values, rects, HitRule::AsStored, kClick, kAdded); break;
-        case Gesture::Delete: DeleteHits(values, rects, HitRule::AsStored, kClick, answers); break;
+        case Gesture::Increment: IncrementHits(values, rects, HitRule::AsLaidOut, kClick, answers); break;
+        case Gesture::Decrement: DecrementHits(values, rects, HitRule::AsLaidOut, kClick, answers); break;
+        case Gesture::Insert: InsertAfterHits(values, rects, HitRule::AsLaidOut, kClick, kAdded); break;
+        case Gesture::Delete: DeleteHits(values, rects, HitRule::AsLaidOut, kClick, answers); break;
         }
     }
 };

@@ -12,11 +12,11 @@
 // (left <= x < right and top <= y < bottom), or through a normalised copy, so that an
 // entry laid out from right to left (a bar of a negative value) can be hit. An empty
 // rectangle, such as that of an entry no paint has put, is never hit.
-enum class HitRule { AsStored, Normalised };
+enum class HitRule { AsLaidOut, Normalised };
 
 inline bool HitsEntry(HitRule rule, const CRect& laidOut, CPoint p)
 {
-    if (rule == HitRule::AsStored)
+    if (rule == HitRule::AsLaidOut)
         return laidOut.PtInRect(p) != FALSE;
     CRect r = laidOut;
     r.NormalizeRect();

@@ -9,7 +9,7 @@
 class CColumnChartView : public CBlockChartView {
 public:
     static constexpr const char* kClassName = "CColumnChartView";
-    CColumnChartView() : CBlockChartView(RGB(5, 187, 117), HitRule::AsStored) {}
+    CColumnChartView() : CBlockChartView(RGB(5, 187, 117), HitRule::AsLaidOut) {}
     const CRuntimeClass* GetRuntimeClass() const override;
 
 protected:

@@ -17,7 +17,7 @@ public:
         QT_TRANSLATE_NOOP("CLinesMarkersView", "Line cannot be of zero thickness!");
     enum LineStyle : std::int32_t { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
 
-    CLinesMarkersView() : CChartView(HitRule::AsStored) {}
+    CLinesMarkersView() : CChartView(HitRule::AsLaidOut) {}
     const CRuntimeClass* GetRuntimeClass() const override;
 
     std::int32_t m_lineStyle = Solid;

@@ -8,7 +8,7 @@
 // the client rectangle of the last full paint alone, so that none is stored.
 class CDataListEntries : public CSeriesEntries {
 public:
-    explicit CDataListEntries(const CArray<std::int32_t>& values) : CSeriesEntries(values, HitRule::AsStored) {}
+    explicit CDataListEntries(const CArray<std::int32_t>& values) : CSeriesEntries(values, HitRule::AsLaidOut) {}
 
     // A row as the list shows it, its X and its Y: "3: 7".
     std::string Name(std::int64_t i) const override;

@@ -158,12 +158,12 @@ TEST_P(GestureScanBesidePlainScan, GivesTheSameEntriesRectanglesAndFirstMessages
 
 INSTANTIATE_TEST_SUITE_P(
     Random, GestureScanBesidePlainScan,
-    ::testing::Values(RandomCase{"IncrementAsStored", Gesture::Increment, HitRule::AsStored},
+    ::testing::Values(RandomCase{"IncrementAsLaidOut", Gesture::Increment, HitRule::AsLaidOut},
                       RandomCase{"IncrementNormalised", Gesture::Increment, HitRule::Normalised},
-                      RandomCase{"DecrementAsStored", Gesture::Decrement, HitRule::AsStored},
+                      RandomCase{"DecrementAsLaidOut", Gesture::Decrement, HitRule::AsLaidOut},
                       RandomCase{"DecrementNormalised", Gesture::Decrement, HitRule::Normalised},
-                      RandomCase{"InsertAsStored", Gesture::Insert, HitRule::AsStored},
+                      RandomCase{"InsertAsLaidOut", Gesture::Insert, HitRule::AsLaidOut},
                       RandomCase{"InsertNormalised", Gesture::Insert, HitRule::Normalised},
-                      RandomCase{"DeleteAsStored", Gesture::Delete, HitRule::AsStored},
+                      RandomCase{"DeleteAsLaidOut", Gesture::Delete, HitRule::AsLaidOut},
                       RandomCase{"DeleteNormalised", Gesture::Delete, HitRule::Normalised}),
     [](const auto& info) { return std::string(info.param.name); });
