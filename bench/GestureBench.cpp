@@ -180,7 +180,7 @@ void ViewGesture(benchmark::State& state, Gesture g)
     CViewRenderer data(doc, RuntimeClassOf<CVistrelView>(), CSize(800, 600));
     auto* view = static_cast<CLinesMarkersView*>(lines.GetView());
     lines.RenderImage();
-    const CRect r = view->Entries().Rect(0);
+    const CRect r = view->GetEntries()->Rect(0);
     const CPoint click{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     Answers answers;
     view->SetGesturePrompts(&answers);

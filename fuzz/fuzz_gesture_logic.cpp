@@ -83,7 +83,7 @@ private:
 // that the gesture refuses.
 bool anyHitAt(const CChartView& view, const FuzzValues& values, CPoint p, bool (*refused)(std::int32_t))
 {
-    const std::vector<CRect> rects = view.Entries().AllRects();
+    const std::vector<CRect> rects = view.GetEntries()->AllRects();
     for (std::size_t i = 0; i < values.size(); ++i)
         if (refused(values[i]) && HitsEntry(view.GetHitRule(), rects[i], p))
             return true;
@@ -149,14 +149,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         default: {
             click.left = in.ConsumeBool();
             click.flags = FuzzClickFlags(in);
-            const CPoint p = FuzzClickPoint(in, *view, view->Entries());
+            const CPoint p = FuzzClickPoint(in, *view, *view->GetEntries());
             const bool ctrl = (click.flags & MK_CONTROL) != 0, shift = (click.flags & MK_SHIFT) != 0;
             std::vector<std::string> expected;
             if (ctrl && click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v >= 100; }))
                 expected.emplace_back(CChartView::kAboveMaximum);
             if (ctrl && !click.left && anyHitAt(*view, before, p, [](std::int32_t v) { return v <= 0; }))
                 expected.emplace_back(CChartView::kBelowMinimum);
-            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->Entries().AllRects()[0], p))
+            if (shift && !click.left && before.size() == 1 && HitsEntry(view->GetHitRule(), view->GetEntries()->AllRects()[0], p))
                 expected.emplace_back(CChartView::kLastEntry);
             prompts.messages.clear();
             prompts.asked = 0;
@@ -179,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         for (CSeriesView* v : views) {
-            if (v->Entries().Painted() > v->m_values.GetSize())
+            if (v->GetEntries()->Painted() > v->m_values.GetSize())
                 InvariantBroken("a view's entries keep rectangles for positions its series lacks");
             if (!(v->m_values == doc->m_series))
                 InvariantBroken("a view does not hold the document's series");

@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             default: {
                 click.left = dataView || in.ConsumeBool();
                 click.flags = FuzzClickFlags(in);
-                const CPoint p = FuzzClickPoint(in, *view, view->Entries());
+                const CPoint p = FuzzClickPoint(in, *view, *view->GetEntries());
                 if (click.left)
                     view->OnLButtonDown(click.flags, p);
                 else
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             }
-            if (view->Entries().Painted() > view->m_values.GetSize())
+            if (view->GetEntries()->Painted() > view->m_values.GetSize())
                 InvariantBroken("the entries keep rectangles for positions the series lacks");
             const Values after(view->m_values.begin(), view->m_values.end());
             if (!(doc->m_series == view->m_values))

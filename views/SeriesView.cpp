@@ -75,7 +75,7 @@ void CSeriesView::CopySeries()
     } else {
         m_values.RemoveAll();
     }
-    Entries().Resized();
+    m_pEntries->Resized();
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many, false);
     KeepFocusEntry();
@@ -151,7 +151,7 @@ bool CSeriesView::AddsFirstValue(UINT nChar, UINT nFlags)
     if (!value || !m_values.IsEmpty())
         return true;
     m_values.Add(*value);
-    Entries().Resized();
+    m_pEntries->Resized();
     Invalidate(TRUE);
     WriteBack();
     SetFocusEntry(0);

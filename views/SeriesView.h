@@ -30,9 +30,8 @@ public:
     CArray<std::int32_t> m_values;
     // What the view shows of its entries: one per value of the copy, with the
     // rectangles of its last full paint.
-    const CEntryModel* GetEntries() const override { return m_pEntries; }
-    const CSeriesEntries& Entries() const { return *m_pEntries; }
-    CSeriesEntries& Entries() { return *m_pEntries; }
+    const CSeriesEntries* GetEntries() const override { return m_pEntries; }
+    CSeriesEntries* GetEntries() { return m_pEntries; }
 
     // "Bar chart of Data View 1": the kind of view, then the document's title.
     std::string GetAccessibleName() const override;

@@ -253,7 +253,7 @@ TEST(FollowLast, TheStripOfTheLastValuesMovesWithTheFile)
         ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, n, std::int32_t(upTo % 90)); }));
         CRecordingDC dc;
         chart->OnDraw(&dc);
-        const std::vector<CRect> rects = chart->Entries().AllRects();
+        const std::vector<CRect> rects = chart->GetEntries()->AllRects();
         ASSERT_EQ(std::int64_t(rects.size()), n);
         for (std::int64_t i = 0; i < n; ++i)
             ASSERT_EQ(rects[std::size_t(i)].IsRectEmpty(), i < n - 50 || doc->m_series[i] == 0) << "entry " << i;

@@ -136,7 +136,7 @@ TEST(VistrelDocTest, WriteBackMarksModifiedAndUpdatesEveryOtherViewOfThatDocumen
     sender->Edit();
     EXPECT_EQ(doc->m_series[0], 77);
     EXPECT_EQ(sibling->m_values[0], 77);
-    EXPECT_EQ(sibling->Entries().Count(), 20);
+    EXPECT_EQ(sibling->GetEntries()->Count(), 20);
 }
 
 TEST(VistrelDocTest, ManyValuesSurviveSaveAndOpenAndADamagedCountIsRefused)

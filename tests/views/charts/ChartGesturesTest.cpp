@@ -95,7 +95,7 @@ public:
     {
         SetSeries(series);
         AppFixture::ProcessEvents();
-        view->Entries().Place(rects);
+        view->GetEntries()->Place(rects);
         doc->SetModifiedFlag(FALSE);
         observer->m_values = Series({-99});
     }
@@ -160,7 +160,7 @@ TEST_P(ChartGestures, ScanEditAndWriteBack)
     EXPECT_EQ(window.Values(), c.expectSeries);
     EXPECT_EQ(window.StoredRects(), c.expectRects);
     EXPECT_EQ(messages, c.messages);
-    EXPECT_EQ(std::int64_t(window.view->Entries().AllRects().size()), window.view->m_values.GetSize());
+    EXPECT_EQ(std::int64_t(window.view->GetEntries()->AllRects().size()), window.view->m_values.GetSize());
     if (c.writeBack) {
         EXPECT_EQ(window.DocumentValues(), c.expectSeries);
         EXPECT_TRUE(window.doc->IsModified());
@@ -258,7 +258,7 @@ TEST(ChartGesturesOnAPaint, AZeroValueCanBeClickedOnlyAsAMarker)
         ASSERT_TRUE(window.app.started);
         window.SetSeries({0, 5});
         window.view->UpdateWindow();
-        const CRect r = window.view->Entries().AllRects()[0];
+        const CRect r = window.view->GetEntries()->AllRects()[0];
         ASSERT_EQ(r, LaidOutRects(kind, {0, 0, 600, 400}, window.view->m_values)[0]);
         window.view->OnLButtonDown(MK_CONTROL, centre(r));
         window.view->OnLButtonDown(MK_CONTROL, r.TopLeft());
@@ -313,7 +313,7 @@ TEST(ChartGesturesOnAPaint, CtrlShiftLeftIncrementsWritesBackThenAdds)
     ASSERT_TRUE(window.app.started);
     window.SetSeries({7, 3, 9});
     window.view->UpdateWindow();
-    const CPoint nearBottom{centre(window.view->Entries().AllRects()[0]).x, 345};
+    const CPoint nearBottom{centre(window.view->GetEntries()->AllRects()[0]).x, 345};
     std::vector<std::int32_t> atDialog;
     {
         AddValueAnswer dialog(20);
@@ -355,7 +355,7 @@ TEST(ChartGesturesOnAPaint, ARealClickOnAScrolledViewHitsWhatItShows)
     window.view->UpdateWindow();
     ASSERT_EQ(window.view->GetScrollPosition(), CPoint(40, 60));
     // Bars are 64 pixels apart: entry 2's bar lies where entry 1's would be unscrolled.
-    const CRect target = window.view->Entries().AllRects()[2];
+    const CRect target = window.view->GetEntries()->AllRects()[2];
     const CPoint onScreen = centre(target) - window.view->GetScrollPosition();
     auto* area = qobject_cast<QAbstractScrollArea*>(window.view->GetWidget());
     QTest::mouseClick(area->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(onScreen.x, onScreen.y));
@@ -378,7 +378,7 @@ TEST(ChartGesturesOnAPaint, ADoubleClickIsTwoClicks)
     QWidget* viewport = qobject_cast<QAbstractScrollArea*>(window.view->GetWidget())->viewport();
     QWindow* handle = viewport->window()->windowHandle();
     ASSERT_NE(handle, nullptr);
-    const CPoint target = centre(window.view->Entries().AllRects()[1]) - window.view->GetScrollPosition();
+    const CPoint target = centre(window.view->GetEntries()->AllRects()[1]) - window.view->GetScrollPosition();
     const QPoint inWindow = viewport->mapTo(viewport->window(), QPoint(target.x, target.y));
     const auto values = [&] { return std::vector<std::int32_t>(window.view->m_values.begin(), window.view->m_values.end()); };
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::ControlModifier, inWindow);

@@ -81,7 +81,7 @@ TEST_P(ChartKeys, ActOnTheFocusEntryAsTheMouseDoes)
     SetClientSize(window.view, 600, 400);
     window.SetSeries(c.series);
     AppFixture::ProcessEvents();
-    window.view->Entries().Place(c.rects);
+    window.view->GetEntries()->Place(c.rects);
     window.doc->SetModifiedFlag(FALSE);
     window.view->SetFocusEntry(c.focus);
     int dialogs = 0;
@@ -210,7 +210,7 @@ TEST(ChartFocusMark, ShowsOnlyOnceTheKeyboardIsUsed)
         ASSERT_TRUE(QTest::qWaitForWindowActive(main));
         const QImage before = screenPicture(window.view);
 
-        const CRect r1 = window.view->Entries().Rect(1);
+        const CRect r1 = window.view->GetEntries()->Rect(1);
         QTest::mouseClick(window.view->GetWidget()->findChild<QWidget*>("qt_scrollarea_viewport"), Qt::LeftButton, {},
                           QPoint((r1.left + r1.right) / 2, (r1.top + r1.bottom) / 2));
         ASSERT_TRUE(window.view->HasKeyboardFocus()) << KindName(kind);
@@ -219,7 +219,7 @@ TEST(ChartFocusMark, ShowsOnlyOnceTheKeyboardIsUsed)
 
         QTest::keyClick(window.view->GetWidget(), Qt::Key_Home);
         const QImage marked = screenPicture(window.view);
-        CRect m = window.view->Entries().Rect(0);
+        CRect m = window.view->GetEntries()->Rect(0);
         m = CRect(m.left - 2, m.top - 2, m.right + 2, m.bottom + 2);
         const QRect mark(m.left, m.top, m.Width(), m.Height());
         EXPECT_TRUE(sameOutside(before, marked, mark)) << KindName(kind);

@@ -71,7 +71,7 @@ TEST(ChartPixels, EachKindFillsWithItsOwnColour)
         const QImage image = render(window, 600, 400);
         EXPECT_EQ(image.pixel(c.inner.x, c.inner.y), c.colour) << KindName(c.kind);
         // The outline is in the same colour; beyond it the canvas stays white.
-        const CRect block = window.view->Entries().AllRects()[0];
+        const CRect block = window.view->GetEntries()->AllRects()[0];
         if (c.kind != ChartKind::Lines) {
             EXPECT_EQ(image.pixel(block.right - 1, block.bottom - 1), c.colour) << KindName(c.kind);
             EXPECT_EQ(image.pixel(block.right, block.top + 5), qRgb(255, 255, 255)) << KindName(c.kind);
@@ -101,7 +101,7 @@ TEST_P(BlockHatchPixels, DownwardRisesAndUpwardFallsWithWhiteBetween)
     view->m_patternIndex = c.pattern;
     window.SetSeries({10});
     const QImage image = render(window, 600, 400);
-    const CRect r = inside(view->Entries().AllRects()[0]);
+    const CRect r = inside(view->GetEntries()->AllRects()[0]);
     const QRgb ink = c.kind == ChartKind::Bar ? qRgb(134, 134, 240) : qRgb(5, 187, 117);
     EXPECT_EQ(hasRun(image, r, ink, 1, -1, 8), c.rising);
     EXPECT_EQ(hasRun(image, r, ink, 1, 1, 8), !c.rising);
@@ -170,7 +170,7 @@ TEST(ChartPixels, AWideLineTurnsRoundAtAPeak)
     for (int width : {3, 5, 8}) {
         view->m_lineWidth = width;
         const QImage image = render(window, 600, 400);
-        const CRect marker = view->Entries().AllRects()[1];
+        const CRect marker = view->GetEntries()->AllRects()[1];
         int above = 0;
         for (int y = 0; y < marker.top; ++y)
             for (int x = marker.left - 10; x < marker.right + 10; ++x)

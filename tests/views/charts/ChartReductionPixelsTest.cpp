@@ -200,7 +200,7 @@ TEST_P(ReducedChartPixels, AreThoseOfThePlainDrawing)
     if (reduced != plain)
         ADD_FAILURE() << differingPixels(reduced, plain) << " pixels differ";
     // The rectangles are every entry's, as laid out.
-    EXPECT_EQ(view->Entries().AllRects(),
+    EXPECT_EQ(view->GetEntries()->AllRects(),
               LaidOutRects(c.kind, client, view->m_values));
 }
 

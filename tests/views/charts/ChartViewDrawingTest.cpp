@@ -87,7 +87,7 @@ TEST_P(ChartDrawing, TooSmallWindowShowsOnlyTheMessageAndKeepsTheRectangles)
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{200, 400}, {600, 200}, {200, 200}}) {
         SetClientSize(window->view, w, h);
         window->SetSeries({1, 2, 3});
-        window->view->Entries().Place(lastPaint);
+        window->view->GetEntries()->Place(lastPaint);
         window->SetSeries({9, 9, 9});
         AppFixture::ProcessEvents();
         window->Paint(dc, w, h);
@@ -243,7 +243,7 @@ TEST_P(ChartDrawing, RectanglesFollowEveryChangeSinceTheLastPaint)
     expectLaidOut(700, 450, "the size changed");
     std::vector<CRect> touched = window->StoredRects();
     touched[77] = CRect(1, 2, 3, 4);
-    window->view->Entries().Place(touched);
+    window->view->GetEntries()->Place(touched);
     window->Paint(dc, 700, 450);
     expectLaidOut(700, 450, "a rectangle changed");
 }
@@ -261,7 +261,7 @@ TEST_P(ChartDrawing, RectanglesStayThoseOfTheLastPaintUntilTheNext)
     window->SetSeries({90, 1, 2, 3});  // no paint since
     CRect normalised = painted[0];
     normalised.NormalizeRect();
-    EXPECT_EQ(window->view->Entries().Rect(0), normalised);
+    EXPECT_EQ(window->view->GetEntries()->Rect(0), normalised);
     EXPECT_EQ(window->StoredRects(), painted);
 
     // Shrunk, then grown again: the positions dropped come back empty.

@@ -73,7 +73,7 @@ public:
     }
     std::vector<CRect> StoredRects() const
     {
-        return view->Entries().AllRects();
+        return view->GetEntries()->AllRects();
     }
 
     AppFixture app;

@@ -54,7 +54,7 @@ TEST_P(FittedView, TheKeySwitchesBetweenTheLayouts)
     QTest::keyClick(w, Qt::Key_F);
     ASSERT_TRUE(window.view->IsFitted());
     EXPECT_NE(picture(window.view), given);
-    EXPECT_EQ(window.view->Entries().Count(), 20000);
+    EXPECT_EQ(window.view->GetEntries()->Count(), 20000);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->text(QAccessible::Description).toStdString(), "Num of pairs:20000, fitted");

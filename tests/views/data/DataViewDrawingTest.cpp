@@ -75,7 +75,7 @@ TEST_F(DataView, RowsStartAtOneHundredTwentyApartWithTheCountAtTheBottomLeft)
         EXPECT_EQ(boxes[std::size_t(i)].rect, CRect(140, y, 170, y + 20));
         EXPECT_EQ(boxes[std::size_t(i)].pen.style, PS_NULL);
         EXPECT_EQ(boxes[std::size_t(i)].brush.color, RGB(255, 255, 255));
-        EXPECT_EQ(view->Entries().AllRects()[std::size_t(i)], CRect(140, y, 170, y + 20));
+        EXPECT_EQ(view->GetEntries()->AllRects()[std::size_t(i)], CRect(140, y, 170, y + 20));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(i + 1), {150, y}));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(doc->m_series[i]), {190, y}));
     }
@@ -141,7 +141,7 @@ TEST_F(DataView, ScrollExtentGrowsWithTheRows)
 TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
 {
     auto expectAllBoxes = [this](int M, const char* after) {
-        const std::vector<CRect> boxes = view->Entries().AllRects();
+        const std::vector<CRect> boxes = view->GetEntries()->AllRects();
         ASSERT_EQ(std::int64_t(boxes.size()), view->m_values.GetSize());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const int y = int(100 + 20 * i);
@@ -152,21 +152,21 @@ TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
     draw(dc, 300, 500);
     expectAllBoxes(150, "first paint");
 
-    std::vector<CRect> boxes = view->Entries().AllRects();
+    std::vector<CRect> boxes = view->GetEntries()->AllRects();
     boxes[3] = CRect();
-    view->Entries().Place(boxes);
+    view->GetEntries()->Place(boxes);
     draw(dc, 300, 500);
     expectAllBoxes(150, "a box overwritten");
 
     // Shrunk and grown back without a paint between: the last box is new and empty.
     boxes.resize(19);
-    view->Entries().Place(boxes);
+    view->GetEntries()->Place(boxes);
     draw(dc, 300, 500);
     expectAllBoxes(150, "resized");
 
-    boxes = view->Entries().AllRects();
+    boxes = view->GetEntries()->AllRects();
     boxes[0] = CRect(1, 2, 3, 4);
-    view->Entries().Place(boxes);
+    view->GetEntries()->Place(boxes);
     draw(dc, 300, 500);
     expectAllBoxes(150, "assigned");
 

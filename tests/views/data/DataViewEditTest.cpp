@@ -88,7 +88,7 @@ TEST_P(DataViewEdit, CtrlClickOnAnXLabelAppliesTheDialog)
     EXPECT_EQ(series, e.expected);
     EXPECT_EQ(std::vector<std::int32_t>(view->m_values.begin(), view->m_values.end()), e.expected);
     EXPECT_EQ(std::vector<std::int32_t>(other->m_values.begin(), other->m_values.end()), e.expected);
-    EXPECT_EQ(std::int64_t(view->Entries().AllRects().size()), view->m_values.GetSize());
+    EXPECT_EQ(std::int64_t(view->GetEntries()->AllRects().size()), view->m_values.GetSize());
     EXPECT_TRUE(doc->IsModified());  // after OK and Cancel alike
     if (*e.message == '\0') {
         EXPECT_TRUE(messages.Texts().empty());

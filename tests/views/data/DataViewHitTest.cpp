@@ -98,7 +98,7 @@ TEST_F(DataViewHit, BeforeTheFirstPaintNoBoxIsHit)
 {
     // Boxes that no paint has placed are empty and contain no point.
     SetClientSize(view, 300, 500);
-    view->Entries().Place({});
+    view->GetEntries()->Place({});
     EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
     EXPECT_TRUE(doc->IsModified());
 }
@@ -108,10 +108,10 @@ TEST_F(DataViewHit, BeforeTheFirstPaintNoBoxIsHit)
 TEST_F(DataViewHit, AClickLeavesTheBoxesOfThePaintUntouched)
 {
     paint(300, 500);
-    const std::vector<CRect> painted = view->Entries().AllRects();
+    const std::vector<CRect> painted = view->GetEntries()->AllRects();
     EXPECT_EQ(click({10, 10}, Qt::ControlModifier), "");
-    EXPECT_EQ(view->Entries().AllRects(), painted);
-    EXPECT_EQ(view->Entries().Painted(), view->m_values.GetSize());
+    EXPECT_EQ(view->GetEntries()->AllRects(), painted);
+    EXPECT_EQ(view->GetEntries()->Painted(), view->m_values.GetSize());
     EXPECT_EQ(std::as_const(view->m_values).GetData(), std::as_const(doc->m_series).GetData());
 }
 

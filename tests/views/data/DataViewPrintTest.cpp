@@ -107,7 +107,7 @@ struct DataViewPrint : DataViewFixture {
 TEST_F(DataViewPrint, APageIsLaidOutFromTheWindowsClientSize)
 {
     SetClientSize(view, 300, 500);
-    view->Entries().Place({});
+    view->GetEntries()->Place({});
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -120,8 +120,8 @@ TEST_F(DataViewPrint, APageIsLaidOutFromTheWindowsClientSize)
 
     EXPECT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 0);
     // The page rewrites the boxes with those of the screen, whatever the paper.
-    EXPECT_EQ(view->Entries().AllRects()[0], CRect(140, 100, 170, 120));
-    EXPECT_EQ(view->Entries().AllRects()[19], CRect(140, 480, 170, 500));
+    EXPECT_EQ(view->GetEntries()->AllRects()[0], CRect(140, 100, 170, 120));
+    EXPECT_EQ(view->GetEntries()->AllRects()[19], CRect(140, 480, 170, 500));
 }
 
 // The printed page is the window's picture scaled as a whole: rows, columns and the
