@@ -12,11 +12,7 @@
 #include "framework/core/RuntimeClass.h"
 #include "resources/ResourceIds.h"
 #include "views/charts/ChartView.h"
-#include "resources/VistrelResources.h"
-#include "views/charts/BarChartView.h"
-#include "views/charts/ColumnChartView.h"
-#include "views/charts/LinesMarkersView.h"
-#include "views/data/VistrelView.h"
+#include "views/WindowKindTable.h"
 
 CVistrelApp::CVistrelApp() { AfxSetResourceSet(&VistrelResources()); }
 
@@ -40,12 +36,10 @@ CDocument* CVistrelApp::OpenCommandLineFile(const CCommandLineInfo& line, const 
     if (vistrelLine == nullptr)
         return CWinApp::OpenCommandLineFile(line, path);
     const CVistrelCommandLineInfo& info = *vistrelLine;
-    CDocTemplate* const kinds[] = {m_pDataViewTemplate, m_pLinesMarkersTemplate, m_pColumnChartTemplate,
-                                   m_pBarChartTemplate};
-    const int view = CVistrelCommandLineInfo::ViewIndex(info.m_strView);
+    const WindowKind* kind = FindWindowKind(info.m_strView);
     // The column applies to the file named here, and to its reloads.
     CVistrelDoc::SetColumnForOpen(info.m_strColumn);
-    CDocument* doc = OpenDocumentFile(path, view >= 0 ? kinds[view] : nullptr);
+    CDocument* doc = OpenDocumentFile(path, kind != nullptr ? TemplateOf(kind->templateId) : nullptr);
     CVistrelDoc::SetColumnForOpen(std::string());
     if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(doc); vistrelDoc != nullptr && info.m_bFollow)
         vistrelDoc->StartFollowing();
@@ -63,18 +57,14 @@ BOOL CVistrelApp::InitInstance()
     SetRegistryKey("Local AppWizard-Generated Applications");
     LoadStdProfileSettings(4);
 
-    m_pDataViewTemplate = new CMultiDocTemplate(IDR_DATAVIEW, RuntimeClassOf<CVistrelDoc>(),
-                                                RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CVistrelView>());
-    AddDocTemplate(m_pDataViewTemplate);
-    m_pLinesMarkersTemplate = new CMultiDocTemplate(IDR_LINESMARKERS, RuntimeClassOf<CVistrelDoc>(),
-                                                    RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CLinesMarkersView>());
-    AddDocTemplate(m_pLinesMarkersTemplate);
-    m_pColumnChartTemplate = new CMultiDocTemplate(IDR_COLUMNCHART, RuntimeClassOf<CVistrelDoc>(),
-                                                   RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CColumnChartView>());
-    AddDocTemplate(m_pColumnChartTemplate);
-    m_pBarChartTemplate = new CMultiDocTemplate(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(),
-                                                RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CBarChartView>());
-    AddDocTemplate(m_pBarChartTemplate);
+    // A template for each kind, in the table's order: File New's list and File Open's
+    // filters follow it.
+    for (const WindowKind& kind : WindowKinds()) {
+        auto* docTemplate = new CMultiDocTemplate(kind.templateId, RuntimeClassOf<CVistrelDoc>(),
+                                                  RuntimeClassOf<CChildFrame>(), kind.viewClass());
+        m_kindTemplates[kind.templateId] = docTemplate;
+        AddDocTemplate(docTemplate);
+    }
     // Text files of values open in a data view (or the kind that --view names); a table of
     // several columns asks which to read.
     AddFileFilter(AfxTranslate("CVistrelApp", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)"));

@@ -3,7 +3,7 @@
 #include "framework/application/WinApp.h"
 #include "views/WindowKinds.h"
 
-// The application: four templates on the one document class, the main frame and the
+// The application: a template of each kind of window on the one document class, the main frame and the
 // command line.
 class CVistrelApp : public CWinApp, public CWindowKinds {
 public:

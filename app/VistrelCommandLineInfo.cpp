@@ -2,9 +2,9 @@
 #include "app/VistrelCommandLineInfo.h"
 
 #include "framework/core/Translate.h"
+#include "views/WindowKindTable.h"
 
 #include <charconv>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -13,20 +13,12 @@ namespace {
 std::string viewList()
 {
     std::string list;
-    for (const char* name : CVistrelCommandLineInfo::kViewNames)
-        list += (list.empty() ? "" : ", ") + std::string(name);
+    for (const WindowKind& kind : WindowKinds())
+        list += (list.empty() ? "" : ", ") + std::string(kind.viewName);
     return list;
 }
 
 } // namespace
-
-int CVistrelCommandLineInfo::ViewIndex(const std::string& name)
-{
-    for (int i = 0; i < int(std::size(kViewNames)); ++i)
-        if (name == kViewNames[i])
-            return i;
-    return -1;
-}
 
 std::string CVistrelCommandLineInfo::HelpText()
 {
@@ -77,7 +69,7 @@ void CVistrelCommandLineInfo::fail(const std::string& message)
 void CVistrelCommandLineInfo::takeValue(const std::string& option, const std::string& value)
 {
     if (option == "view") {
-        if (ViewIndex(value) < 0)
+        if (FindWindowKind(value) == nullptr)
             fail(AfxFormatText(AfxTranslate("CVistrelCommandLineInfo", "Unknown view \"%1\": choose %2."), value,
                                viewList()));
         m_strView = value;

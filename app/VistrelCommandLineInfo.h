@@ -7,7 +7,8 @@
 #include <string>
 
 // The program's command line: [--view KIND] [--column COLUMN] [--follow] [FILE]...
-//   --view data|lines|columns|bars   the kind of window FILE opens in (else by its extension)
+//   --view KIND                       the kind of window FILE opens in (else by its extension),
+//                                     a viewName of WindowKinds()
 //   --column NAME|N                   the column of a CSV table that is the series
 //   --follow                          keep the document in step with a file that grows
 //   --fit                             charts in the fitted layout (every entry in the window)
@@ -24,11 +25,6 @@ public:
     std::int64_t m_nLast = 0;  // --last: the count of values a chart shows, 0 for all
     static constexpr const char* kLastNeedsCount =
         QT_TRANSLATE_NOOP("CVistrelCommandLineInfo", "The option --last needs a count of values from 1.");
-
-    // The kinds of window --view names, in the order of the templates.
-    static constexpr const char* kViewNames[] = {"data", "lines", "columns", "bars"};
-    // The index of a kind in kViewNames, or -1.
-    static int ViewIndex(const std::string& name);
 
     // What --help prints: the usage, the options and the exit statuses.
     static std::string HelpText();

@@ -15,6 +15,7 @@
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "views/SeriesView.h"
+#include "resources/ResourceIds.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,13 +65,13 @@ struct EightWindows {
         auto* frame = dynamic_cast<CMDIFrameWnd*>(app->m_pMainWnd);
         frame->GetMainWindow()->resize(1700, 1100);
         auto* first = dynamic_cast<CSeriesView*>(frame->MDIGetActive()->GetActiveView());
-        first->OnNewColumnsView();
-        first->OnNewDataView();
-        first->OnNewDataView();
-        first->OnNewLinesMarkersView();
-        first->OnNewLinesMarkersView();
-        first->OnNewBarsView();
-        first->OnNewBarsView();
+        first->OpenInNewWindow(IDR_COLUMNCHART);
+        first->OpenInNewWindow(IDR_DATAVIEW);
+        first->OpenInNewWindow(IDR_DATAVIEW);
+        first->OpenInNewWindow(IDR_LINESMARKERS);
+        first->OpenInNewWindow(IDR_LINESMARKERS);
+        first->OpenInNewWindow(IDR_BARCHART);
+        first->OpenInNewWindow(IDR_BARCHART);
         frame->MDITile();
         for (CMDIChildWnd* child : frame->GetChildFrames())
             views.push_back(dynamic_cast<CSeriesView*>(child->GetActiveView()));

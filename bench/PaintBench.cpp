@@ -179,7 +179,8 @@ const std::vector<PaintCase>& cases()
             for (const ViewKind& kind : ViewKinds())
                 l.push_back({&kind, afterEdit, CLinesMarkersView::Solid, 1,
                              std::string(afterEdit ? "AfterEdit_" : "_") + kind.name});
-        const ViewKind& lines = ViewKinds()[1];
+        const ViewKind& lines = *std::find_if(ViewKinds().begin(), ViewKinds().end(),
+                                              [](const ViewKind& k) { return std::string(k.name) == "lines"; });
         l.push_back({&lines, false, CLinesMarkersView::Dash, 1, "_lines_dash"});
         l.push_back({&lines, false, CLinesMarkersView::Dot, 1, "_lines_dot"});
         l.push_back({&lines, false, CLinesMarkersView::DashDot, 1, "_lines_dashdot"});

@@ -9,7 +9,7 @@
 #include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"
-#include "resources/VistrelResources.h"
+#include "views/WindowKindTable.h"
 #include "views/data/AddValueDlg.h"
 #include "views/data/ModifyValueDlg.h"
 

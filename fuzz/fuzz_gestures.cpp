@@ -17,7 +17,7 @@
 #include "fuzz/support/GestureInput.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"
-#include "resources/VistrelResources.h"
+#include "views/WindowKindTable.h"
 #include "views/SeriesView.h"
 #include "views/charts/ChartView.h"
 

@@ -5,9 +5,12 @@
 #include "resources/AboutDialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/ValueDialogTemplates.h"
+#include "resources/WindowKind.h"
 
 #include <QtGlobal>
 
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -69,17 +72,17 @@ Item viewMenu()
                   cmd(QT_TRANSLATE_NOOP("Menu", "&Status Bar"), ID_VIEW_STATUS_BAR)});
 }
 
-Item windowMenu()
+// A command for each kind of window, then the arrangement of the windows.
+Item windowMenu(std::span<const WindowKind> kinds)
 {
-    return popup(QT_TRANSLATE_NOOP("Menu", "&Window"),
-                 {cmd(QT_TRANSLATE_NOOP("Menu", "&New Data View"), ID_WINDOW_NEW),
-                  cmd(QT_TRANSLATE_NOOP("Menu", "New &Lines and Markers View"), ID_NEW_LINES_MARKERS_VIEW),
-                  cmd(QT_TRANSLATE_NOOP("Menu", "New Columns Vi&ew"), ID_NEW_COLUMNS_VIEW),
-                  cmd(QT_TRANSLATE_NOOP("Menu", "New Ba&rs View"), ID_NEW_BARS_VIEW),
-                  separator(),
-                  cmd(QT_TRANSLATE_NOOP("Menu", "&Cascade"), ID_WINDOW_CASCADE),
-                  cmd(QT_TRANSLATE_NOOP("Menu", "&Tile"), ID_WINDOW_TILE_HORZ),
-                  cmd(QT_TRANSLATE_NOOP("Menu", "&Arrange Icons"), ID_WINDOW_ARRANGE)});
+    std::vector<Item> items;
+    for (const WindowKind& kind : kinds)
+        items.push_back(cmd(kind.menuText, kind.windowCommand));
+    items.push_back(separator());
+    items.push_back(cmd(QT_TRANSLATE_NOOP("Menu", "&Cascade"), ID_WINDOW_CASCADE));
+    items.push_back(cmd(QT_TRANSLATE_NOOP("Menu", "&Tile"), ID_WINDOW_TILE_HORZ));
+    items.push_back(cmd(QT_TRANSLATE_NOOP("Menu", "&Arrange Icons"), ID_WINDOW_ARRANGE));
+    return popup(QT_TRANSLATE_NOOP("Menu", "&Window"), std::move(items));
 }
 
 Item helpMenu()
@@ -123,26 +126,27 @@ Item blockMenu()
 }
 
 // The menu of a document window, with its kind's own popup between View and Window.
-MenuResource documentMenu(const Item* kindPopup)
+MenuResource documentMenu(KindMenu kindPopup, const Item& window)
 {
     MenuResource menu{{fileMenuOfDocument(), editMenu(), viewMenu()}};
-    if (kindPopup != nullptr)
-        menu.popups.push_back(*kindPopup);
-    menu.popups.push_back(windowMenu());
+    if (kindPopup == KindMenu::Line)
+        menu.popups.push_back(lineMenu());
+    else if (kindPopup == KindMenu::Block)
+        menu.popups.push_back(blockMenu());
+    menu.popups.push_back(window);
     menu.popups.push_back(helpMenu());
     return menu;
 }
 
-CResourceSet build()
+} // namespace
+
+CResourceSet BuildVistrelResources(std::span<const WindowKind> kinds)
 {
     CResourceSet r;
     r.menus[IDR_MAINFRAME] = MenuResource{{fileMenuOfMainFrame(), viewMenu(), helpMenu()}};
-    const Item line = lineMenu();
-    const Item block = blockMenu();
-    r.menus[IDR_DATAVIEW] = documentMenu(nullptr);
-    r.menus[IDR_LINESMARKERS] = documentMenu(&line);
-    r.menus[IDR_COLUMNCHART] = documentMenu(&block);
-    r.menus[IDR_BARCHART] = documentMenu(&block);
+    const Item window = windowMenu(kinds);
+    for (const WindowKind& kind : kinds)
+        r.menus[kind.templateId] = documentMenu(kind.menu, window);
 
     r.accelerators[IDR_MAINFRAME] = {
         {"Ctrl+N", ID_FILE_NEW},         {"Ctrl+O", ID_FILE_OPEN},        {"Ctrl+S", ID_FILE_SAVE},
@@ -163,22 +167,12 @@ CResourceSet build()
     r.dialogs[IDD_MODIFY_VALUE] = ModifyValueDialogTemplate();
     r.dialogs[IDD_ADD_VALUE] = AddValueDialogTemplate();
 
-    for (UINT id : {IDR_MAINFRAME, IDR_DATAVIEW, IDR_LINESMARKERS, IDR_COLUMNCHART, IDR_BARCHART})
-        r.icons[id] = ":/resources/icons/" + std::to_string(id);
+    r.icons[IDR_MAINFRAME] = ":/resources/icons/" + std::to_string(IDR_MAINFRAME);
+    for (const WindowKind& kind : kinds)
+        r.icons[kind.templateId] = std::string(":/resources/icons/") + kind.icon;
 
     r.strings = {
         {IDR_MAINFRAME, "Vistrel"},
-        // The seven fields of a document string: window title, file-new name, filter name, extension,
-        // file type id and its name. The extension and the file type id stay as they are.
-        {IDR_DATAVIEW, QT_TRANSLATE_NOOP("String", "\nData View \nData View\nData View Files (*.dv)\n.dv\n"
-                                                   "DataView.Document\nData View Document")},
-        {IDR_LINESMARKERS, QT_TRANSLATE_NOOP("String", "\nLines And Markers View \nLines And Markers\n"
-                                                       "Lines And Markers (*.lm)\n.lm\n"
-                                                       "LinesAndMarkers.Document\nLines And Markers Document")},
-        {IDR_COLUMNCHART, QT_TRANSLATE_NOOP("String", "\nColumn Chart View \nColumn Chart\nColumn Chart (*.cc)\n"
-                                                      ".cc\nColumnChart.Document\nColumn Chart Document")},
-        {IDR_BARCHART, QT_TRANSLATE_NOOP("String", "\nBar Chart View \nBar Chart\nBar Chart (*.bc)\n.bc\n"
-                                                   "BarChart.Document\nBar Chart Document")},
         {AFX_IDS_APP_TITLE, "Vistrel"},
         {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("String", "Ready")},
         {ID_FILE_NEW, QT_TRANSLATE_NOOP("String", "Create a new document\nNew")},
@@ -205,10 +199,6 @@ CResourceSet build()
         {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("String", "CAP")},
         {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("String", "NUM")},
         {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("String", "SCRL")},
-        {ID_WINDOW_NEW, QT_TRANSLATE_NOOP("String", "Open active document to Data view")},
-        {ID_NEW_LINES_MARKERS_VIEW, QT_TRANSLATE_NOOP("String", "Open active document to Lines and Markers view")},
-        {ID_NEW_COLUMNS_VIEW, QT_TRANSLATE_NOOP("String", "Open active document in Columns view")},
-        {ID_NEW_BARS_VIEW, QT_TRANSLATE_NOOP("String", "Open active document in Bars view")},
         {ID_DID_YOU_KNOW, QT_TRANSLATE_NOOP("String", "Display more silly information\nMore Information")},
         {ID_LINE_COLOR, QT_TRANSLATE_NOOP("String", "Set the colour of the markers")},
         {ID_LINE_THICKER, QT_TRANSLATE_NOOP("String", "Draw graph using a thicker line")},
@@ -243,13 +233,9 @@ CResourceSet build()
     };
     for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_LAST; ++id)
         r.strings[id] = QT_TRANSLATE_NOOP("String", "Open this document");
+    for (const WindowKind& kind : kinds) {
+        r.strings[kind.templateId] = kind.documentString;
+        r.strings[kind.windowCommand] = kind.prompt;
+    }
     return r;
-}
-
-} // namespace
-
-const CResourceSet& VistrelResources()
-{
-    static const CResourceSet resources = build();
-    return resources;
 }

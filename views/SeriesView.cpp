@@ -11,6 +11,7 @@
 #include "framework/windows/FrameWnd.h"
 #include "framework/prompts/MessageBox.h"
 #include "resources/ResourceIds.h"
+#include "views/WindowKindTable.h"
 #include "views/WindowKinds.h"
 #include "views/data/AddValueDlg.h"
 
@@ -18,14 +19,17 @@
 #include <utility>
 #include <vector>
 
-const CCmdTarget::CommandMap* CSeriesView::GetCommandMap() const
+// The Window commands of the kinds: each opens the document in its kind of window.
+BOOL CSeriesView::OnCommandRange(UINT id, CCmdUI* pCmdUI)
 {
-    static const CommandMap map{CScrollView::GetCommandMap(),
-                                {Command(ID_WINDOW_NEW, &CSeriesView::OnNewDataView),
-                                 Command(ID_NEW_LINES_MARKERS_VIEW, &CSeriesView::OnNewLinesMarkersView),
-                                 Command(ID_NEW_COLUMNS_VIEW, &CSeriesView::OnNewColumnsView),
-                                 Command(ID_NEW_BARS_VIEW, &CSeriesView::OnNewBarsView)}};
-    return &map;
+    const WindowKind* kind = WindowKindOfCommand(id);
+    if (kind == nullptr)
+        return CScrollView::OnCommandRange(id, pCmdUI);
+    if (pCmdUI != nullptr)
+        pCmdUI->Enable(TRUE);
+    else
+        OpenInNewWindow(kind->templateId);
+    return TRUE;
 }
 
 CVistrelDoc* CSeriesView::GetDocument() const { return static_cast<CVistrelDoc*>(CScrollView::GetDocument()); }
@@ -158,24 +162,11 @@ bool CSeriesView::AddsFirstValue(UINT nChar, UINT nFlags)
     return true;
 }
 
-namespace {
-// The application's templates of the window kinds, or none.
-const CWindowKinds* windowKinds() { return dynamic_cast<const CWindowKinds*>(AfxGetApp()); }
-
-CDocTemplate* templateOf(CDocTemplate* CWindowKinds::*kind)
+void CSeriesView::OpenInNewWindow(UINT templateId)
 {
-    const CWindowKinds* kinds = windowKinds();
-    return kinds != nullptr ? kinds->*kind : nullptr;
-}
-} // namespace
-
-void CSeriesView::OnNewDataView() { openInNewWindow(templateOf(&CWindowKinds::m_pDataViewTemplate)); }
-void CSeriesView::OnNewLinesMarkersView() { openInNewWindow(templateOf(&CWindowKinds::m_pLinesMarkersTemplate)); }
-void CSeriesView::OnNewColumnsView() { openInNewWindow(templateOf(&CWindowKinds::m_pColumnChartTemplate)); }
-void CSeriesView::OnNewBarsView() { openInNewWindow(templateOf(&CWindowKinds::m_pBarChartTemplate)); }
-
-void CSeriesView::openInNewWindow(CDocTemplate* pTemplate)
-{
+    // The application's template of the kind, or none.
+    const auto* kinds = dynamic_cast<const CWindowKinds*>(AfxGetApp());
+    CDocTemplate* pTemplate = kinds != nullptr ? kinds->TemplateOf(templateId) : nullptr;
     CVistrelDoc* doc = GetDocument();
     CFrameWnd* frame = pTemplate != nullptr ? pTemplate->CreateNewFrame(doc, nullptr) : nullptr;
     if (frame == nullptr) {

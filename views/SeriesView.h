@@ -15,16 +15,15 @@ class CDocTemplate;
 class CVistrelDoc;
 
 // What every Vistrel view shares: the private copy of the document's series and its
-// entries (CSeriesEntries), the write-back of the edit cycle, and the four Window
-// commands that open the document in another kind of window.
+// entries (CSeriesEntries), the write-back of the edit cycle, and the Window commands
+// of the kinds (WindowKinds()), which open the document in another kind of window.
 class CSeriesView : public CScrollView, public CEntryEditor {
 public:
     CVistrelDoc* GetDocument() const;
 
-    void OnNewDataView();
-    void OnNewLinesMarkersView();
-    void OnNewColumnsView();
-    void OnNewBarsView();
+    // Opens the document in another window of the kind whose template id is given, as
+    // that kind's Window command does.
+    void OpenInNewWindow(UINT templateId);
 
     // The view's copy of the series.
     CArray<std::int32_t> m_values;
@@ -55,7 +54,7 @@ protected:
     // What the view is, as its accessible name begins: "Data list", "Bar chart".
     virtual std::string KindOfView() const { return AfxTranslate("CSeriesView", "View"); }
 
-    const CommandMap* GetCommandMap() const override;
+    BOOL OnCommandRange(UINT id, CCmdUI* pCmdUI) override;
 
     // Copies the document's series; the entries follow its count (positions that remain
     // keep their rectangles, new ones have none).
@@ -83,7 +82,5 @@ protected:
     virtual std::optional<std::int32_t> AskFirstValue();
 
 private:
-    void openInNewWindow(CDocTemplate* pTemplate);
-
     CSeriesEntries* m_pEntries;
 };

@@ -17,12 +17,8 @@
 #include "framework/platform/Translations.h"
 #include "framework/core/ResourceSet.h"
 #include "framework/core/Translate.h"
-#include "resources/ResourceIds.h"
-#include "resources/VistrelResources.h"
-#include "views/charts/BarChartView.h"
-#include "views/charts/ColumnChartView.h"
-#include "views/charts/LinesMarkersView.h"
-#include "views/data/VistrelView.h"
+#include "views/WindowKindTable.h"
+#include "views/charts/ChartView.h"
 #include "vistrel-render/ChartChoices.h"
 #include "vistrel-render/KnownFont.h"
 
@@ -47,26 +43,11 @@ namespace {
 
 constexpr int kMaxSide = 10000;
 
-// The four kinds of window, in the program's order of templates: the first is also
-// the view of a file whose extension names none of them.
-struct ViewKind {
-    const char* name;
-    UINT resourceId;
-    const CRuntimeClass* (*viewClass)();
-};
-
-const ViewKind kViews[] = {
-    {"data", IDR_DATAVIEW, [] { return RuntimeClassOf<CVistrelView>(); }},
-    {"lines", IDR_LINESMARKERS, [] { return RuntimeClassOf<CLinesMarkersView>(); }},
-    {"columns", IDR_COLUMNCHART, [] { return RuntimeClassOf<CColumnChartView>(); }},
-    {"bars", IDR_BARCHART, [] { return RuntimeClassOf<CBarChartView>(); }},
-};
-
 // The kind whose template's extension the path bears, tested as File Open tests it.
-const ViewKind* kindOfExtension(const std::string& path)
+const WindowKind* kindOfExtension(const std::string& path)
 {
-    for (const ViewKind& v : kViews)
-        if (CMultiDocTemplate(v.resourceId, RuntimeClassOf<CVistrelDoc>(), nullptr, v.viewClass())
+    for (const WindowKind& v : WindowKinds())
+        if (CMultiDocTemplate(v.templateId, RuntimeClassOf<CVistrelDoc>(), nullptr, v.viewClass())
                 .MatchesExtension(path))
             return &v;
     return nullptr;
@@ -75,17 +56,15 @@ const ViewKind* kindOfExtension(const std::string& path)
 std::string viewNames()
 {
     std::string names;
-    for (const ViewKind& v : kViews)
-        names += (names.empty() ? "" : ", ") + std::string(v.name);
+    for (const WindowKind& v : WindowKinds())
+        names += (names.empty() ? "" : ", ") + std::string(v.viewName);
     return names;
 }
 
 const CRuntimeClass* viewClassOf(const QString& name)
 {
-    for (const ViewKind& v : kViews)
-        if (name == QLatin1String(v.name))
-            return v.viewClass();
-    return nullptr;
+    const WindowKind* kind = FindWindowKind(name.toStdString());
+    return kind != nullptr ? kind->viewClass() : nullptr;
 }
 
 bool parseSize(const QString& text, CSize& size)
@@ -117,8 +96,8 @@ const CRuntimeClass* viewClassFor(const std::string& path, const CRuntimeClass* 
 {
     if (given != nullptr)
         return given;
-    const ViewKind* kind = kindOfExtension(path);
-    return (kind != nullptr ? kind : &kViews[0])->viewClass();
+    const WindowKind* kind = kindOfExtension(path);
+    return (kind != nullptr ? kind : &WindowKinds().front())->viewClass();
 }
 
 // The output of one input in a batch: the pattern with %n its name without folder and
@@ -306,7 +285,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         const CRuntimeClass* viewClass = viewClassFor(in, request.givenView);
         if (const std::string refused = request.choices.CheckView(viewClass); !refused.empty())
             return fail(ofFile(in, refused), 2);
-        if ((parser.isSet(fitOption) || parser.isSet(lastOption)) && viewClass == kViews[0].viewClass())
+        if ((parser.isSet(fitOption) || parser.isSet(lastOption)) && viewClass == WindowKinds().front().viewClass())
             return fail(ofFile(in, AfxFormatText(AfxTranslate("vistrel-render",
                                                               "%1 is for the chart views (--view lines, columns or bars)."),
                                                  parser.isSet(fitOption) ? "--fit" : "--last")),

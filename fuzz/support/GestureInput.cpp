@@ -4,10 +4,7 @@
 #include "framework/core/RuntimeClass.h"
 #include "framework/windows/View.h"
 #include "fuzz/support/FuzzChecks.h"
-#include "views/charts/BarChartView.h"
-#include "views/charts/ColumnChartView.h"
-#include "views/charts/LinesMarkersView.h"
-#include "views/data/VistrelView.h"
+#include "views/WindowKindTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -57,12 +54,12 @@ void checkOutsideValues(const FuzzValues& before, const FuzzValues& after)
 
 const CRuntimeClass* FuzzViewClass(int kind)
 {
-    switch (kind) {
-    case 0: return RuntimeClassOf<CBarChartView>();
-    case 1: return RuntimeClassOf<CColumnChartView>();
-    case 2: return RuntimeClassOf<CLinesMarkersView>();
-    default: return RuntimeClassOf<CVistrelView>();
-    }
+    // The table's kinds from its last, as the inputs have always read them; the data list
+    // for any number past them.
+    const auto kinds = WindowKinds();
+    const std::size_t last = kinds.size() - 1;
+    const std::size_t fromLast = kind >= 0 ? std::min(std::size_t(kind), last) : last;
+    return kinds[last - fromLast].viewClass();
 }
 
 FuzzValues FuzzSeries(FuzzedDataProvider& in, std::size_t most)

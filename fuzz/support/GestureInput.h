@@ -20,7 +20,7 @@ using FuzzValues = std::vector<std::int32_t>;
 // this, so that an input measures the gestures, not the paints of millions of entries.
 inline constexpr std::int64_t kFuzzMostEntriesToAddTo = 1 << 12;
 
-// The class of view kind 0 bar, 1 column, 2 lines, 3 data.
+// The class of view kind 0 bar, 1 column, 2 lines, 3 data (WindowKinds() from its last).
 const CRuntimeClass* FuzzViewClass(int kind);
 // A series of none to `most` entries (longer ones cut to `most`): values as edits make
 // them, as a new document has them, at the edges, or anything a file holds; a few

@@ -10,6 +10,7 @@
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "views/SeriesView.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(FileCommandsTest, SaveAsProposesTheExtensionOfTheDocumentsOwnTemplateInAnyW
     ASSERT_TRUE(app.started);
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    ASSERT_EQ(doc->GetDocTemplate(), app.App().m_pColumnChartTemplate);
+    ASSERT_EQ(doc->GetDocTemplate(), app.App().TemplateOf(IDR_COLUMNCHART));
     // Work in a data window of the same document.
     app.MainFrame()->ExecuteCommand(ID_WINDOW_NEW);
     AppFixture::ProcessEvents();
@@ -170,7 +171,7 @@ TEST(FileCommandsTest, SaveAsProposesTheExtensionOfTheDocumentsOwnTemplateInAnyW
     EXPECT_EQ(proposed, "ColumnChartView1.cc");
     EXPECT_EQ(doc->GetPathName(), absolute(target + ".cc"));
     EXPECT_EQ(doc->GetTitle(), "chart.cc");
-    EXPECT_EQ(doc->GetDocTemplate(), app.App().m_pColumnChartTemplate);
+    EXPECT_EQ(doc->GetDocTemplate(), app.App().TemplateOf(IDR_COLUMNCHART));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(target + ".cc")).isFile());
 }
 
@@ -184,7 +185,7 @@ TEST(CommandLineTest, OneFileNameOpensThatFile)
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetPathName(), absolute(path));
-    EXPECT_EQ(doc->GetDocTemplate(), app.App().m_pLinesMarkersTemplate);
+    EXPECT_EQ(doc->GetDocTemplate(), app.App().TemplateOf(IDR_LINESMARKERS));
     EXPECT_EQ(std::vector<std::int32_t>(doc->m_series.begin(), doc->m_series.end()), (std::vector<std::int32_t>{8, 6, 4}));
     EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
     EXPECT_TRUE(app.MainFrame()->GetWidget()->isVisible());

@@ -9,7 +9,7 @@
 #include "framework/platform/MenuBuilder.h"
 #include "framework/platform/Translations.h"
 #include "resources/ResourceIds.h"
-#include "resources/VistrelResources.h"
+#include "views/WindowKindTable.h"
 #include "views/EntryText.h"
 
 #include <gtest/gtest.h>

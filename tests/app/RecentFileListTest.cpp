@@ -9,6 +9,7 @@
 #include "framework/files/RecentFileList.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST(RecentFileListTest, OpenedAndSavedFilesSurviveARestartAndAGoneFileIsReporte
         ASSERT_TRUE(first.started);
         ASSERT_NE(first.App().OpenDocumentFile(a), nullptr);
         CVistrelDoc* fresh = nullptr;
-        for (CDocument* doc : first.App().m_pDataViewTemplate->GetDocuments())
+        for (CDocument* doc : first.App().TemplateOf(IDR_DATAVIEW)->GetDocuments())
             if (doc->GetPathName().empty())
                 fresh = dynamic_cast<CVistrelDoc*>(doc);
         ASSERT_NE(fresh, nullptr);

@@ -6,6 +6,7 @@
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(SavePromptTest, ClosingTheLastWindowOfAModifiedDocumentAsksFirst)
 
     closeActiveAnswering(app, "No");
     EXPECT_TRUE(app.MainFrame()->GetChildFrames().empty());
-    EXPECT_TRUE(app.App().m_pDataViewTemplate->GetDocuments().empty());
+    EXPECT_TRUE(app.App().TemplateOf(IDR_DATAVIEW)->GetDocuments().empty());
     EXPECT_EQ(app.MainFrame()->GetShownMenuId(), 128u);
     EXPECT_EQ(app.MainFrame()->GetWindowText(), "Vistrel");
 }
@@ -112,7 +113,7 @@ TEST_P(ExitPrompt, AsksForEachModifiedDocumentAndCancelKeepsTheProgramOpen)
     ModalAnswerer::AnswerNext([](QWidget* modal) { ModalAnswerer::PressButton(modal, "No"); });
     exitBy(app);
     EXPECT_FALSE(app.MainFrame()->GetWidget()->isVisible());
-    EXPECT_TRUE(app.App().m_pDataViewTemplate->GetDocuments().empty());
+    EXPECT_TRUE(app.App().TemplateOf(IDR_DATAVIEW)->GetDocuments().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(SavePromptTest, ExitPrompt,

@@ -4,7 +4,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/core/ResourceSet.h"
 #include "resources/ResourceIds.h"
-#include "resources/VistrelResources.h"
+#include "views/WindowKindTable.h"
 #include "tests/support/AppFixture.h"
 
 #include <gtest/gtest.h>

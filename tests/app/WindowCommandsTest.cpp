@@ -66,8 +66,8 @@ TEST(WindowCommandsTest, AWindowThatCannotBeMadeIsReportedAndChangesNothing)
     CVistrelDoc* doc = app.ActiveDocument();
     CMultiDocTemplate failing(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(), &unmakeableFrame,
                               RuntimeClassOf<CVistrelView>());
-    CDocTemplate* saved = app.App().m_pBarChartTemplate;
-    app.App().m_pBarChartTemplate = &failing;
+    CDocTemplate* saved = app.App().m_kindTemplates[IDR_BARCHART];
+    app.App().m_kindTemplates[IDR_BARCHART] = &failing;
     {
         MessageBoxRecorder boxes;
         app.MainFrame()->ExecuteCommand(ID_NEW_BARS_VIEW);
@@ -75,7 +75,7 @@ TEST(WindowCommandsTest, AWindowThatCannotBeMadeIsReportedAndChangesNothing)
         EXPECT_EQ(boxes.Texts()[0].toStdString(), "Failed to create the window or document.");
         EXPECT_EQ(boxes.Captions()[0].toStdString(), "Vistrel");
     }
-    app.App().m_pBarChartTemplate = saved;
+    app.App().m_kindTemplates[IDR_BARCHART] = saved;
     EXPECT_EQ(doc->GetViews().size(), 1u);
     EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
     EXPECT_FALSE(doc->IsModified());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/windows/MDIFrameWnd.h"
 #include "tests/views/charts/ChartViewFixture.h"
+#include "resources/ResourceIds.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -54,7 +55,7 @@ TEST_P(ChartToolTip, NamesTheEntriesUnderThePointer)
     window.Paint(dc, 600, 400);
     if (!c.paint) {
         // A second window of the kind on the document, not painted yet.
-        window.view->OnNewColumnsView();
+        window.view->OpenInNewWindow(IDR_COLUMNCHART);
         window.view = dynamic_cast<CChartView*>(window.app.ActiveView());
         ASSERT_NE(window.view, nullptr);
         ASSERT_EQ(window.StoredRects(), std::vector<CRect>(c.series.size()));

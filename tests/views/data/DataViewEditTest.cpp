@@ -64,7 +64,7 @@ TEST_P(DataViewEdit, CtrlClickOnAnXLabelAppliesTheDialog)
     const Edit e = GetParam();
     CVistrelDoc* doc = app.ActiveDocument();
     // A second window of the document sees every change.
-    view->OnNewDataView();
+    view->OpenInNewWindow(IDR_DATAVIEW);
     AppFixture::ProcessEvents();
     auto* other = dynamic_cast<CVistrelView*>(app.ActiveView());
     ASSERT_NE(other, nullptr);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/core/ResourceSet.h"
 #include "resources/ResourceIds.h"
-#include "resources/VistrelResources.h"
+#include "views/WindowKindTable.h"
 #include "tests/support/ModalAnswerer.h"
 #include "views/data/AddValueDlg.h"
 #include "views/data/ModifyValueDlg.h"

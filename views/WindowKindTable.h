@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include "resources/WindowKind.h"
+
+#include <span>
+#include <string_view>
+
+class CResourceSet;
+
+// The program's kinds of document window, in the order of their templates: the first
+// is also the window of a file whose extension names none of them. Adding a kind is a
+// row here and its view class.
+std::span<const WindowKind> WindowKinds();
+
+// The kind that --view calls name, or none.
+const WindowKind* FindWindowKind(std::string_view viewName);
+// The kind whose Window command is id, or none.
+const WindowKind* WindowKindOfCommand(UINT id);
+
+// Vistrel's menus, accelerators, toolbar, string table and icons, with those of its kinds.
+const CResourceSet& VistrelResources();
