@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "document/CsvColumnChoice.h"
 #include "document/CsvLayout.h"
+#include "document/CsvLineSplitter.h"
 #include "document/CsvNumber.h"
 #include "document/CsvPrelude.h"
-#include "document/Utf16Decoder.h"
+#include "document/CsvTextStart.h"
 #include "framework/core/Array.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +41,15 @@
 //   number from 1) is the series whatever the others hold. A row may not have more cells
 //   than the table has columns.
 //
-// A refusal names the line and the cell, or the columns; the values are then emptied.
+// A refusal names the line and the cell, or the columns (CCsvMessages); the values are
+// then emptied.
+//
+// The reader in its parts: CCsvTextStart tells the byte-order mark and decodes UTF-16;
+// CCsvPrelude decides how the first lines are read; CCsvLineSplitter splits lines into
+// cells, each cell's number read by CCsvNumber; CCsvQuickPath takes runs of plain lines
+// with the same scan; CCsvColumnChoice is the column asked for. This class holds the
+// separator as the lines tell it and the rules of the table: header, title, one value
+// a line or a table, its label and value columns, the gaps and the blocks.
 class CCsvParser {
 public:
     // The values go to values, which is emptied first; on refusal it is emptied again.
@@ -83,17 +92,6 @@ public:
     const CCsvLayout& Layout() const { return m_layout; }
 
 private:
-    enum class State : std::uint8_t {
-        lineStart,      // nothing of this line yet but blanks
-        hash,           // a '#' began the line: a comment, or a cell, by the next byte
-        comment,        // the rest of a comment line
-        skipLine,       // the rest of the sep= line
-        beforeCell,     // after a separator (or, with blanks as separators, after blanks)
-        inCell,         // within a cell without quotes
-        inQuotes,       // within a quoted cell
-        quoteInQuotes,  // a quote within quotes: a closing one, or the first of ""
-        afterQuoted     // after the closing quote
-    };
     enum class Shape : std::uint8_t { start, afterHeader, firstData, list, table };
     using Kind = CCsvNumber::Kind;
 
@@ -108,32 +106,27 @@ private:
         CCsvNumber::Form form;
     };
 
-    void start();
     void process(const char* data, std::size_t size);
-    void decode(const char* data, std::size_t size, bool last);
     void endPrelude(const CCsvPrelude::Decision& decision);
     void run(const char* data, std::size_t size);
     std::size_t sniff(const char* data, std::size_t size);
     void endSniff();
     bool takeSeparatorLine(const std::string& line);
     void takeSeparator(char separator);
-    std::size_t tokenize(const char* data, std::size_t size);
-    std::size_t takePlainLines(const char* data, std::size_t size);
-    bool isBlank(unsigned char c) const { return c == ' ' || (c == '\t' && m_splitter != '\t'); }
-    void beginCell(unsigned char first);
-    void cellByte(unsigned char c);
-    void showByte(unsigned char c, bool content);
-    void emptyCell();
-    void endCell();
-    void lineEnd(unsigned char c);
-    void finishLine();
-    void endLine(bool comment);
+    std::size_t quickLines(const char* data, std::size_t size);
+    std::size_t split(const char* data, std::size_t size);
+    void closeLine();
+    // The splitter's events.
+    void takeCell();
+    void endLine();
+    void endLineRules();
+    // The line's text is kept while it may be the header.
+    void keepIfHeader() { m_split.Keep(mayBeHeader() && (!m_lineHasNumber || m_forceHeader)); }
     void takeCell(int index, Kind kind, std::int32_t value);
     void firstLineCell(int index, Kind kind, std::int32_t value);
     void listCell(int index, Kind kind, std::int32_t value);
     void tableCell(int index, Kind kind, std::int32_t value);
     void endFirstDataLine(std::int64_t line, int filled, int cells, int gap);
-    void resolveColumnName();
     void refuseNoName();
     bool mayBeHeader() const { return m_shape == Shape::start || (m_shape == Shape::afterHeader && m_titleOpen); }
     void becomeTable();
@@ -149,15 +142,12 @@ private:
     void refuseCount(std::int64_t line, const std::string& found);
     void refuseGap();
     void refuseNoColumn();
-    std::string columnList() const;
-    std::string cellText() const;
     // The header's names, as UTF-8 (a name in an 8-bit encoding read as Windows-1252), or
     // with raw as their bytes stand.
     std::vector<std::string> headerCells(bool* quoted = nullptr, bool raw = false) const;
 
     CArray<std::int32_t>& m_values;
-    std::string m_column;         // the chosen column as given, or empty
-    int m_columnNumber = 0;       // the chosen column as a number, or 0
+    CCsvColumnChoice m_column;
     std::string m_error;
     std::int64_t m_errorLine = 0;
     bool m_failed = false;
@@ -167,60 +157,30 @@ private:
     std::int64_t m_lastValueRow = 0;  // the row (its first line) of the last value appended
     CCsvLayout m_layout;
 
-    // The first bytes, held until a byte-order mark can be told.
-    bool m_started = false;
-    unsigned char m_head[3] = {};
-    std::size_t m_headSize = 0;
+    CCsvTextStart m_start;
     unsigned char m_lastByte = 0;
-    bool m_utf16 = false;  // the text is UTF-16, read as its UTF-8
-    CUtf16Decoder m_decoder;
-    std::string m_decoded;
 
     // The first lines, held until CCsvPrelude has decided how they are read.
     bool m_preludeDone = false;
     std::string m_prelude;
     bool m_forceHeader = false;  // the first line of cells is a header whatever it holds
     bool m_wholeHeader = false;  // the header is one cell, blanks and all
-    bool m_decimalComma = false;
     bool m_blanksFixed = false;  // blanks split the cells; no later line tells a separator
     std::int64_t m_gapLine = 0;  // an empty line among the values of one column, or 0
 
     // The separator: 0 while no line has told it, which splits at blanks for the time.
     char m_separator = 0;
-    unsigned char m_splitter = 0;  // the byte that splits cells; 0 with blanks as separators
     // A line read before the separator is known is held whole, then read.
     bool m_sniffing = false;
     bool m_lineSniffed = false;
     bool m_sniffQuoted = false;
     std::string m_pending;
 
-    // Where the reading is.
-    std::int64_t m_line = 1;        // the line of the next byte
-    std::int64_t m_recordLine = 1;  // the line that the current row began on
-    bool m_afterCR = false;
-    bool m_lineEndSeen = false;
-    bool m_crPending = false;  // the first line end was a CR; the next byte tells CR from CRLF
-    State m_state = State::lineStart;
-    int m_cells = 0;           // cells of this line so far, empty ones included
-    int m_lastFilledCell = 0;  // the last cell of this line that held something
-    int m_firstEmpty = 0;      // the first empty cell of this line, or 0
-    int m_gap = 0;             // the first empty cell that a filled one followed, or 0
-
-    // The cell being read: its text as it stands for messages, and its number.
-    static constexpr std::size_t kShown = 24;
-    std::array<char, kShown> m_text{};
-    std::size_t m_length = 0;   // bytes of the cell as it stands
-    std::size_t m_trimmed = 0;  // the same less blanks at its end
-    std::int64_t m_cellLine = 1;
-    bool m_quoted = false;
-    unsigned char m_firstContent = 0;  // the first byte of its text that is not a blank, or 0
-    CCsvNumber m_number;
+    CCsvLineSplitter m_split;
 
     // The shape of the text, told from its first lines.
     Shape m_shape = Shape::start;
     bool m_lineHasNumber = false;  // first line: a cell that is or begins like a number seen
-    std::string m_lineText;        // first line: as it stands, while it may be a header
-    std::string m_commentText;
     int m_headerCells = 0;
     bool m_titleOpen = false;  // the header so far has been the first line; the next may replace it
     bool m_nameResolved = false;
