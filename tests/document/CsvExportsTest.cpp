@@ -124,6 +124,21 @@ const std::vector<Export>& exports()
         {"made-libreoffice-tabs.txt", "", k579},
         {"made-libreoffice-utf16.csv", "", k579},
         {"made-libreoffice-quote-all.csv", "", k579},
+        {"made-gnumeric-default.csv", "", k579},
+        {"made-gnumeric-semicolons.csv", "", k579},
+        {"made-gnumeric-tabs-crlf.txt", "", k579},
+        {"made-gnumeric-cr.csv", "", k579},
+        {"made-gnumeric-quote-all.csv", "", k579},
+        {"made-gnumeric-utf16.csv", "", k579},
+        {"made-gnumeric-decimals.csv", "", k579},
+        {"made-gnumeric-pipes.txt", "", {},
+         "made-gnumeric-pipes.txt, line 2, cell 1: \"2024/01/01|5\" is not a whole number."},
+        {"made-gnumeric-empty-cell.csv", "", {}, "made-gnumeric-empty-cell.csv, line 3, cell 1 is empty."},
+        {"made-gnumeric-table-empty-cell.csv", "", {}, "made-gnumeric-table-empty-cell.csv, line 3, cell 2 is empty."},
+        {"made-gnumeric-utf8-names.csv", "", {},
+         "made-gnumeric-utf8-names.csv has 2 columns (Temp\xC3\xA9rature, Humidit\xC3\xA9 relative); choose one with "
+         "--column."},
+        {"made-gnumeric-utf8-names.csv", "Temp\xC3\xA9rature", k579},
     };
     return table;
 }
