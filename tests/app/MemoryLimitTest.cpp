@@ -3,6 +3,8 @@
 // (prlimit --as, a real process): one that memory cannot hold is refused with a message
 // naming it, and the document that was open before stays open and unchanged.
 #include "document/VistrelDoc.h"
+#include "framework/windows/MDIFrameWnd.h"
+#include "resources/ResourceIds.h"
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -13,12 +15,16 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <utility>
 
@@ -161,6 +167,82 @@ TEST(MemoryLimit, AGestureThatMemoryCannotHoldChangesNothing)
                   std::string::npos)
             << output;
     }
+}
+
+// A lines chart of count values that go 0, 1, 0, 1, ...: no two points of its line repeat.
+bool WriteAlternatingDocument(const std::string& path, std::int32_t count)
+{
+    std::ofstream out(path, std::ios::binary);
+    const std::uint32_t u = std::uint32_t(count);
+    const char head[4] = {char(u & 0xFF), char((u >> 8) & 0xFF), char((u >> 16) & 0xFF), char(u >> 24)};
+    out.write(head, 4);
+    std::vector<std::int32_t> block(1 << 20);
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = std::int32_t(i % 2);  // little-endian 0 and 1 alike
+    for (std::int64_t left = count; left > 0 && out;) {
+        const std::int64_t n = std::min<std::int64_t>(left, std::int64_t(block.size()));
+        out.write(reinterpret_cast<const char*>(block.data()), std::streamsize(4 * n));
+        left -= n;
+    }
+    return bool(out);
+}
+
+// Run by the test below under the limit and at twice the screen's scale: opens
+// VISTREL_LARGE_FILE, dashes its line, paints the window and says whether it shows the
+// memory message, a white window with the text at its top left.
+TEST(MemoryLimitInstance, DISABLED_PaintsADashedLineOfEveryValue)
+{
+    AppFixture app({std::getenv("VISTREL_LARGE_FILE")});
+    CView* view = app.ActiveView();
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(app.MainFrame()->ExecuteCommand(ID_LINE_DASH));
+    AppFixture::ProcessEvents();
+    view->UpdateWindow();
+    QWidget* viewport = qobject_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
+    const QImage shown = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage message(shown.size(), QImage::Format_RGB32);
+    message.setDevicePixelRatio(shown.devicePixelRatio());
+    message.fill(Qt::white);
+    {
+        QPainter painter(&message);
+        painter.setFont(viewport->font());
+        painter.setPen(Qt::black);
+        painter.drawText(viewport->rect().adjusted(20, 20, -20, -20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         "Not enough memory to draw this window.");
+    }
+    if (const char* shot = std::getenv("VISTREL_SHOT"))
+        shown.save(shot);
+    std::cout << "scale: " << shown.devicePixelRatio() << "\nmessage shown: " << (shown == message)
+              << "\ncount: " << view->GetEntries()->Count() << "\nmodified: " << doc->IsModified() << std::endl;
+}
+
+// A window whose picture memory cannot hold shows so, and the program goes on: where the
+// surface does not dash as the window's pixels do (at twice the scale), a dashed line
+// goes to it whole, a point a value, which for 2 x 10^8 values needs 1.6 GB and more
+// while it grows; the series itself fits under the limit with a gigabyte to spare.
+TEST(MemoryLimit, AWindowThatMemoryCannotPaintSaysSo)
+{
+    if (UnderAddressSanitizer()) {
+        GTEST_SKIP() << "the sanitizer's shadow memory does not fit under a limit on the address space";
+    }
+    constexpr std::int32_t kCount = 200000000;
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/alternating.lm";
+    ASSERT_TRUE(WriteAlternatingDocument(path, kCount));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VISTREL_LARGE_FILE", QString::fromStdString(path));
+    env.insert("VISTREL_TEST_SCALE_FACTOR", "2");
+    child.setProcessEnvironment(env);
+    child.start("prlimit", {"--as=3000000000", QCoreApplication::applicationFilePath(), "--gtest_also_run_disabled_tests",
+                            "--gtest_filter=MemoryLimitInstance.DISABLED_PaintsADashedLineOfEveryValue"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const std::string output = child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output << child.readAllStandardError().toStdString();
+    EXPECT_NE(output.find("scale: 2\nmessage shown: 1\ncount: " + std::to_string(kCount) + "\nmodified: 0\n"),
+              std::string::npos)
+        << output;
 }
 
 } // namespace
