@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ChildFrame.h"
 #include "document/VistrelDoc.h"
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
@@ -7,14 +8,26 @@
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/TestFiles.h"
 #include "views/data/VistrelView.h"
 
 #include <gtest/gtest.h>
+
+#include <new>
 
 namespace {
 
 // A frame class whose objects cannot be made.
 const CRuntimeClass unmakeableFrame{"CUnmakeableFrame", []() -> CObject* { return nullptr; }};
+
+// A frame for which memory has no room, and a data view whose first update finds none,
+// as a window too large for memory would.
+const CRuntimeClass frameWithoutMemory{"CFrameWithoutMemory", []() -> CObject* { throw std::bad_alloc(); }};
+class CViewWithoutMemory : public CVistrelView {
+public:
+    static constexpr const char* kClassName = "CViewWithoutMemory";
+    void OnInitialUpdate() override { throw std::bad_alloc(); }
+};
 
 } // namespace
 
@@ -79,4 +92,37 @@ TEST(WindowCommandsTest, AWindowThatCannotBeMadeIsReportedAndChangesNothing)
     EXPECT_EQ(doc->GetViews().size(), 1u);
     EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
     EXPECT_FALSE(doc->IsModified());
+}
+
+TEST(WindowCommandsTest, AFileWhoseWindowMemoryCannotHoldIsReportedAndTheOtherWindowsStay)
+{
+    AppFixture app;
+    ASSERT_TRUE(app.started);
+    CVistrelDoc* kept = app.ActiveDocument();
+    const std::string path = app.Path("shown.bc");
+    WriteBytes(path, DocumentBytes({4, 5, 6}));
+    struct Case {
+        const char* what;
+        const CRuntimeClass* frame;
+        const CRuntimeClass* view;
+    };
+    const Case cases[] = {
+        {"the frame", &frameWithoutMemory, RuntimeClassOf<CVistrelView>()},
+        {"the view's first update", RuntimeClassOf<CChildFrame>(), RuntimeClassOf<CViewWithoutMemory>()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMultiDocTemplate failing(IDR_BARCHART, RuntimeClassOf<CVistrelDoc>(), c.frame, c.view);
+        MessageBoxRecorder boxes;
+        EXPECT_EQ(failing.OpenDocumentFile(path), nullptr);
+        AppFixture::ProcessEvents();
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].toStdString(), "shown.bc: not enough memory to show it.");
+        // The window and its document are gone; the window open before stays as it was.
+        EXPECT_TRUE(failing.GetDocuments().empty());
+        EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
+        EXPECT_EQ(app.ActiveDocument(), kept);
+        EXPECT_EQ(kept->GetViews().size(), 1u);
+        EXPECT_FALSE(kept->IsModified());
+    }
 }
