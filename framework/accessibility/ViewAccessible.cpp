@@ -2,6 +2,7 @@
 #include "framework/accessibility/ViewAccessible.h"
 
 #include "framework/accessibility/EntryAccessible.h"
+#include "framework/accessibility/NotificationAccessible.h"
 #include "framework/windows/AccessibilityBridge.h"
 #include "framework/windows/View.h"
 #include "framework/windows/ViewWidget.h"
@@ -59,6 +60,7 @@ CAccessibilityBridge& CViewAccessible::Bridge()
         void NotifyDescriptionChanged(CView* view) override { CViewAccessible::NotifyDescriptionChanged(view); }
         void NotifyFocusEntry(CView* view) override { CViewAccessible::NotifyFocusEntry(view); }
         void NotifyViewEntered(CView* view) override { CViewAccessible::NotifyViewEntered(view); }
+        void Announce(const std::string& text) override { CNotificationAccessible::Tell(QString::fromStdString(text)); }
     };
     static Bridge bridge;
     return bridge;
@@ -73,7 +75,7 @@ CViewAccessible::Observer CViewAccessible::InstallObserver(Observer observer)
 
 bool CViewAccessible::IsListening() { return s_observer != nullptr || QAccessible::isActive(); }
 
-void CViewAccessible::send(QAccessibleEvent* event)
+void CViewAccessible::Send(QAccessibleEvent* event)
 {
     if (s_observer != nullptr)
         s_observer(event);
@@ -231,7 +233,7 @@ void CViewAccessible::sendViewEvent(CView* view, QAccessible::Event type)
     if (widget == nullptr)
         return;
     QAccessibleEvent event(widget, type);
-    send(&event);
+    Send(&event);
 }
 
 void CViewAccessible::NotifyNameChanged(CView* view) { sendViewEvent(view, QAccessible::NameChanged); }
@@ -260,10 +262,10 @@ void CViewAccessible::NotifyFocusEntry(CView* view)
         self->m_pending = Told::Entry;
         QAccessibleEvent active(widget, QAccessible::ActiveDescendantChanged);
         active.setChild(index);
-        send(&active);
+        Send(&active);
         QAccessibleEvent focus(widget, QAccessible::Focus);
         focus.setChild(index);
-        send(&focus);
+        Send(&focus);
     });
 }
 
@@ -327,7 +329,7 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
     if (many || counted > std::int64_t(CView::kMaxEntryEvents) || std::max(oldCount, newCount) > INT_MAX) {
         self->dropChildren(clampToInt(newCount));
         QAccessibleTableModelChangeEvent reset(widget, QAccessibleTableModelChangeEvent::ModelReset);
-        send(&reset);
+        Send(&reset);
         notifyCount(widget, oldCount, newCount);
         if (edited)
             self->tellChangedFocus(view, oldCount, newCount, changed, many);
@@ -337,9 +339,9 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
     for (std::int64_t i : changed)
         if (QAccessibleInterface* entry = self->child(int(i))) {
             QAccessibleValueChangeEvent event(entry, entry->valueInterface()->currentValue());
-            send(&event);
+            Send(&event);
             QAccessibleEvent named(entry, QAccessible::NameChanged);
-            send(&named);
+            Send(&named);
         }
     // Qt's bridge tells an added child at the index of its parent's child count, and a
     // removed one only while it is still one of the children: the count reads so while
@@ -348,7 +350,7 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         QAccessibleInterface* entry = self->child(int(i));
         self->m_toldCount = int(i);
         QAccessibleEvent event(entry, QAccessible::ObjectCreated);
-        send(&event);
+        Send(&event);
         self->m_toldCount = -1;
     }
     // The entries gone are told from the last; their children go after the telling.
@@ -363,7 +365,7 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         }
         self->m_toldCount = clampToInt(oldCount);
         QAccessibleEvent event(entry, QAccessible::ObjectDestroyed);
-        send(&event);
+        Send(&event);
         self->m_toldCount = -1;
     }
     self->dropChildren(int(newCount));
@@ -378,5 +380,5 @@ void CViewAccessible::notifyCount(QWidget* widget, std::int64_t oldCount, std::i
     if (oldCount == newCount)
         return;
     QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    send(&event);
+    Send(&event);
 }

@@ -48,6 +48,8 @@ public:
     static void NotifyViewEntered(CView* view);
     // Whether events about entries are wanted: assistive technology or an observer listens.
     static bool IsListening();
+    // Sends an event to the observer, if any, and to assistive technology.
+    static void Send(QAccessibleEvent* event);
 
     // The view whose widget this is, or null once it has gone.
     CView* View() const;
@@ -77,7 +79,6 @@ public:
     QString EntryDescription(int i) const;
 
 private:
-    static void send(QAccessibleEvent* event);
     // Tells an event of the view's own (not of an entry's), where someone listens.
     static void sendViewEvent(CView* view, QAccessible::Event type);
     static void notifyCount(QWidget* widget, std::int64_t oldCount, std::int64_t newCount);

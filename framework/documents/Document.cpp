@@ -17,6 +17,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/windows/View.h"
 #include "framework/windows/AppHost.h"
+#include "framework/windows/AccessibilityBridge.h"
 
 #include <QFile>
 
@@ -346,6 +347,10 @@ BOOL CDocument::DoSave(const std::string& path, BOOL bReplace)
         return FALSE;
     if (bReplace)
         SetPathName(target);
+    // The screen shows nothing of a save; a screen reader says it.
+    if (CAccessibilityBridge* bridge = AfxGetAccessibilityBridge())
+        bridge->Announce(AfxFormatText(AfxTranslate("CDocument", "Saved %1"),
+                                       AfxPathToQString(AfxFileNameOf(AfxAbsolutePath(target))).toStdString()));
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CView;
@@ -22,6 +23,8 @@ public:
     virtual void NotifyFocusEntry(CView* view) = 0;
     // The focus came to the view from another window (CView::OnSetFocus).
     virtual void NotifyViewEntered(CView* view) = 0;
+    // Tells a short message that nothing on screen shows, such as a file saved.
+    virtual void Announce(const std::string& text) = 0;
 
 protected:
     ~CAccessibilityBridge() = default;

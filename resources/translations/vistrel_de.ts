@@ -383,6 +383,10 @@ damit du jede Nacht erwachst und den ganzen Himmel dir zugewandt findest und wei
         <source>Opening %1…</source>
         <translation>%1 wird geöffnet …</translation>
     </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>CEntryEditor</name>

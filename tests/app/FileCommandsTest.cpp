@@ -6,6 +6,7 @@
 #include "framework/windows/MDIChildWnd.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/core/RuntimeClass.h"
+#include "framework/accessibility/ViewAccessible.h"
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
@@ -16,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -173,6 +175,58 @@ TEST(FileCommandsTest, SaveAsProposesTheExtensionOfTheDocumentsOwnTemplateInAnyW
     EXPECT_EQ(doc->GetTitle(), "chart.cc");
     EXPECT_EQ(doc->GetDocTemplate(), app.App().TemplateOf(IDR_COLUMNCHART));
     EXPECT_TRUE(QFileInfo(QString::fromStdString(target + ".cc")).isFile());
+}
+
+// What assistive technology was told as a notification: a screen reader speaks one as it
+// shows, where the screen shows nothing of a save.
+std::vector<std::string> s_notified;
+std::vector<QAccessible::Id> s_notifiedIds;
+void recordNotification(QAccessibleEvent* event)
+{
+    QAccessibleInterface* told = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && told != nullptr && told->role() == QAccessible::Notification) {
+        s_notified.push_back(told->text(QAccessible::Name).toStdString());
+        s_notifiedIds.push_back(QAccessible::uniqueId(told));
+    }
+}
+
+TEST(FileCommandsTest, SaveAndSaveAsAreToldAsANotificationAndAFailedSaveIsNot)
+{
+    AppFixture app({}, "Column Chart");
+    ASSERT_TRUE(app.started);
+    CVistrelDoc* doc = app.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    s_notified.clear();
+    s_notifiedIds.clear();
+    const CViewAccessible::Observer previous = CViewAccessible::InstallObserver(&recordNotification);
+    const std::string target = app.Path("sales.cc");
+    ModalAnswerer::AnswerNext([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(target));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    app.MainFrame()->ExecuteCommand(ID_FILE_SAVE_AS);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(s_notified, std::vector<std::string>{"Saved sales.cc"});
+    app.MainFrame()->ExecuteCommand(ID_FILE_SAVE);
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(s_notified, (std::vector<std::string>{"Saved sales.cc", "Saved sales.cc"}));
+    // Each message is an object of its own (a reader may keep the name of one it read);
+    // the one before goes.
+    ASSERT_EQ(s_notifiedIds.size(), 2u);
+    EXPECT_NE(s_notifiedIds[0], s_notifiedIds[1]);
+    EXPECT_EQ(QAccessible::accessibleInterface(s_notifiedIds[0]), nullptr);
+    ASSERT_NE(QAccessible::accessibleInterface(s_notifiedIds[1]), nullptr);
+    EXPECT_NE(QAccessible::accessibleInterface(s_notifiedIds[1])->parent(), nullptr);
+    {
+        MessageBoxRecorder boxes;
+        EXPECT_FALSE(doc->DoSave(app.Path("no folder/sales.cc")));
+        EXPECT_EQ(boxes.Texts().size(), 1u);
+    }
+    AppFixture::ProcessEvents();
+    EXPECT_EQ(s_notified.size(), 2u) << "a failed save tells nothing";
+    CViewAccessible::InstallObserver(previous);
 }
 
 TEST(CommandLineTest, OneFileNameOpensThatFile)

@@ -4,7 +4,8 @@
 # checks what it would say as a blind user works a column chart and a data list with its
 # default desktop keys: the value after a move and after +, the new count after Delete,
 # the typed value after the keyboard's add, the entry that "Modification of Y-value"
-# edits, and "Ready" from the status bar. Skipped where Orca or the bus cannot run.
+# edits, "Ready" from the status bar and the file saved. Skipped where Orca or the bus
+# cannot run.
 source "$(dirname "$0")/../lib.sh"
 
 start_atspi_bus "$0" "Orca"
@@ -116,7 +117,9 @@ xdotool keydown Insert key --delay 60 KP_Enter KP_Enter keyup Insert
 sleep 0.3
 expect_spoken "statusbar." "Ready."
 
+# The save, which the screen does not show, is spoken as a notification.
 keys ctrl+s
+expect_spoken "notification Saved sales.cc."
 wait_file "$doc" "$E2E_WORK/expected.cc"
 stop_orca
 kill "$app_pid"
