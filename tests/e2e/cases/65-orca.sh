@@ -28,10 +28,24 @@ main=$(wait_window '^Vistrel - sales.cc$')
 log="$E2E_WORK/orca-debug.log"
 mkdir -p "$E2E_WORK/orca-prefs"
 orca_pid=""
+# The accessibility bus's registry, which lists the events its clients asked for.
+a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
+events_registered() {
+  dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents 2> /dev/null | grep -q string
+}
 start_orca() {
   rm -f "$log"
   orca --disable braille --user-prefs "$E2E_WORK/orca-prefs" --debug-file "$log" >> "$E2E_WORK/orca.out" 2>&1 &
   orca_pid=$!
+  # A key pressed while Orca registers its keyboard listener can hang that call until
+  # Orca's start-up timeout (10 s) gives up, and Orca then stays mute. It registers for
+  # the bus's events just before: no key until then and a moment after.
+  for _ in $(seq 150); do
+    events_registered && break
+    sleep 0.1
+  done
+  sleep 1
 }
 stop_orca() {
   [ -n "$orca_pid" ] || return 0
@@ -70,10 +84,12 @@ expect_spoken() {
 $(spoken | tail -n +"$((seen + 1))")"
   done
 }
-# Now and then Orca starts without speech (its log shows keys but no "SPEECH OUTPUT"
-# line); it gets a second start, and a machine where it stays mute skips the case.
+# Should Orca still start without speech (its log shows keys but no "SPEECH OUTPUT" line,
+# as it did when keys came during its start-up), it gets a second start, and a machine
+# where it stays mute skips the case.
 start_orca
 if ! heard "Screen reader on."; then
+  echo "e2e: Orca started without speech; started again"
   stop_orca
   start_orca
   if ! heard "Screen reader on."; then
