@@ -90,9 +90,11 @@ const QBrush& whiteBrush()
 
 } // namespace
 
-CPainterDC::CPainterDC(QPainter* painter, bool printing)
-    : m_painter(painter), m_bPrinting(printing), m_metrics(painter->fontMetrics())
+CPainterDC::CPainterDC(QPainter* painter, bool printing, bool batch)
+    : m_painter(painter), m_bPrinting(printing), m_metrics(painter->fontMetrics()), m_batch(painter)
 {
+    const QPaintEngine* engine = painter->paintEngine();
+    m_bBatch = batch && engine != nullptr && engine->type() == QPaintEngine::Pdf;
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setBackgroundMode(Qt::OpaqueMode);
@@ -100,7 +102,54 @@ CPainterDC::CPainterDC(QPainter* painter, bool printing)
     m_painter->setBrush(Qt::NoBrush);
 }
 
-CPainterDC::~CPainterDC() { m_painter->restore(); }
+CPainterDC::~CPainterDC()
+{
+    flush();
+    m_painter->restore();
+}
+
+void CPainterDC::flush()
+{
+    if (m_batch.IsEmpty())
+        return;
+    // Texts are drawn over their boxes, not on the painter's own background.
+    useOpaqueBackground(false);
+    m_batch.Write();
+    m_painterPen = PainterPen::Text;
+    m_painterBrush = &whiteBrush();
+}
+
+void CPainterDC::inked(const QRect& bounds)
+{
+    if (!m_bBatch)
+        return;
+    flush();
+    // The pen's width and a pixel more for the smoothing of its edges.
+    const int reach = std::max(1, GetCurrentPen().Width()) + 1;
+    m_batch.Inked(bounds.normalized().adjusted(-reach, -reach, reach, reach));
+}
+
+QRect CPainterDC::around(const CPoint* points, int count)
+{
+    const QRectF& limit = limitBox();
+    int left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const int x = held(points[i].x, limit.left(), limit.right()), y = held(points[i].y, limit.top(), limit.bottom());
+        left = i == 0 ? x : std::min(left, x);
+        right = i == 0 ? x : std::max(right, x);
+        top = i == 0 ? y : std::min(top, y);
+        bottom = i == 0 ? y : std::max(bottom, y);
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool CPainterDC::whiteFillOnly() const
+{
+    const CPen& pen = GetCurrentPen();
+    const CBrush& brush = GetCurrentBrush();
+    return brush.GetKind() == CBrush::Kind::Solid && brush.Color() == RGB(255, 255, 255)
+        && (pen.Style() == PS_NULL || (pen.Style() == PS_SOLID && pen.Width() <= 1 && pen.Color() == brush.Color()));
+}
 
 const QRectF& CPainterDC::limitBox()
 {
@@ -289,6 +338,10 @@ bool CPainterDC::pageHairline() const
 
 void CPainterDC::DrawLine(CPoint from, CPoint to)
 {
+    if (m_bBatch) {
+        const CPoint ends[] = {from, to};
+        inked(around(ends, 2));
+    }
     useOpaqueBackground(true);
     useSelectedPen();
     const bool hairline = pageHairline();
@@ -308,6 +361,8 @@ void CPainterDC::DrawLine(CPoint from, CPoint to)
 
 void CPainterDC::DrawPolyline(const CPoint* points, int count)
 {
+    if (m_bBatch)
+        inked(around(points, count));
     useOpaqueBackground(true);
     useSelectedPen();
     useBrush(nullptr);
@@ -363,6 +418,11 @@ void CPainterDC::DrawRectangle(const CRect& r)
     const QRect box = area(r, limitBox());
     if (box.isEmpty())
         return;
+    if (m_bBatch && whiteFillOnly()) {
+        m_batch.AddBox(box);
+        return;
+    }
+    inked(box);
     const CPen& pen = GetCurrentPen();
     const CBrush& brush = GetCurrentBrush();
     // A one-pixel solid outline on a solid fill of its own colour is that fill alone.
@@ -389,6 +449,7 @@ void CPainterDC::DrawEllipse(const CRect& r)
     const QRect box = area(r, limitBox());
     if (box.isEmpty())
         return;
+    inked(box);
     fill(box, true);
     const CPen& pen = GetCurrentPen();
     if (pen.Style() == PS_NULL)
@@ -408,15 +469,21 @@ void CPainterDC::DrawText(CPoint topLeft, const std::string& text)
     const QString s = QString::fromStdString(text);
     // The box is filled white here, so the painter's own opaque background, which a
     // PDF writes as a second box, is not needed.
+    const QRect box(topLeft.x, topLeft.y, m_metrics.horizontalAdvance(s), m_metrics.height());
+    if (m_bBatch) {
+        m_batch.AddBox(box);
+        m_batch.AddText(QPointF(topLeft.x, topLeft.y + m_metrics.ascent()), s, box);
+        return;
+    }
     useOpaqueBackground(false);
     usePen(PainterPen::Text);
-    const QRect box(topLeft.x, topLeft.y, m_metrics.horizontalAdvance(s), m_metrics.height());
     m_painter->fillRect(box, whiteBrush());
     m_painter->drawText(topLeft.x, topLeft.y + m_metrics.ascent(), s);
 }
 
 void CPainterDC::DrawFocusOutline(const CRect& r)
 {
+    inked(area(r, limitBox()));
     // Every other pixel of the border, on the parity of x + y as the platform's pattern
     // has it, limited to the part being painted.
     CRect bound = GetClipBox();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/drawing/DC.h"
+#include "framework/drawing/TextBatch.h"
 
 #include <QBrush>
 #include <QFontMetrics>
@@ -15,9 +16,12 @@ class QPainter;
 // A CDC that draws with a QPainter: the screen, a printer, an image, SVG or PDF.
 // The painter's pen and brush are changed only when a drawing needs other ones, so a
 // run of shapes with the same pen and brush costs what the bare QPainter calls cost.
+// On a PDF, white boxes and texts are written in batches (CTextBatch) between the
+// other shapes, which keeps the picture and makes the file smaller.
 class CPainterDC : public CDC {
 public:
-    explicit CPainterDC(QPainter* painter, bool printing = false);
+    // batch false draws every shape in turn on a PDF too (to check the batches against).
+    explicit CPainterDC(QPainter* painter, bool printing = false, bool batch = true);
     ~CPainterDC() override;
 
     BOOL IsPrinting() const override { return m_bPrinting ? TRUE : FALSE; }
@@ -54,6 +58,14 @@ private:
     bool pageHairline() const;
     const QBrush& selectedBrush();
     void fill(const QRect& box, bool ellipse);
+    // Whether the selected pen and brush draw box as a white fill alone.
+    bool whiteFillOnly() const;
+    // Writes the batch that waits, before anything else is drawn.
+    void flush();
+    // Something other than a white box or a text is about to be drawn within bounds.
+    void inked(const QRect& bounds);
+    // The rectangle around points, within the coordinate limit.
+    QRect around(const CPoint* points, int count);
     // The drawing coordinates that lie within the coordinate limit of the surface's
     // origin under the painter's present transformation (a scrolled window, a scaled
     // page), so that shapes are cut where the surface shows them.
@@ -75,6 +87,8 @@ private:
     const QBrush* m_painterBrush = nullptr;  // the brush on the painter; nullptr: none
     bool m_bOpaque = true;
     std::vector<QPoint> m_points;
+    bool m_bBatch = false;
+    CTextBatch m_batch;
 
     QTransform m_limitTransform;  // the transformation m_limit was found for
     QRectF m_limit;
