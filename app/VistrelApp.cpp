@@ -38,9 +38,11 @@ CDocument* CVistrelApp::OpenCommandLineFile(const CCommandLineInfo& line, const 
     const CVistrelCommandLineInfo& info = *vistrelLine;
     const WindowKind* kind = FindWindowKind(info.m_strView);
     // The column applies to the file named here, and to its reloads.
-    CVistrelDoc::SetColumnForOpen(info.m_strColumn);
-    CDocument* doc = OpenDocumentFile(path, kind != nullptr ? TemplateOf(kind->templateId) : nullptr);
-    CVistrelDoc::SetColumnForOpen(std::string());
+    const auto readColumn = [&info](CDocument& opened) {
+        if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(&opened))
+            vistrelDoc->SetCsvColumn(info.m_strColumn);
+    };
+    CDocument* doc = OpenDocumentFile(path, kind != nullptr ? TemplateOf(kind->templateId) : nullptr, readColumn);
     if (auto* vistrelDoc = dynamic_cast<CVistrelDoc*>(doc); vistrelDoc != nullptr && info.m_bFollow)
         vistrelDoc->StartFollowing();
     if (doc != nullptr && (info.m_bFit || info.m_nLast > 0))

@@ -28,14 +28,12 @@
 #include <utility>
 
 namespace {
-std::string g_columnForOpen;
 bool g_askForColumn = false;
 } // namespace
 
-void CVistrelDoc::SetColumnForOpen(const std::string& column) { g_columnForOpen = column; }
 void CVistrelDoc::SetAskForColumn(bool ask) { g_askForColumn = ask; }
 
-CVistrelDoc::CVistrelDoc() : m_csvColumn(g_columnForOpen)
+CVistrelDoc::CVistrelDoc()
 {
     m_series.RemoveAll();
     std::srand(unsigned(std::time(nullptr)));

@@ -66,10 +66,10 @@ public:
     static constexpr int kFollowMs = 34;
     void SetModifiedFlag(BOOL bModified = TRUE) override;
 
-    // The column that CSV files opened from now on are read from (a header's name or a
-    // number from 1; empty: the one the file leaves), for the command line's --column.
-    // The document keeps it for its reloads.
-    static void SetColumnForOpen(const std::string& column);
+    // The column of a CSV file that the document reads (a header's name or a number from
+    // 1; empty: the one the file leaves), set before it opens, for the command line's
+    // --column. The document keeps it for its reloads.
+    void SetCsvColumn(const std::string& column) { m_csvColumn = column; }
     // Whether opening a table of several columns asks for one (the window program), or is
     // refused naming them (the default, as vistrel-render wants).
     static void SetAskForColumn(bool ask);

@@ -33,8 +33,6 @@
 #include <QPrinter>
 
 namespace {
-CWinApp* g_app = nullptr;
-
 QWidget* mainWidget()
 {
     CWinApp* app = AfxGetApp();
@@ -42,13 +40,13 @@ QWidget* mainWidget()
 }
 } // namespace
 
-CWinApp* AfxGetApp() { return g_app; }
+// The application is the one host (AfxGetAppHost) that its windows reach.
+CWinApp* AfxGetApp() { return dynamic_cast<CWinApp*>(AfxGetAppHost()); }
 
 CWinApp::CWinApp(const char* pszAppName)
 {
     if (pszAppName != nullptr)
         m_strAppName = pszAppName;
-    g_app = this;
     AfxSetAccessibilityBridge(&CViewAccessible::Bridge());
 }
 
@@ -56,8 +54,6 @@ CWinApp::~CWinApp()
 {
     CloseAllDocuments();
     DestroyMainWindow();
-    if (g_app == this)
-        g_app = nullptr;
     Withdraw();
 }
 
@@ -214,7 +210,8 @@ void CWinApp::OnFileOpen()
 
 CDocument* CWinApp::OpenDocumentFile(const std::string& path) { return OpenDocumentFile(path, nullptr); }
 
-CDocument* CWinApp::OpenDocumentFile(const std::string& path, CDocTemplate* pTemplate)
+CDocument* CWinApp::OpenDocumentFile(const std::string& path, CDocTemplate* pTemplate,
+                                     const CDocTemplate::PrepareDocument& prepare)
 {
     // The same file under another spelling (a link, "..") is the same document.
     const std::string canonical = AfxCanonicalPath(path);
@@ -241,7 +238,7 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& path, CDocTemplate* pTem
         chosen = m_templates.front().get();
     if (chosen == nullptr)
         return nullptr;
-    return chosen->OpenDocumentFile(path);
+    return chosen->OpenDocumentFile(path, TRUE, prepare);
 }
 
 BOOL CWinApp::DoPromptFileName(std::string& path, CDocument* pDoc)

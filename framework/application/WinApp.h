@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/windows/AppHost.h"
+#include "framework/documents/DocTemplate.h"
 
 #include <memory>
 #include <string>
@@ -8,7 +9,6 @@
 
 class CCommandLineInfo;
 class CDesktopRecentFiles;
-class CDocTemplate;
 class CDocument;
 class CFrameWnd;
 class CRecentFileList;
@@ -50,8 +50,9 @@ public:
     // matches); a file already open activates its window.
     CDocument* OpenDocumentFile(const std::string& path) override;
     // The same, in pTemplate's kind of window when the file is not open yet (nullptr: by
-    // its extension).
-    CDocument* OpenDocumentFile(const std::string& path, CDocTemplate* pTemplate);
+    // its extension), the new document prepared as the caller asks.
+    CDocument* OpenDocumentFile(const std::string& path, CDocTemplate* pTemplate,
+                                const CDocTemplate::PrepareDocument& prepare = {});
     // A filter of files that the documents also read and write ("CSV files (*.csv;*.txt)",
     // patterns separated by ';'), offered after the templates' own by File Open and Save As.
     void AddFileFilter(const std::string& filter) { m_fileFilters.push_back(filter); }

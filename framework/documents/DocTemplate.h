@@ -2,6 +2,7 @@
 #pragma once
 #include "framework/core/CmdTarget.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,12 @@ public:
     void AddDocument(CDocument* pDoc);
     void RemoveDocument(CDocument* pDoc);
 
+    // What an open asks of its new document before the document reads its file or
+    // starts empty: the program's own terms of that open.
+    using PrepareDocument = std::function<void(CDocument&)>;
     // Opens path in a new document and window, or makes a new document when path is empty.
-    virtual CDocument* OpenDocumentFile(const std::string& path, BOOL bMakeVisible = TRUE) = 0;
+    virtual CDocument* OpenDocumentFile(const std::string& path, BOOL bMakeVisible = TRUE,
+                                        const PrepareDocument& prepare = {}) = 0;
     virtual void SetDefaultTitle(CDocument* pDoc) = 0;
 
     CDocument* CreateNewDocument();

@@ -13,13 +13,16 @@
 #include <algorithm>
 #include <new>
 
-CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path, BOOL bMakeVisible)
+CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path, BOOL bMakeVisible,
+                                               const PrepareDocument& prepare)
 {
     CDocument* doc = CreateNewDocument();
     if (doc == nullptr) {
         AfxMessageBox(AFX_IDP_FAILED_TO_CREATE_DOC);
         return nullptr;
     }
+    if (prepare)
+        prepare(*doc);
     bool ok;
     if (path.empty()) {
         SetDefaultTitle(doc);

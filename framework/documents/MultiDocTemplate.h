@@ -8,7 +8,8 @@ class CMultiDocTemplate : public CDocTemplate {
 public:
     using CDocTemplate::CDocTemplate;
 
-    CDocument* OpenDocumentFile(const std::string& path, BOOL bMakeVisible = TRUE) override;
+    CDocument* OpenDocumentFile(const std::string& path, BOOL bMakeVisible = TRUE,
+                                const PrepareDocument& prepare = {}) override;
     void SetDefaultTitle(CDocument* pDoc) override;
 
 private:

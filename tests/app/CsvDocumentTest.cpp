@@ -313,6 +313,26 @@ TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
 
 }
 
+// --column is the term of the open of the file the command line names, not of later ones:
+// another table opened from the window asks for its column.
+TEST(CsvDocument, TheCommandLinesColumnAppliesToItsFileAlone)
+{
+    QTemporaryDir files;
+    const std::string named = (files.path() + "/named.csv").toStdString();
+    const std::string later = (files.path() + "/later.csv").toStdString();
+    WriteBytes(named, "time,temp,humidity\n1,20,55\n");
+    WriteBytes(later, "time,temp,humidity\n1,30,56\n");
+    AppFixture app({"--column", "temp", named});
+    ASSERT_TRUE(app.started);
+    bool asked = false;
+    ModalAnswerer::AnswerNext([&asked](QWidget* modal) {
+        asked = modal->findChild<QListWidget*>() != nullptr;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(app.App().OpenDocumentFile(later), nullptr);
+    EXPECT_TRUE(asked);
+}
+
 // A table of several columns opened without --column lists its columns: the one chosen
 // opens as --column would name it, Cancel opens nothing and says nothing.
 TEST(CsvDocument, ATableOpenedInTheWindowAsksForItsColumn)
