@@ -9,8 +9,8 @@
 #include "fuzz/support/FuzzChecks.h"
 #include "fuzz/support/ModalScript.h"
 #include "resources/ResourceIds.h"
+#include "views/AddValueDlg.h"
 #include "views/WindowKindTable.h"
-#include "views/data/AddValueDlg.h"
 #include "views/data/ModifyValueDlg.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -13,7 +13,7 @@
 #include "resources/ResourceIds.h"
 #include "views/WindowKindTable.h"
 #include "views/WindowKinds.h"
-#include "views/data/AddValueDlg.h"
+#include "views/AddValueDlg.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,6 +8,8 @@
 - framework/ includes nothing of Vistrel; the program's folders include only what lies
   below them: framework, resources, document, views, app.
 - core and files take nothing of Qt beyond Qt Core (no widgets), nor use a room that does.
+- Inside views/, the kinds of view (views/charts/, views/data/) include only views/ and
+  their own folder, never each other: what two kinds share lies in views/ itself.
 - Every source file is named in the CMakeLists.txt of its folder or of one above it, so
   that none (a test above all) is left out of the build unnoticed.
 - Every source file begins with its SPDX licence line.
@@ -31,6 +33,9 @@ LICENCE_LINE = "// SPDX-License-Identifier: GPL-3.0-or-later"
 # room that does.
 CORE_ONLY = {"core", "files"}
 QT_BEYOND_CORE = re.compile(r"Qt6::(?!Core$)")
+
+# The folders of views/ that hold one kind of view each; they stand side by side on views/.
+VIEW_KINDS = ["charts", "data"]
 
 # The other folders whose sources are built; their scripts and fixtures are not.
 BUILT = ["vistrel-render", "tests", "bench", "fuzz"]
@@ -121,6 +126,18 @@ def main():
                 top = target.split("/")[0]
                 if top in PROGRAM and top not in allowed:
                     faults.append(f"{path}:{number}: {folder}/ includes {target}")
+
+    view_folders = sorted(d for d in os.listdir(os.path.join(ROOT, "views"))
+                          if os.path.isdir(os.path.join(ROOT, "views", d)))
+    for d in view_folders:
+        if d not in VIEW_KINDS:
+            faults.append(f"views/{d}/ is not a folder that check_layering.py knows")
+    for kind in VIEW_KINDS:
+        for path in sources(f"views/{kind}"):
+            for number, target in includes(path):
+                parts = target.split("/")
+                if parts[0] == "views" and len(parts) > 2 and parts[1] != kind:
+                    faults.append(f"{path}:{number}: views/{kind}/ includes {target}, another kind's")
 
     for folder in PROGRAM[1:] + BUILT:
         for path in sources(folder):

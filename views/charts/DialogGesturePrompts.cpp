@@ -2,7 +2,7 @@
 #include "views/charts/DialogGesturePrompts.h"
 
 #include "framework/prompts/MessageBox.h"
-#include "views/data/AddValueDlg.h"
+#include "views/AddValueDlg.h"
 
 std::optional<std::int32_t> CDialogGesturePrompts::AskValueToAdd(bool typing) { return CAddValueDlg::Ask(typing); }
 

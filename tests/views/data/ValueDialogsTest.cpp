@@ -3,7 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "views/WindowKindTable.h"
 #include "tests/support/ModalAnswerer.h"
-#include "views/data/AddValueDlg.h"
+#include "views/AddValueDlg.h"
 #include "views/data/ModifyValueDlg.h"
 
 #include <gtest/gtest.h>

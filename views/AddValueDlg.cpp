@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "views/data/AddValueDlg.h"
+#include "views/AddValueDlg.h"
 
 #include "framework/dialogs/DataExchange.h"
 #include "resources/ResourceIds.h"
