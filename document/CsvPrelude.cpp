@@ -89,6 +89,30 @@ bool headerByTheNextLine(const std::vector<Cell>& first, const std::vector<Cell>
     return numbers >= 2 && isText(first[0]) && isText(next[0]) && first[0].text != next[0].text;
 }
 
+// Whether a cell under a header tells commas from decimal points between tabs: a number
+// with a comma that no grouping of thousands writes ("5,0", "2,50"; gnumeric quotes it)
+// says they are decimal commas (1); a number with a point ("5.5", "1,000.5") that they
+// are not (-1); anything else ("5,000", a date, a name) tells nothing (0).
+int tellsDecimalComma(const Cell& cell)
+{
+    if (cell.text.empty())
+        return 0;
+    const std::string& text = cell.text;
+    if (isCommaNumber(text))
+        return text.size() - text.find(',') - 1 == 3 ? 0 : 1;
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.find('.', point + 1) != std::string::npos)
+        return 0;
+    if (isNumber(cell))
+        return -1;
+    // Digits grouped by commas before the point.
+    const std::size_t from = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    for (std::size_t i = from; i < text.size(); ++i)
+        if (!std::isdigit((unsigned char)text[i]) && text[i] != ',' && i != point)
+            return 0;
+    return text.find(',') < point ? -1 : 0;
+}
+
 struct Line {
     std::string text;
     bool ended = false;
@@ -289,6 +313,20 @@ bool CCsvPrelude::Decide(const std::string& text, bool complete, Decision& decis
             decision.decimalComma = true;
             decision.blanksSplit = true;
         }
+    }
+
+    // Between tabs under a header (LibreOffice in a locale of decimal commas, R's
+    // sep = "\t", dec = ","): the rows' numbers tell, "5,0" against "5.5"; "1,000" alone
+    // tells nothing, and a line of numbers alone is read as it stands.
+    if (header && separator == '\t') {
+        bool comma = false, point = false;
+        for (std::size_t l = 1; l < lines.size(); ++l)
+            for (const Cell& c : Split(lines[l].text, '\t')) {
+                const int told = tellsDecimalComma(c);
+                comma = comma || told > 0;
+                point = point || told < 0;
+            }
+        decision.decimalComma = comma && !point;
     }
     return true;
 }

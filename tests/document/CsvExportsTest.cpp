@@ -105,6 +105,7 @@ const std::vector<Export>& exports()
         {"made-r-years.csv", "", {}, "made-r-years.csv has 3 columns (site, 1990, 2000); choose one with --column."},
         {"made-r-years.csv", "1990", {5, 7}},
         {"made-r-tabs.tsv", "", k579},
+        {"made-r-dec-comma-tabs.tsv", "", {}, "made-r-dec-comma-tabs.tsv, line 2, cell 2: \"5,5\" is not a whole number."},
         {"made-sqlite-csv.csv", "", k579},
         {"made-sqlite-two-columns.csv", "", k579},
         {"made-sqlite-noheader.csv", "", k579},
@@ -139,6 +140,9 @@ const std::vector<Export>& exports()
          "made-gnumeric-utf8-names.csv has 2 columns (Temp\xC3\xA9rature, Humidit\xC3\xA9 relative); choose one with "
          "--column."},
         {"made-gnumeric-utf8-names.csv", "Temp\xC3\xA9rature", k579},
+        {"made-gnumeric-german-tabs.txt", "", k579},
+        {"made-gnumeric-german-half-tabs.txt", "", {},
+         "made-gnumeric-german-half-tabs.txt, line 4, cell 2: \"9,5\" is not a whole number."},
     };
     return table;
 }

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "time,temp,humidity\r\n1,20,55\r\n2,25,54\r\n", false, "temp"},
         PatchCase{"DecimalCommaKept", "Datum;Wert\n2024-01-01;5,0\n2024-01-02;7,0\n", set(0, 6),
                   "Datum;Wert\n2024-01-01;6,0\n2024-01-02;7,0\n"},
+        PatchCase{"DecimalCommaBetweenTabsKept", "x\tv\r\n1\t5,0\r\n2\t7,0\r\n", set(1, 8),
+                  "x\tv\r\n1\t5,0\r\n2\t8,0\r\n"},
         PatchCase{"InsertedLikeItsNeighbour", "5\r\n+7\r\n", insert(1, 6), "5\r\n6\r\n+7\r\n"},
         PatchCase{"InsertedAfterALastLineWithoutEnd", "5\n7", insert(2, 9), "5\n7\n9"},
         PatchCase{"InsertedFirst", "v\n 5\n7\n", insert(0, 4), "v\n 4\n 5\n7\n"},
