@@ -9,11 +9,6 @@ bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 
 CCsvLineSplitter::Event CCsvLineSplitter::Split(const char* data, std::size_t size, std::size_t& taken)
 {
-    if (m_linePending) {
-        m_linePending = false;
-        taken = 0;
-        return endLine(false);
-    }
     std::size_t i = 0;
     while (i < size) {
         const auto c = (unsigned char)data[i];
@@ -180,8 +175,8 @@ CCsvLineSplitter::Event CCsvLineSplitter::CloseLine()
     switch (m_state) {
     case State::inCell:
     case State::afterQuoted:
-        m_linePending = true;
-        return endCell();
+        endCell();
+        return Event::lastCell;
     case State::beforeCell:
         if (m_splitter != 0)
             emptyCell();  // after the last separator

@@ -20,9 +20,10 @@
 class CCsvLineSplitter {
 public:
     enum class Event : std::uint8_t {
-        none,  // the bytes were taken, or stopped after a CRLF's LF: a line is to begin
-        cell,  // a cell that held something ended: Cells() is its place
-        line   // a line ended: Ended() tells of it
+        none,      // the bytes were taken, or stopped after a CRLF's LF: a line is to begin
+        cell,      // a cell that held something ended: Cells() is its place
+        lastCell,  // the same, and with it its line, which EndLine then ends
+        line       // a line ended: Ended() tells of it
     };
     // The line that ended, as an event tells it.
     struct EndedLine {
@@ -38,10 +39,11 @@ public:
     // Reads from data up to the next event or the end of the bytes; taken says how many
     // bytes it took.
     Event Split(const char* data, std::size_t size, std::size_t& taken);
-    // Ends the line in progress as its line end would, at the text's end: a cell event
-    // when a cell was open (the line's event then comes from the next Split), else the
-    // line's.
+    // Ends the line in progress as its line end would, at the text's end: lastCell when a
+    // cell was open, else line.
     Event CloseLine();
+    // Ends the line after a lastCell event, which Ended() then tells of.
+    void EndLine() { endLine(false); }
     // At the text's end: a quote that may have closed a quoted cell closes it; true when
     // a quoted cell is left open.
     bool EndQuotes();
@@ -114,7 +116,7 @@ private:
     bool isBlank(unsigned char c) const { return c == ' ' || (c == '\t' && m_splitter != '\t'); }
     void beginCell(unsigned char first);
     // One byte of the cell's text into its number.
-    void take(unsigned char c)
+    [[gnu::always_inline]] void take(unsigned char c)
     {
         m_cell.Note(c);
         m_number.Take(c);
@@ -133,7 +135,6 @@ private:
     bool m_decimalComma = false;
     bool m_keep = true;
     State m_state = State::lineStart;
-    bool m_linePending = false;  // a cell event came first; the line's follows
 
     std::int64_t m_line = 1;
     std::int64_t m_rowLine = 1;

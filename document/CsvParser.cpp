@@ -153,7 +153,13 @@ std::size_t CCsvParser::split(const char* data, std::size_t size)
             takeCell();
             continue;
         }
-        if (event == CCsvLineSplitter::Event::line)
+        if (event == CCsvLineSplitter::Event::lastCell) {
+            takeCell();
+            if (m_failed)
+                break;
+            m_split.EndLine();
+        }
+        if (event != CCsvLineSplitter::Event::none)
             endLine();
         break;
     }
@@ -163,12 +169,11 @@ std::size_t CCsvParser::split(const char* data, std::size_t size)
 // Ends the line in progress at the text's end.
 void CCsvParser::closeLine()
 {
-    if (m_split.CloseLine() == CCsvLineSplitter::Event::cell) {
+    if (m_split.CloseLine() == CCsvLineSplitter::Event::lastCell) {
         takeCell();
         if (m_failed)
             return;
-        std::size_t taken = 0;
-        m_split.Split(nullptr, 0, taken);  // the line's event
+        m_split.EndLine();
     }
     endLine();
 }
@@ -237,7 +242,7 @@ void CCsvParser::endLine()
 
 void CCsvParser::endLineRules()
 {
-    const CCsvLineSplitter::EndedLine ended = m_split.Ended();
+    const CCsvLineSplitter::EndedLine& ended = m_split.Ended();
     const int filled = ended.filled;  // empty cells after the last filled one are ignored
     const int cells = ended.cells;
     const int gap = ended.gap;
@@ -250,7 +255,6 @@ void CCsvParser::endLineRules()
     m_gotLabel = false;
     m_gotValue = false;
     m_lineSniffed = false;
-    const std::string text = m_split.TakeLineText();
     const bool hasNumber = m_lineHasNumber;
     m_lineHasNumber = false;
     if (m_failed)
@@ -270,7 +274,7 @@ void CCsvParser::endLineRules()
         if (!hasNumber || m_forceHeader) {
             m_forceHeader = false;
             m_layout.hasHeader = true;
-            m_layout.headerLine = text;
+            m_layout.headerLine = m_split.TakeLineText();
             m_shape = Shape::afterHeader;
             m_titleOpen = true;
             m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
@@ -285,7 +289,7 @@ void CCsvParser::endLineRules()
             if (!hasNumber && filled >= 2 && headerCells().size() == 1) {
                 m_wholeHeader = false;
                 m_layout.titleLine = m_layout.headerLine;
-                m_layout.headerLine = text;
+                m_layout.headerLine = m_split.TakeLineText();
                 m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
                 m_nameResolved = false;
                 m_nameIndex = 0;

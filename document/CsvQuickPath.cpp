@@ -28,7 +28,9 @@ template <class Splits>
 
 } // namespace
 
-CCsvQuickPath::Taken CCsvQuickPath::Take(const Rows& rows, const char* p, std::size_t n, CArray<std::int32_t>& values,
+// Aligned to a cache line, so that the speed of its loops does not hang on where the
+// linker happens to place them.
+[[gnu::aligned(64)]] CCsvQuickPath::Taken CCsvQuickPath::Take(const Rows& rows, const char* p, std::size_t n, CArray<std::int32_t>& values,
                                          std::int64_t& nextX, bool& afterCR)
 {
     const bool table = rows.table;
