@@ -5,11 +5,13 @@
 #include "framework/documents/Document.h"
 #include "framework/core/RuntimeClass.h"
 #include "framework/drawing/FontTextMetrics.h"
+#include "framework/drawing/PdfCompactor.h"
 #include "framework/drawing/SvgDC.h"
 #include "framework/drawing/TrueTypeMetrics.h"
 #include "framework/files/SafeFileWriter.h"
 #include "framework/windows/View.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -192,7 +194,10 @@ bool CViewRenderer::Write(QIODevice& file, const std::string& path) const
         break;
     }
     case Format::pdf: {
-        QPdfWriter writer(&file);
+        // Written whole into memory first, to be made smaller (CPdfCompactor).
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kDotsPerInch);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setPageSize(QPageSize(QSizeF(size.width() * 72.0 / kDotsPerInch, size.height() * 72.0 / kDotsPerInch),
@@ -202,6 +207,12 @@ bool CViewRenderer::Write(QIODevice& file, const std::string& path) const
         if (ok) {
             Paint(painter);
             ok = painter.end();
+        }
+        if (ok) {
+            QBuffer smaller;
+            smaller.open(QIODevice::WriteOnly);
+            const QByteArray& pdf = CPdfCompactor::Compact(buffer.data(), smaller) ? smaller.data() : buffer.data();
+            ok = file.write(pdf) == pdf.size();
         }
         break;
     }

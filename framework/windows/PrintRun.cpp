@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/windows/PrintRun.h"
 
+#include "framework/drawing/PdfCompactor.h"
 #include "framework/drawing/PrintInfo.h"
+#include "framework/core/Translate.h"
+#include "framework/prompts/ProgressBox.h"
 #include "framework/drawing/RecordingDC.h"
 #include "framework/windows/View.h"
 
@@ -105,6 +108,8 @@ void CPrintRun::end(bool keep)
     }
     if (!m_temporary.isEmpty()) {
         printer.setOutputFileName(m_target);
+        if (keep && m_ok && printer.outputFormat() == QPrinter::PdfFormat)
+            compact();
         const QByteArray from = QFile::encodeName(m_temporary);
         const bool kept = keep && m_ok && std::rename(from.constData(), QFile::encodeName(m_target).constData()) == 0;
         if (!kept) {
@@ -116,6 +121,40 @@ void CPrintRun::end(bool keep)
         CRecordingDC nothing;
         m_pView->OnEndPrinting(&nothing, &m_info);
     }
+}
+
+// Qt's PDF engine writes every page's objects anew; they go into object streams, in a
+// second temporary file that takes the first one's place. The work runs on a thread of
+// its own while the event loop turns. A file that cannot be made smaller stays as it is.
+void CPrintRun::compact()
+{
+    QFile file(m_temporary);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = file.size();
+    const uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
+    if (bytes == nullptr)
+        return;
+    const QFileInfo where(m_target);
+    QTemporaryFile smaller(where.absolutePath() + "/." + where.fileName() + ".vistrel-print-XXXXXX");
+    smaller.setAutoRemove(true);
+    if (!smaller.open())
+        return;
+    struct stat old {};
+    if (::fstat(file.handle(), &old) == 0)
+        ::fchmod(smaller.handle(), old.st_mode & 07777);
+    const QByteArrayView pdf(reinterpret_cast<const char*>(bytes), size);
+    const bool written = CProgressBox::RunOnThread(AfxTranslate("CView", "Printing…"), [&] {
+        return CPdfCompactor::Compact(pdf, smaller) && smaller.flush();
+    });
+    file.unmap(const_cast<uchar*>(bytes));
+    file.close();
+    if (!written)
+        return;
+    const QString name = smaller.fileName();
+    smaller.close();
+    if (std::rename(QFile::encodeName(name).constData(), QFile::encodeName(m_temporary).constData()) == 0)
+        smaller.setAutoRemove(false);
 }
 
 CPrintJob::Outcome CPrintRun::Finish()

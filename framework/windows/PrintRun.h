@@ -12,7 +12,8 @@
 // Start lays out the pages and begins the printer, each Step sends the next page, Finish
 // ends the job, Cancel stops it. A print to a file goes to a temporary file beside it
 // (".<name>.vistrel-print-XXXXXX"), which takes the file's name only once the job is
-// complete: a failed or cancelled job leaves the file as it was. CPrintJob::Print runs
+// complete: a failed or cancelled job leaves the file as it was. A PDF file is made
+// smaller before it takes the name (CPdfCompactor). CPrintJob::Print runs
 // one whole.
 class CPrintRun {
 public:
@@ -38,6 +39,7 @@ public:
 
 private:
     bool redirectToTemporary();
+    void compact();
     void end(bool keep);
 
     CView* m_pView;

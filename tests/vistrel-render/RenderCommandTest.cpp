@@ -102,8 +102,12 @@ TEST_F(RenderCommand, EachFormatWritesAValidFileOfTheClientSize)
     EXPECT_TRUE(bytes.startsWith("%PDF-"));
     EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
     // One page of 600 x 400 pixels at 96 dots per inch: 450 x 300 points.
-    static const QRegularExpression page(R"(/MediaBox \[0 0 450(\.0+)? 300(\.0+)?\])");
-    EXPECT_TRUE(page.match(QString::fromLatin1(bytes)).hasMatch());
+    QProcess info;
+    info.start("pdfinfo", {path("out.pdf")});
+    ASSERT_TRUE(info.waitForFinished(30000)) << "pdfinfo (poppler-utils) reads the file";
+    const QString told = QString::fromLatin1(info.readAllStandardOutput());
+    EXPECT_TRUE(told.contains(QRegularExpression(R"(Pages:\s+1\n)"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QRegularExpression(R"(Page size:\s+450 x 300 pts)"))) << told.toStdString();
     EXPECT_EQ(leftovers(), QStringList({"out.pdf", "out.png", "out.svg"}));
 }
 

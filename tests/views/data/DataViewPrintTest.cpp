@@ -118,7 +118,14 @@ TEST_F(DataViewPrint, APageIsLaidOutFromTheWindowsClientSize)
     info.m_pPrinter = &printer;
     CPrintJob(view).Print(info);
 
-    EXPECT_GT(QFileInfo(QString::fromStdString(pdf)).size(), 0);
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // Qt's file, its small objects put into object streams; no temporary is left.
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF-1.5")) << bytes.left(10).toStdString();
+    EXPECT_TRUE(bytes.contains("/Type /ObjStm"));
+    EXPECT_EQ(QDir(QFileInfo(file).absolutePath()).entryList(QDir::Files | QDir::Hidden).filter("vistrel-print"),
+              QStringList());
     // The page rewrites the boxes with those of the screen, whatever the paper.
     EXPECT_EQ(view->GetEntries()->AllRects()[0], CRect(140, 100, 170, 120));
     EXPECT_EQ(view->GetEntries()->AllRects()[19], CRect(140, 480, 170, 500));
