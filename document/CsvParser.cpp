@@ -10,31 +10,11 @@
 
 namespace {
 
-constexpr std::size_t kHeld = CCsvLineSplitter::kHeld;  // the most of a line held before its separator is known
+
+constexpr std::size_t kHeld = 64 * 1024;  // the most of the first lines held for CCsvPrelude
 
 bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 bool isDigit(unsigned char c) { return unsigned(c - '0') < 10u; }
-
-// Whether the line that begins the bytes ends within them holding no quote and none of
-// the bytes that may separate cells (tab, semicolon, comma).
-bool tellsNoSeparator(const char* data, std::size_t size)
-{
-    for (std::size_t i = 0; i < size; ++i) {
-        switch (data[i]) {
-        case '\n':
-        case '\r':
-            return true;
-        case '"':
-        case '\t':
-        case ';':
-        case ',':
-            return false;
-        default:
-            break;
-        }
-    }
-    return false;
-}
 
 } // namespace
 
@@ -95,8 +75,11 @@ void CCsvParser::run(const char* data, std::size_t size)
     std::size_t i = 0;
     while (i < size && !m_failed) {
         m_split.SeeNext((unsigned char)data[i]);
-        if (m_sniffing) {
-            i += sniff(data + i, size - i);
+        if (m_separator.Holding()) {
+            bool complete = false;
+            i += m_separator.Hold(data + i, size - i, complete);
+            if (complete)
+                endHold();
             continue;
         }
         if (m_split.AtLineStart() && !isLineEnd((unsigned char)data[i])) {
@@ -106,15 +89,7 @@ void CCsvParser::run(const char* data, std::size_t size)
                     i += taken;
                     continue;
                 }
-            // A line after the first (which may be a sep= line) that ends within the
-            // bytes with no quote and no byte that tells a separator would be held and
-            // then read unchanged: it is read at once.
-            if (m_separator == 0 && !m_lineSniffed
-                && (m_blanksFixed || (m_split.Line() > 1 && tellsNoSeparator(data + i, size - i))))
-                m_lineSniffed = true;
-            if (m_separator == 0 && !m_lineSniffed) {
-                m_sniffing = true;
-                m_sniffQuoted = false;
+            if (m_separator.Holds(data + i, size - i, m_split.Line(), m_blanksFixed)) {
                 m_split.ForgetCR();
                 continue;
             }
@@ -131,7 +106,7 @@ std::size_t CCsvParser::quickLines(const char* data, std::size_t size)
     rows.valueColumn = m_valueColumn - 1;
     rows.counting = m_counting;
     rows.splitter = m_split.Splitter();
-    rows.separatorKnown = m_separator != 0;
+    rows.separatorKnown = m_separator.Told() != 0;
     rows.trailingSeparator = m_trailingSeparator;
     rows.decimalComma = m_split.DecimalComma();
     bool afterCR = m_split.AfterCR();
@@ -178,30 +153,10 @@ void CCsvParser::closeLine()
     endLine();
 }
 
-// Holds the line up to its end outside quotes (or kHeld bytes of it), so that its
-// separator can be told before its cells are read. Returns the bytes taken.
-std::size_t CCsvParser::sniff(const char* data, std::size_t size)
+// The line held tells the separator, then is read.
+void CCsvParser::endHold()
 {
-    std::size_t i = 0;
-    for (; i < size; ++i) {
-        if (data[i] == '"')
-            m_sniffQuoted = !m_sniffQuoted;
-        else if (isLineEnd((unsigned char)data[i]) && !m_sniffQuoted)
-            break;
-    }
-    const std::size_t taken = std::min(i, kHeld - m_pending.size());
-    m_pending.append(data, taken);
-    if (taken < i || i < size)
-        endSniff();
-    return taken;
-}
-
-void CCsvParser::endSniff()
-{
-    m_sniffing = false;
-    m_lineSniffed = true;
-    std::string text;
-    text.swap(m_pending);
+    const std::string text = m_separator.Release();
     if (m_split.Line() == 1 && takeSeparatorLine(text)) {
         m_split.SkipLine();
         return;
@@ -228,7 +183,7 @@ bool CCsvParser::takeSeparatorLine(const std::string& line)
 void CCsvParser::takeSeparator(char separator)
 {
     m_layout.separator = separator;
-    m_separator = separator;
+    m_separator.Take(separator);
     m_split.SetSplitter(separator == ' ' ? 0 : (unsigned char)separator);
     // A semicolon separator leaves the comma to be the decimal point.
     m_split.SetDecimalComma(m_split.DecimalComma() || separator == ';');
@@ -254,7 +209,7 @@ void CCsvParser::endLineRules()
     const bool gotValue = m_gotValue;
     m_gotLabel = false;
     m_gotValue = false;
-    m_lineSniffed = false;
+    m_separator.LineEnded();
     const bool hasNumber = m_lineHasNumber;
     m_lineHasNumber = false;
     if (m_failed)
@@ -270,7 +225,7 @@ void CCsvParser::endLineRules()
     switch (m_shape) {
     case Shape::start:
         if (m_wholeHeader)
-            m_split.SetSplitter(m_separator == ' ' ? 0 : (unsigned char)m_separator);
+            m_split.SetSplitter(m_separator.Told() == ' ' ? 0 : (unsigned char)m_separator.Told());
         if (!hasNumber || m_forceHeader) {
             m_forceHeader = false;
             m_layout.hasHeader = true;
@@ -417,8 +372,8 @@ void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int 
     m_layout.firstValueLine = line;
     m_filled = filled;
     // A line of values split at blanks makes blanks the separator.
-    if (m_separator == 0 && filled >= 2) {
-        m_separator = ' ';
+    if (m_separator.Told() == 0 && filled >= 2) {
+        m_separator.Take(' ');
         m_layout.separator = ' ';
     }
     bool shifted = false;
@@ -570,8 +525,8 @@ bool CCsvParser::Finish()
     }
     if (m_failed)
         return false;
-    if (m_sniffing)
-        endSniff();
+    if (m_separator.Holding())
+        endHold();
     m_split.EndLineEnd();
     if (m_split.EndQuotes()) {
         const CCsvCellText& cell = m_split.Cell();

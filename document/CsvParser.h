@@ -5,6 +5,7 @@
 #include "document/CsvLineSplitter.h"
 #include "document/CsvNumber.h"
 #include "document/CsvPrelude.h"
+#include "document/CsvSeparator.h"
 #include "document/CsvTextStart.h"
 #include "framework/core/Array.h"
 
@@ -47,9 +48,10 @@
 // The reader in its parts: CCsvTextStart tells the byte-order mark and decodes UTF-16;
 // CCsvPrelude decides how the first lines are read; CCsvLineSplitter splits lines into
 // cells, each cell's number read by CCsvNumber; CCsvQuickPath takes runs of plain lines
-// with the same scan; CCsvColumnChoice is the column asked for. This class holds the
-// separator as the lines tell it and the rules of the table: header, title, one value
-// a line or a table, its label and value columns, the gaps and the blocks.
+// with the same scan; CCsvSeparator holds a line until it tells the separator;
+// CCsvColumnChoice is the column asked for. This class feeds them and holds the rules of
+// the table: header, title, one value a line or a table, its label and value columns,
+// the gaps and the blocks.
 class CCsvParser {
 public:
     // The values go to values, which is emptied first; on refusal it is emptied again.
@@ -109,8 +111,7 @@ private:
     void process(const char* data, std::size_t size);
     void endPrelude(const CCsvPrelude::Decision& decision);
     void run(const char* data, std::size_t size);
-    std::size_t sniff(const char* data, std::size_t size);
-    void endSniff();
+    void endHold();
     bool takeSeparatorLine(const std::string& line);
     void takeSeparator(char separator);
     std::size_t quickLines(const char* data, std::size_t size);
@@ -168,13 +169,8 @@ private:
     bool m_blanksFixed = false;  // blanks split the cells; no later line tells a separator
     std::int64_t m_gapLine = 0;  // an empty line among the values of one column, or 0
 
-    // The separator: 0 while no line has told it, which splits at blanks for the time.
-    char m_separator = 0;
-    // A line read before the separator is known is held whole, then read.
-    bool m_sniffing = false;
-    bool m_lineSniffed = false;
-    bool m_sniffQuoted = false;
-    std::string m_pending;
+    // While no line has told the separator, blanks split the cells.
+    CCsvSeparator m_separator;
 
     CCsvLineSplitter m_split;
 
