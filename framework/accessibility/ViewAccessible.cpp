@@ -2,6 +2,7 @@
 #include "framework/accessibility/ViewAccessible.h"
 
 #include "framework/accessibility/EntryAccessible.h"
+#include "framework/accessibility/LineEditAccessible.h"
 #include "framework/accessibility/NotificationAccessible.h"
 #include "framework/windows/AccessibilityBridge.h"
 #include "framework/windows/View.h"
@@ -41,6 +42,7 @@ void CViewAccessible::InstallFactory()
 {
     static const bool installed = [] {
         QAccessible::installFactory(viewFactory);
+        CLineEditAccessible::InstallFactory();
         return true;
     }();
     (void)installed;

@@ -20,7 +20,8 @@ public:
     explicit CViewAccessible(CViewWidget* widget);
     ~CViewAccessible() override;
 
-    // Makes the interface of every view's widget; installed once, with the first view.
+    // Makes the interface of every view's widget (and of every edit box,
+    // CLineEditAccessible); installed once, with the first view.
     static void InstallFactory();
     // The views' way to this class, for AfxSetAccessibilityBridge.
     static CAccessibilityBridge& Bridge();

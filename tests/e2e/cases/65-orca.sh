@@ -4,8 +4,8 @@
 # checks what it would say as a blind user works a column chart and a data list with its
 # default desktop keys: the value after a move and after +, the new count after Delete,
 # the typed value after the keyboard's add, the entry that "Modification of Y-value"
-# edits, "Ready" from the status bar and the file saved. Skipped where Orca or the bus
-# cannot run.
+# edits and its box after a refused 101, "Ready" from the status bar and the file saved.
+# Skipped where Orca or the bus cannot run.
 source "$(dirname "$0")/../lib.sh"
 
 start_atspi_bus "$0" "Orca"
@@ -125,6 +125,14 @@ keys Down
 expect_spoken "2: 2."
 keys Return
 expect_spoken "Modification of Y-value dialog X = 2, Y = 2."
+# Modify, then 101 in its box: refused at once, and the box read with all it holds.
+keys Tab space
+keys shift+Tab
+expect_spoken "New Y-value text." "0 selected."
+type_text 101
+expect_spoken "Please enter a whole number between 0 and 100."
+keys Return
+expect_spoken "101 selected."
 keys Escape
 expect_spoken "2: 2."
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/accessibility/ViewAccessible.h"
 #include "framework/core/ResourceSet.h"
 #include "resources/ResourceIds.h"
 #include "views/WindowKindTable.h"
@@ -308,6 +309,48 @@ TEST_F(ValueDialogs, EditBoxesAreNamedByTheirLabels)
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(item(d, IDC_VALUE));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "New Y-value");
+        ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
+    });
+}
+
+// After a refused 101 the box holds 101 with all of it selected, and so it reads: its text
+// has one attribute run over all of it (Qt's own edit boxes give an empty run at each
+// offset, from which Orca read "10 selected").
+TEST_F(ValueDialogs, TheEditBoxReadsItsWholeTextAfterARefusal)
+{
+    CViewAccessible::InstallFactory();
+    const MessageBoxRecorder messages;
+    CModifyValueDlg dlg;
+    run<CModifyValueDlg>(dlg, [&messages](CModifyValueDlg& d) {
+        clickRadio(item(d, IDC_MODIFY));
+        typeOver(edit(d, IDC_VALUE), "101");
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(item(d, IDC_VALUE));
+        ASSERT_NE(box, nullptr);
+        QAccessibleTextInterface* text = box->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(box->role(), QAccessible::EditableText);
+        EXPECT_TRUE(box->state().editable);
+        EXPECT_EQ(d.GetWidget()->focusWidget(), item(d, IDC_VALUE));
+        EXPECT_EQ(box->text(QAccessible::Name).toStdString(), "New Y-value");
+        EXPECT_EQ(box->text(QAccessible::Value).toStdString(), "101");
+        EXPECT_EQ(text->characterCount(), 3);
+        EXPECT_EQ(text->cursorPosition(), 3);
+        int start = -1, end = -1;
+        ASSERT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 3));
+        for (int offset = 0; offset < 3; ++offset) {
+            start = end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), QString());
+            EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 3)) << offset;
+            start = end = -1;
+            // A screen reader asks for the line at the caret's last character.
+            EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(), "101");
+        }
+        EXPECT_EQ(text->text(1, 3).toStdString(), "01");
+        EXPECT_TRUE(text->characterRect(0).isValid());
+        EXPECT_EQ(text->characterRect(3), QRect());
         ModalAnswerer::PressButton(d.GetWidget(), "Cancel");
     });
 }
