@@ -316,16 +316,21 @@ bool CCsvPrelude::Decide(const std::string& text, bool complete, Decision& decis
     }
 
     // Between tabs under a header (LibreOffice in a locale of decimal commas, R's
-    // sep = "\t", dec = ","): the rows' numbers tell, "5,0" against "5.5"; "1,000" alone
-    // tells nothing, and a line of numbers alone is read as it stands.
-    if (header && separator == '\t') {
+    // sep = "\t", dec = ","), or in one column that nothing splits (gnumeric quotes "5,0"):
+    // the rows' numbers tell, "5,0" against "5.5"; "1,000" alone tells nothing, and a line
+    // of numbers alone is read as it stands.
+    if (header && (separator == '\t' || separator == 0)) {
         bool comma = false, point = false;
-        for (std::size_t l = 1; l < lines.size(); ++l)
-            for (const Cell& c : Split(lines[l].text, '\t')) {
+        for (std::size_t l = 1; l < lines.size(); ++l) {
+            const std::vector<Cell> row = Split(lines[l].text, (unsigned char)separator);
+            // Rows that blanks split are of other writers.
+            point = point || (separator == 0 && row.size() != 1);
+            for (const Cell& c : row) {
                 const int told = tellsDecimalComma(c);
                 comma = comma || told > 0;
                 point = point || told < 0;
             }
+        }
         decision.decimalComma = comma && !point;
     }
     return true;

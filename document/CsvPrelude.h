@@ -17,9 +17,9 @@
 //   next line is split otherwise.
 // - A comma within a number is its decimal point in a text split by semicolons, and under
 //   a header without commas whose rows hold numbers such as 0,5 (R's dec = ","), the
-//   blanks then splitting the cells; and in a text split by tabs, under a header whose
-//   rows hold a number such as 5,0 or 2,50 (which no grouping of thousands writes) and no
-//   number with a point.
+//   blanks then splitting the cells; and in a text split by tabs (or one column that
+//   nothing splits), under a header whose rows hold a number such as 5,0 or 2,50 (which
+//   no grouping of thousands writes) and no number with a point.
 class CCsvPrelude {
 public:
     struct Decision {

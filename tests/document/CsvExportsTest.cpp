@@ -141,6 +141,7 @@ const std::vector<Export>& exports()
          "--column."},
         {"made-gnumeric-utf8-names.csv", "Temp\xC3\xA9rature", k579},
         {"made-gnumeric-german-tabs.txt", "", k579},
+        {"made-gnumeric-german-column.txt", "", k579},
         {"made-gnumeric-german-half-tabs.txt", "", {},
          "made-gnumeric-german-half-tabs.txt, line 4, cell 2: \"9,5\" is not a whole number."},
     };

@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"DecimalCommaBetweenTabs", "Datum\tWert\r\n01.01.2024\t5,0\r\n02.01.2024\t7,00\r\n03.01.2024\t9\r\n",
                  {5, 7, 9}},
         GoodCase{"GnumericQuotedDecimalCommaBetweenTabs", "Datum\tWert\n2024-01-01\t\"5,0\"\n2024-01-02\t\"7,0\"\n", {5, 7}},
+        GoodCase{"GnumericQuotedDecimalCommaInOneColumn", "v\n\"5,0\"\n\"7,0\"\n", {5, 7}},
+        GoodCase{"QuotedCommaLabelsSplitAtBlanks", "v w\n\"5,0\" 1\n\"7,0\" 2\n", {1, 2}},
         GoodCase{"RDecimalCommaBetweenTabsWithRowNames", "\"v\"\n\"1\"\t5,0\n\"2\"\t7,0\n\"3\"\t9,0\n", {5, 7, 9}},
         // Commas that may group thousands, or beside points, are no decimal commas.
         GoodCase{"ThousandsBetweenTabsStayText", "day\tv\n1,000\t5\n2,000\t7\n", {5, 7}},
