@@ -145,17 +145,49 @@ int CSvgDC::styleOf(const Style& style)
     return index;
 }
 
+int CSvgDC::strokeStyleOf(const Style& style)
+{
+    // A dashed line is written in the group of the solid line of its pen: its class is
+    // that one's, its pattern its own.
+    if (style.dash != PS_SOLID)
+        styleOf({Paint::Stroke, style.colour, style.width, PS_SOLID});
+    return styleOf(style);
+}
+
+bool CSvgDC::overlapsSince(std::size_t after, std::int64_t left, std::int64_t top, std::int64_t right,
+                           std::int64_t bottom, std::size_t skip) const
+{
+    for (std::size_t i = after + 1; i < m_runs.size(); ++i) {
+        const Run& r = m_runs[i];
+        if (i != skip && left < r.right && r.left < right && top < r.bottom && r.top < bottom)
+            return true;
+    }
+    return false;
+}
+
 CSvgDC::Run& CSvgDC::runFor(int style, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
 {
     const int last = m_lastRun[std::size_t(style)];
-    bool joins = last >= 0 && m_runs.size() - std::size_t(last) <= kRunsLookedBack;
-    for (std::size_t i = std::size_t(last) + 1; joins && i < m_runs.size(); ++i) {
-        const Run& r = m_runs[i];
-        if (left < r.right && r.left < right && top < r.bottom && r.top < bottom)
-            joins = false;
-    }
+    // A dashed run written within a solid run's group is drawn where that one is.
+    const std::size_t from = last >= 0 && m_runs[std::size_t(last)].within >= 0
+        ? std::size_t(m_runs[std::size_t(last)].within)
+        : std::size_t(last);
+    const bool joins = last >= 0 && m_runs.size() - from <= kRunsLookedBack
+        && !overlapsSince(from, left, top, right, bottom, std::size_t(last));
     if (!joins) {
-        m_runs.push_back(Run{style, {}, left, top, right, bottom, {}, 0});
+        Run fresh{style, {}, left, top, right, bottom, {}, 0};
+        const Style& s = m_styles[std::size_t(style)];
+        if (s.paint == Paint::Stroke && s.dash != PS_SOLID) {
+            // Into the group of the last solid run of the pen when nothing drawn since
+            // overlaps the line, as a solid line joins that run.
+            const int solid = m_lastRun[std::size_t(m_styleIndex.at({Paint::Stroke, s.colour, s.width, PS_SOLID}))];
+            if (solid >= 0 && m_runs.size() - std::size_t(solid) <= kRunsLookedBack
+                && !overlapsSince(std::size_t(solid), left, top, right, bottom, m_runs.size())
+                && std::none_of(m_runs.begin() + solid + 1, m_runs.end(),
+                                [&](const Run& r) { return r.within == solid; }))
+                fresh.within = solid;
+        }
+        m_runs.push_back(fresh);
         m_lastRun[std::size_t(style)] = int(m_runs.size() - 1);
         return m_runs.back();
     }
@@ -222,7 +254,7 @@ void CSvgDC::strokePoints(const CPoint* points, int count)
     Style style;
     if (!strokeStyle(style) || count < 2)
         return;
-    const int index = styleOf(style);
+    const int index = strokeStyleOf(style);
     const std::int64_t margin = style.width / 2 + 1;
     const double left = -double(kLimit), top = -double(kLimit), right = double(m_size.cx) + kLimit,
                  bottom = double(m_size.cy) + kLimit;
@@ -344,7 +376,7 @@ void CSvgDC::strokeEllipse(const CRect& box)
     if (!strokeStyle(style))
         return;
     const std::int64_t margin = style.width / 2 + 1;
-    Run& run = runFor(styleOf(style), box.left - margin, box.top - margin, box.right + margin, box.bottom + margin);
+    Run& run = runFor(strokeStyleOf(style), box.left - margin, box.top - margin, box.right + margin, box.bottom + margin);
     // Through the centres of the border pixels: the box less its last column and row.
     putEllipse(run, box.left, box.top, std::int64_t(box.right) - 1 - box.left, std::int64_t(box.bottom) - 1 - box.top);
 }
@@ -390,13 +422,13 @@ std::string CSvgDC::styleSheet() const
     // Strokes fill nothing: one rule for all of them.
     std::string strokes;
     for (std::size_t i = 0; i < m_styles.size(); ++i)
-        if (m_styles[i].paint == Paint::Stroke)
+        if (m_styles[i].paint == Paint::Stroke && m_styles[i].dash == PS_SOLID)
             strokes += (strokes.empty() ? "" : ",") + ('.' + className(int(i)));
     if (!strokes.empty())
         css += strokes + "{fill:none}";
     for (std::size_t i = 0; i < m_styles.size(); ++i) {
         const Style& s = m_styles[i];
-        if (s.paint == Paint::Text)
+        if (s.paint == Paint::Text || (s.paint == Paint::Stroke && s.dash != PS_SOLID))
             continue;
         css += '.' + className(int(i)) + '{';
         if (s.paint == Paint::Fill) {
@@ -405,12 +437,6 @@ std::string CSvgDC::styleSheet() const
             css += "stroke:" + colourText(s.colour);
             if (s.width > 1)
                 css += ";stroke-width:" + std::to_string(s.width) + ";stroke-linecap:round;stroke-linejoin:round";
-            if (s.dash == PS_DASH)
-                css += ";stroke-dasharray:4 2";
-            else if (s.dash == PS_DOT)
-                css += ";stroke-dasharray:1 2";
-            else if (s.dash == PS_DASHDOT)
-                css += ";stroke-dasharray:4 2 1 2";
         }
         css += '}';
     }
@@ -456,17 +482,45 @@ std::string CSvgDC::Document(const std::string& title) const
         }
         out += "\"/></pattern>\n";
     }
-    for (const Run& run : m_runs) {
-        if (run.data.empty())
-            continue;
+    // A dashed line: its path stroked white by a group, then dashed by a use of it, in
+    // the group of its pen's solid line.
+    int dashed = 0;
+    const auto putDashed = [&](const Run& run) {
+        const Style& s = m_styles[std::size_t(run.style)];
+        const std::string id = '_' + std::to_string(dashed++);
+        const char* pattern = s.dash == PS_DASH ? "4 2" : s.dash == PS_DOT ? "1 2" : "4 2 1 2";
+        out += "<g stroke=\"#fff\"><path id=\"" + id + "\" d=\"" + run.data + "\"/></g><use href=\"#" + id
+            + "\" stroke-dasharray=\"" + pattern + "\"/>";
+    };
+    const auto solidClass = [&](const Style& s) {
+        return className(m_styleIndex.at({Paint::Stroke, s.colour, s.width, PS_SOLID}));
+    };
+    for (std::size_t k = 0; k < m_runs.size(); ++k) {
+        const Run& run = m_runs[k];
         const Style& s = m_styles[std::size_t(run.style)];
         const std::string name = className(run.style);
+        const bool stroke = s.paint == Paint::Stroke;
+        if (run.data.empty() || run.within >= 0)
+            continue;
         if (s.paint == Paint::Text) {
             out += run.data;
         } else if (s.paint == Paint::Fill) {
             out += "<path class=\"" + name + "\" d=\"" + run.data + "\"/>\n";
+        } else if (stroke && s.dash != PS_SOLID) {
+            out += "<g class=\"" + solidClass(s) + "\" transform=\"translate(.5 .5)\">";
+            putDashed(run);
+            out += "</g>\n";
         } else {
-            out += "<path class=\"" + name + "\" transform=\"translate(.5 .5)\" d=\"" + run.data + "\"/>\n";
+            const auto inGroup = std::find_if(m_runs.begin() + std::ptrdiff_t(k) + 1, m_runs.end(), [&](const Run& r) {
+                return r.within == int(k) && !r.data.empty();
+            });
+            if (inGroup == m_runs.end()) {
+                out += "<path class=\"" + name + "\" transform=\"translate(.5 .5)\" d=\"" + run.data + "\"/>\n";
+                continue;
+            }
+            out += "<g class=\"" + name + "\" transform=\"translate(.5 .5)\"><path d=\"" + run.data + "\"/>";
+            putDashed(*inGroup);
+            out += "</g>\n";
         }
     }
     out += "</svg>\n";

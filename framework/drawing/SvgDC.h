@@ -18,8 +18,8 @@ class CTextMetrics;
 //   is a class; a shape joins the path of its style that came earlier when nothing
 //   drawn in between overlaps it, so that the order of what overlaps is kept.
 // - A line is stroked through the centres of its pixels; a dashed, dotted or dash-dot
-//   line is the solid line's path with the pen's dash pattern, which the viewer dashes
-//   (its gaps show what lies beneath, where the screen paints them white).
+//   line is the solid line's path with the pen's dash pattern, which the viewer dashes,
+//   over the same path stroked white, so that its gaps are white as on the screen.
 // - Text is <text> in the font the metrics measure, on its white box.
 // - A hatch is a pattern of 8 by 8 pixels over white, defined once for each colour.
 class CSvgDC : public CDC {
@@ -58,9 +58,15 @@ private:
         std::int64_t left, top, right, bottom;
         CPoint at;  // where the path's pen stands
         char command = 0;  // the path command last written
+        int within = -1;   // a dashed run: the solid run in whose group it is written
     };
 
     int styleOf(const Style& style);
+    // The style of a stroke; a dashed one's solid style too, whose class it takes.
+    int strokeStyleOf(const Style& style);
+    // Whether a run after the one given (but skip) overlaps the box.
+    bool overlapsSince(std::size_t after, std::int64_t left, std::int64_t top, std::int64_t right,
+                       std::int64_t bottom, std::size_t skip) const;
     // The run to add a shape of the style covering the box to.
     Run& runFor(int style, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     bool strokeStyle(Style& style) const;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -33,14 +34,18 @@ struct Picture {
     const char* size;
     std::vector<std::int32_t> values;
     QStringList options = {};
+    QRect exact = {};  // where every pixel must be the PNG's
 };
 
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.name; }
 
 const std::vector<std::int32_t> kTwenty{3, 0, 7, 9, 1, 4, 4, 8, 2, 6, 5, 0, 9, 3, 7, 1, 2, 8, 6, 5};
 // Zeros in a row put a stretch of the line on the X axis, where the gaps of a dashed
-// line show white.
+// line show white. The first three lie on the axis from x = 95 to 185 at y = 350, the
+// pattern's phase not yet moved by a sloping stretch (the viewer dashes a slope by its
+// length, the screen by its pixels).
 const std::vector<std::int32_t> kOnTheAxis{0, 0, 0, 4, 0, 0, 7, 7, 7, 1};
+const QRect kOnTheAxisFirst(95, 350, 91, 1);
 
 std::vector<std::int32_t> many(int n)
 {
@@ -94,6 +99,9 @@ TEST_P(RenderSvg, DrawnByAnotherRendererIsThePng)
             differing += d > kChannelTolerance ? 1 : 0;
         }
     }
+    for (int y = p.exact.top(); y <= p.exact.bottom() && !p.exact.isEmpty(); ++y)
+        for (int x = p.exact.left(); x <= p.exact.right(); ++x)
+            EXPECT_EQ(qGray(actual.pixel(x, y)) < 128, qGray(expected.pixel(x, y)) < 128) << x << ", " << y;
     const double share = double(differing) / (double(expected.width()) * expected.height());
     EXPECT_LT(share, kMostDiffering) << differing << " pixels differ";
     if (share >= kMostDiffering) {
@@ -108,9 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Picture{"Data", "data", "600x400", kTwenty}, Picture{"Lines", "lines", "600x400", kTwenty},
         Picture{"Columns", "columns", "800x600", kTwenty}, Picture{"Bars", "bars", "600x400", kTwenty},
-        Picture{"DashedOnTheAxis", "lines", "600x400", kOnTheAxis, {"--line-style", "dash"}},
-        Picture{"DottedOnTheAxis", "lines", "600x400", kOnTheAxis, {"--line-style", "dot"}},
-        Picture{"DashDotOnTheAxis", "lines", "600x400", kOnTheAxis, {"--line-style", "dash-dot"}},
+        Picture{"DashedOnTheAxis", "lines", "600x400", kOnTheAxis, {"--line-style", "dash"}, kOnTheAxisFirst},
+        Picture{"DottedOnTheAxis", "lines", "600x400", kOnTheAxis, {"--line-style", "dot"}, kOnTheAxisFirst},
+        Picture{"DashDotOnTheAxis", "lines", "600x400", kOnTheAxis, {"--line-style", "dash-dot"}, kOnTheAxisFirst},
         Picture{"WideLineAndBlueMarkers", "lines", "600x400", kTwenty,
                 {"--line-width", "5", "--marker-colour", "0,0,255"}},
         Picture{"DownwardColumns", "columns", "600x400", kTwenty, {"--block-pattern", "downward"}},
