@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/accessibility/ViewAccessible.h"
 
+#include "framework/accessibility/ChildRemovedSignal.h"
 #include "framework/accessibility/EntryAccessible.h"
 #include "framework/accessibility/LineEditAccessible.h"
 #include "framework/accessibility/NotificationAccessible.h"
@@ -347,7 +348,8 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         }
     // Qt's bridge tells an added child at the index of its parent's child count, and a
     // removed one only while it is still one of the children: the count reads so while
-    // each is told.
+    // each is told (a removal goes through Qt's bridge only where its bus connection
+    // cannot be had).
     for (std::int64_t i = oldCount; i < newCount; ++i) {
         QAccessibleInterface* entry = self->child(int(i));
         self->m_toldCount = int(i);
@@ -367,7 +369,11 @@ void CViewAccessible::NotifyEntriesChanged(CView* view, std::int64_t oldCount, c
         }
         self->m_toldCount = clampToInt(oldCount);
         QAccessibleEvent event(entry, QAccessible::ObjectDestroyed);
-        Send(&event);
+        // Qt's bridge would tell it with -1 for the index; the signal of its own has it.
+        if (s_observer != nullptr)
+            s_observer(&event);
+        if (QAccessible::isActive() && !CChildRemovedSignal::Send(self, entry, int(i)))
+            QAccessible::updateAccessibility(&event);
         self->m_toldCount = -1;
     }
     self->dropChildren(int(newCount));

@@ -109,6 +109,9 @@ expect_spoken "X = 2, Y = 8."
 # A deletion speaks the entry that has the focus now and the new count.
 keys Delete
 expect_spoken "X = 2, Y = 2." "Num of pairs:4."
+# The entry that went (the last of five) is told removed at its index.
+grep -q -F "object:children-changed:remove for [chart | Column chart of sales.cc] in [application | Vistrel] (4, 0," "$log" ||
+  fail "no children-changed:remove at index 4: $(grep -a -F 'children-changed:remove for' "$log" | head -3)"
 # "a" (Orca keeps Insert) opens Add Y-Value with its box ready for typing.
 keys a
 expect_spoken "Add Y-Value dialog."
