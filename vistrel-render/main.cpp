@@ -505,7 +505,7 @@ int main(int argc, char* argv[])
     }
     for (const CBatchFileWriter::Failure& f : batch.Commit()) {
         failed = true;
-        fail(AfxFormatText(AfxTranslate("vistrel-render", "Cannot write %1: %2."), f.path, f.reason), 1);
+        fail(AfxSafeWriteFailureMessage("write", f.path, f.reason, f.info), 1);
     }
     return failed ? 1 : 0;
 }

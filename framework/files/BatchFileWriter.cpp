@@ -5,6 +5,7 @@
 #include "framework/files/DescriptorDevice.h"
 #include "framework/files/NativePath.h"
 #include "framework/files/SafeFileWriter.h"
+#include "framework/files/SaveLock.h"
 #include "framework/files/SaveSiblings.h"
 
 #include <cerrno>
@@ -18,6 +19,32 @@
 namespace {
 
 std::string errorText(int err) { return std::strerror(err); }
+
+// Whether a rename over the file of this status changes it only in content.
+bool renamable(const struct stat& st)
+{
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+}
+
+// A writer of the bytes of the file at path, for a single save of a temporary's content.
+std::function<bool(QIODevice&)> copyOf(const std::string& path)
+{
+    return [path](QIODevice& out) {
+        const CFileHandle in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (!in)
+            return false;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n == 0;
+            if (out.write(buffer, n) != n)
+                return false;
+        }
+    };
+}
 
 } // namespace
 
@@ -36,8 +63,11 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
     reason.clear();
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
-    if (exists && (!S_ISREG(old.st_mode) || old.st_nlink != 1 || old.st_uid != ::geteuid()))
-        return AfxWriteFileSafely(path, write, reason, &info);
+    if (exists && !renamable(old)) {
+        CSafeWriteOptions options;
+        options.lockWait = m_lockWait;
+        return AfxWriteFileSafely(path, write, reason, &info, options);
+    }
     info.existed = exists;
     std::string temp;
     int err = 0;
@@ -51,7 +81,9 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
     // file has; where it cannot, the target is written as a single save writes it.
     if (!AfxTakeOverTarget(file.Get(), created, exists ? &old : nullptr)) {
         ::unlink(temp.c_str());
-        return AfxWriteFileSafely(path, write, reason, &info);
+        CSafeWriteOptions options;
+        options.lockWait = m_lockWait;
+        return AfxWriteFileSafely(path, write, reason, &info, options);
     }
     bool ok = false;
     {
@@ -102,11 +134,14 @@ std::vector<CBatchFileWriter::Failure> CBatchFileWriter::Commit()
             const CFileHandle fd(::open(p.temp.c_str(), O_RDONLY | O_CLOEXEC));
             ok = fd && ::fsync(fd.Get()) == 0;
         }
-        if (ok && ::rename(p.temp.c_str(), p.target.c_str()) == 0) {
+        Failure failure{p.target, {}, {}};
+        if (!ok) {
+            failure.reason = errorText(errno);
+        } else if (putInPlace(p, failure)) {
             renamedIn.insert(AfxFolderOf(p.target));
             continue;
         }
-        failures.push_back({p.target, errorText(errno)});
+        failures.push_back(failure);
         ::unlink(p.temp.c_str());
     }
     m_pending.clear();
@@ -114,4 +149,48 @@ std::vector<CBatchFileWriter::Failure> CBatchFileWriter::Commit()
         if (const CFileHandle fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); fd)
             ::fsync(fd.Get());
     return failures;
+}
+
+bool CBatchFileWriter::putInPlace(const Pending& p, Failure& failure)
+{
+    CSaveLock lock;
+    int err = 0;
+    const CSaveLock::Result locked
+        = lock.Acquire(p.target, std::chrono::steady_clock::now() + m_lockWait, err);
+    switch (locked) {
+    case CSaveLock::Result::busy:
+        failure.info.existed = true;
+        failure.info.busy = true;
+        failure.reason = AfxTranslate("AfxWriteFileSafely", "it is being saved by another program");
+        return false;
+    case CSaveLock::Result::failed:
+    case CSaveLock::Result::cancelled:
+        failure.info.existed = true;
+        failure.reason = errorText(err ? err : EIO);
+        return false;
+    case CSaveLock::Result::relinked:
+    case CSaveLock::Result::locked:
+    case CSaveLock::Result::unlocked:
+    case CSaveLock::Result::absent:
+        break;
+    }
+    // The target changed since the content was written (it became a link, another
+    // owner's file, a file of several links): the content goes there as a single save
+    // writes it, which takes the lock itself.
+    if (locked == CSaveLock::Result::relinked
+        || ((locked == CSaveLock::Result::locked || locked == CSaveLock::Result::unlocked)
+            && !renamable(lock.Status()))) {
+        lock.Release();
+        CSafeWriteOptions options;
+        options.lockWait = m_lockWait;
+        const bool written = AfxWriteFileSafely(p.target, copyOf(p.temp), failure.reason, &failure.info, options);
+        ::unlink(p.temp.c_str());
+        return written;
+    }
+    // The lock is held until the new name is in place.
+    if (::rename(p.temp.c_str(), p.target.c_str()) == 0)
+        return true;
+    failure.info.existed = locked != CSaveLock::Result::absent;
+    failure.reason = errorText(errno);
+    return false;
 }

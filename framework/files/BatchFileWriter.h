@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "framework/files/SafeFileWriter.h"
+
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
 class QIODevice;
-struct CSafeWriteInfo;
 
 // Writes many files so that each is whole or absent after a crash, at the cost of one
 // sync of the file system for all of them instead of two a file: each new file goes to
@@ -14,9 +16,15 @@ struct CSafeWriteInfo;
 // folder once. A target that a rename would change otherwise than in content (a link,
 // another owner's file, a file with several links) is written at once by
 // AfxWriteFileSafely, with its own syncs. Temporaries not committed go with the writer.
+// Each rename happens under the target's save lock (CSaveLock), as a single save's does:
+// a target that another save holds longer than the wait a single save waits is not
+// written, and the others are.
 class CBatchFileWriter {
 public:
-    CBatchFileWriter() = default;
+    explicit CBatchFileWriter(std::chrono::milliseconds lockWait = CSafeWriteOptions().lockWait)
+        : m_lockWait(lockWait)
+    {
+    }
     ~CBatchFileWriter();
     CBatchFileWriter(const CBatchFileWriter&) = delete;
     CBatchFileWriter& operator=(const CBatchFileWriter&) = delete;
@@ -29,6 +37,7 @@ public:
 
     struct Failure {
         std::string path, reason;
+        CSafeWriteInfo info;  // for AfxSafeWriteFailureMessage
     };
     // Puts every file written by Add in place; the ones that could not be are returned.
     std::vector<Failure> Commit();
@@ -37,5 +46,9 @@ private:
     struct Pending {
         std::string temp, target;
     };
+    // Puts one temporary in place under its target's lock; false with failure filled.
+    bool putInPlace(const Pending& p, Failure& failure);
+
+    std::chrono::milliseconds m_lockWait;
     std::vector<Pending> m_pending;
 };

@@ -1784,10 +1784,6 @@ Beispiele:
         <translation>%1: seine Ausgabe %2 ist auch die einer früheren Datei; für sie wurde nichts geschrieben.</translation>
     </message>
     <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>%1 kann nicht geschrieben werden: %2.</translation>
-    </message>
-    <message>
         <source>The view to draw: %1. Without it, the view that File Open gives FILE by its extension: .lm lines, .cc columns, .bc bars, others data.</source>
         <translation>Die zu zeichnende Ansicht: %1. Ohne sie die Ansicht, die Datei &gt; Öffnen FILE nach seiner Endung gibt: .lm lines, .cc columns, .bc bars, andere data.</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -17,9 +18,12 @@
 
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -93,6 +97,44 @@ TEST_F(RenderBatch, AFailingFileIsNamedAndTheOthersAreDrawn)
     EXPECT_TRUE(run.errors.contains("Cannot open missing.cc")) << run.errors.toStdString();
     EXPECT_EQ(namesIn(out), QStringList({"a.png", "c.png"}));
     EXPECT_EQ(QImage(out + "/c.png").size(), QSize(600, 400));
+}
+
+// Another program's save of an output holds its lock for a while: the batch waits for
+// it, as a single run does, and replaces the file only once it is let go.
+TEST_F(RenderBatch, AnOutputLockedByAnotherSaveIsWaitedFor)
+{
+    const QString a = input("a.cc", {1, 2, 3}), b = input("b.cc", {4, 5});
+    const std::string target = (out + "/b.png").toStdString();
+    WriteBytes(target, "old");
+    int ready[2], seen[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(seen), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = open(target.c_str(), O_RDONLY);
+        flock(fd, LOCK_EX);
+        (void)!write(ready[1], "x", 1);
+        usleep(500 * 1000);
+        // What stands at the path as the lock is let go.
+        char content[4] = {};
+        (void)!read(open(target.c_str(), O_RDONLY), content, 3);
+        (void)!write(seen[1], content, 4);
+        _exit(0);
+    }
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    QElapsedTimer timer;
+    timer.start();
+    const RenderRun run = RunRender({a, b, "-o", out + "/%n.png"});
+    const qint64 took = timer.elapsed();
+    char content[4] = {};
+    ASSERT_EQ(read(seen[0], content, 4), 4);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_STREQ(content, "old");
+    EXPECT_GE(took, 400);
+    EXPECT_EQ(QImage(out + "/b.png").size(), QSize(600, 400));
+    EXPECT_EQ(namesIn(out), QStringList({"a.png", "b.png"}));
 }
 
 TEST_F(RenderBatch, TwoFilesOfOneNameMakeOneOutputAndTheSecondIsRefused)
