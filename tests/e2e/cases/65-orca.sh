@@ -28,24 +28,26 @@ main=$(wait_window '^Vistrel - sales.cc$')
 log="$E2E_WORK/orca-debug.log"
 mkdir -p "$E2E_WORK/orca-prefs"
 orca_pid=""
-# The accessibility bus's registry, which lists the events its clients asked for.
+# The accessibility bus, where the registry tells each keyboard listener it registers.
 a11y_bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
-events_registered() {
-  dbus-send --bus="$a11y_bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
-    org.a11y.atspi.Registry.GetRegisteredEvents 2> /dev/null | grep -q string
-}
 start_orca() {
   rm -f "$log"
+  # A key pressed while Orca registers its keyboard listener, the last step of its
+  # start-up, can hang that call until Orca's start-up timeout (10 s) gives up, and Orca
+  # then stays mute: no key before the registry has told the listener registered.
+  local registered="$E2E_WORK/keystroke-listener" _
+  : > "$registered"
+  dbus-monitor --address "$a11y_bus" "type='signal',member='KeystrokeListenerRegistered'" > "$registered" 2>&1 &
+  local monitor_pid=$!
+  sleep 0.3
   orca --disable braille --user-prefs "$E2E_WORK/orca-prefs" --debug-file "$log" >> "$E2E_WORK/orca.out" 2>&1 &
   orca_pid=$!
-  # A key pressed while Orca registers its keyboard listener can hang that call until
-  # Orca's start-up timeout (10 s) gives up, and Orca then stays mute. It registers for
-  # the bus's events just before: no key until then and a moment after.
   for _ in $(seq 150); do
-    events_registered && break
+    grep -q "member=KeystrokeListenerRegistered" "$registered" && break
     sleep 0.1
   done
-  sleep 1
+  kill "$monitor_pid" 2> /dev/null || true
+  sleep 0.3
 }
 stop_orca() {
   [ -n "$orca_pid" ] || return 0
