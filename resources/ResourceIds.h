@@ -2,7 +2,8 @@
 #pragma once
 #include "framework/core/FrameworkIds.h"
 
-// The main frame (menu, accelerators, toolbar, icon, caption) and the four templates.
+// The main frame (menu, accelerators, toolbar, icon, caption) and the templates of the
+// kinds of window (their rows in views/WindowKindTable.cpp).
 inline constexpr UINT IDR_MAINFRAME = 128;
 inline constexpr UINT IDR_DATAVIEW = 129;
 inline constexpr UINT IDR_LINESMARKERS = 130;
