@@ -224,6 +224,24 @@ void CCsvParser::endLineRules()
     }
     switch (m_shape) {
     case Shape::start:
+    case Shape::afterHeader:
+        if (!takeHeaderLine(hasNumber, filled))
+            endFirstDataLine(line, filled, cells, gap);
+        return;
+    case Shape::table:
+        endRow(line, cells, gotLabel, gotValue);
+        return;
+    case Shape::firstData:
+    case Shape::list:
+        return;
+    }
+}
+
+// Takes a first line that is a header, or a line of one cell above a header of several
+// as its title (data loggers write one); false for the first line of values.
+bool CCsvParser::takeHeaderLine(bool hasNumber, int filled)
+{
+    if (m_shape == Shape::start) {
         if (m_wholeHeader)
             m_split.SetSplitter(m_separator.Told() == ' ' ? 0 : (unsigned char)m_separator.Told());
         if (!hasNumber || m_forceHeader) {
@@ -233,33 +251,21 @@ void CCsvParser::endLineRules()
             m_shape = Shape::afterHeader;
             m_titleOpen = true;
             m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
-            return;
+            return true;
         }
-        [[fallthrough]];
-    case Shape::afterHeader:
-        if (m_titleOpen) {
-            // A line of one cell above a header of several is a title, as data loggers
-            // write one.
-            m_titleOpen = false;
-            if (!hasNumber && filled >= 2 && headerCells().size() == 1) {
-                m_wholeHeader = false;
-                m_layout.titleLine = m_layout.headerLine;
-                m_layout.headerLine = m_split.TakeLineText();
-                m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
-                m_nameResolved = false;
-                m_nameIndex = 0;
-                return;
-            }
-        }
-        endFirstDataLine(line, filled, cells, gap);
-        return;
-    case Shape::table:
-        endRow(line, cells, gotLabel, gotValue);
-        return;
-    case Shape::firstData:
-    case Shape::list:
-        return;
     }
+    if (!m_titleOpen)
+        return false;
+    m_titleOpen = false;
+    if (hasNumber || filled < 2 || headerCells().size() != 1)
+        return false;
+    m_wholeHeader = false;
+    m_layout.titleLine = m_layout.headerLine;
+    m_layout.headerLine = m_split.TakeLineText();
+    m_first = m_second = m_bad = m_chosen = m_chosenShifted = Cell();
+    m_nameResolved = false;
+    m_nameIndex = 0;
+    return true;
 }
 
 void CCsvParser::takeCell()
@@ -395,29 +401,7 @@ void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int 
     m_layout.labelsQuoted = m_first.quoted;
 
     if (!m_column.Empty()) {
-        int chosen = 0;
-        if (m_nameIndex != 0)
-            chosen = shifted ? m_nameIndex + 1 : m_nameIndex;
-        else if (m_column.Number() != 0)
-            chosen = m_column.Number();
-        if (chosen == 0) {
-            refuseNoName();
-            return;
-        }
-        if (chosen > m_columns) {
-            refuseNoColumn();
-            return;
-        }
-        const Cell& cell = m_nameIndex != 0 && shifted ? m_chosenShifted : m_chosen;
-        if (cell.index == 0) {
-            refuse(line, chosen <= cells ? CCsvMessages::IsEmpty(line, chosen) : CCsvMessages::IsMissing(line, chosen));
-            return;
-        }
-        if (!beginTable(cell))
-            return;
-        m_shape = Shape::table;
-        m_valueColumn = chosen;
-        m_layout.columnChosen = true;
+        beginChosenColumn(line, cells, shifted);
         return;
     }
     if (filled == 1) {
@@ -437,6 +421,35 @@ void CCsvParser::endFirstDataLine(std::int64_t line, int filled, int cells, int 
         becomeTable();
     else
         m_shape = Shape::firstData;
+}
+
+// The chosen column of the table whose first row of values ended on line; shifted when
+// the header names the columns after the first.
+void CCsvParser::beginChosenColumn(std::int64_t line, int cells, bool shifted)
+{
+    int chosen = 0;
+    if (m_nameIndex != 0)
+        chosen = shifted ? m_nameIndex + 1 : m_nameIndex;
+    else if (m_column.Number() != 0)
+        chosen = m_column.Number();
+    if (chosen == 0) {
+        refuseNoName();
+        return;
+    }
+    if (chosen > m_columns) {
+        refuseNoColumn();
+        return;
+    }
+    const Cell& cell = m_nameIndex != 0 && shifted ? m_chosenShifted : m_chosen;
+    if (cell.index == 0) {
+        refuse(line, chosen <= cells ? CCsvMessages::IsEmpty(line, chosen) : CCsvMessages::IsMissing(line, chosen));
+        return;
+    }
+    if (!beginTable(cell))
+        return;
+    m_shape = Shape::table;
+    m_valueColumn = chosen;
+    m_layout.columnChosen = true;
 }
 
 CCsvLayout::Label CCsvParser::labelOf(const Cell& cell)
@@ -543,42 +556,10 @@ bool CCsvParser::Finish()
     case Shape::start:
         m_layout.shape = CCsvLayout::Shape::empty;
         break;
-    case Shape::afterHeader: {
-        // A header alone: an empty series, of a column the header must have when one
-        // was chosen.
-        m_layout.shape = CCsvLayout::Shape::empty;
-        m_layout.columnNames = headerCells(&m_layout.headerQuoted);
-        m_layout.columns = int(m_layout.columnNames.size());
-        m_columns = m_layout.columns;
-        if (!m_column.Empty()) {
-            m_nameIndex = m_column.Find(headerCells(), headerCells(nullptr, true));
-            if (m_nameIndex == 0 && m_column.Number() == 0) {
-                refuseNoName();
-                return false;
-            }
-            if (m_nameIndex == 0 && m_column.Number() > m_columns) {
-                refuseNoColumn();
-                return false;
-            }
-        }
-        break;
-    }
+    case Shape::afterHeader:
+        return finishHeaderAlone();
     case Shape::firstData:
-        // One line of several values, and no other: a row of values.
-        if (m_firstGap != 0 && (m_bad.index == 0 || m_firstGap < m_bad.index)) {
-            refuse(m_firstDataLine, CCsvMessages::IsEmpty(m_firstDataLine, m_firstGap));
-            return false;
-        }
-        if (m_bad.index != 0) {
-            refuseCell(m_bad);
-            return false;
-        }
-        m_layout.shape = CCsvLayout::Shape::oneLine;
-        m_layout.columns = m_filled;
-        m_layout.valueColumn = 0;
-        m_layout.label = CCsvLayout::Label::none;
-        takeValueForm(m_first);
-        break;
+        return finishOneLine();
     case Shape::list:
         m_layout.shape = CCsvLayout::Shape::valuePerLine;
         m_layout.valueColumn = 1;
@@ -588,6 +569,46 @@ bool CCsvParser::Finish()
         m_layout.valueColumn = m_valueColumn;
         break;
     }
+    return true;
+}
+
+// A header alone: an empty series, of a column the header must have when one was chosen.
+bool CCsvParser::finishHeaderAlone()
+{
+    m_layout.shape = CCsvLayout::Shape::empty;
+    m_layout.columnNames = headerCells(&m_layout.headerQuoted);
+    m_layout.columns = int(m_layout.columnNames.size());
+    m_columns = m_layout.columns;
+    if (m_column.Empty())
+        return true;
+    m_nameIndex = m_column.Find(headerCells(), headerCells(nullptr, true));
+    if (m_nameIndex == 0 && m_column.Number() == 0) {
+        refuseNoName();
+        return false;
+    }
+    if (m_nameIndex == 0 && m_column.Number() > m_columns) {
+        refuseNoColumn();
+        return false;
+    }
+    return true;
+}
+
+// One line of several values, and no other: a row of values.
+bool CCsvParser::finishOneLine()
+{
+    if (m_firstGap != 0 && (m_bad.index == 0 || m_firstGap < m_bad.index)) {
+        refuse(m_firstDataLine, CCsvMessages::IsEmpty(m_firstDataLine, m_firstGap));
+        return false;
+    }
+    if (m_bad.index != 0) {
+        refuseCell(m_bad);
+        return false;
+    }
+    m_layout.shape = CCsvLayout::Shape::oneLine;
+    m_layout.columns = m_filled;
+    m_layout.valueColumn = 0;
+    m_layout.label = CCsvLayout::Label::none;
+    takeValueForm(m_first);
     return true;
 }
 

@@ -121,6 +121,7 @@ private:
     void takeCell();
     void endLine();
     void endLineRules();
+    bool takeHeaderLine(bool hasNumber, int filled);
     // The line's text is kept while it may be the header.
     void keepIfHeader() { m_split.Keep(mayBeHeader() && (!m_lineHasNumber || m_forceHeader)); }
     void takeCell(int index, Kind kind, std::int32_t value);
@@ -128,6 +129,9 @@ private:
     void listCell(int index, Kind kind, std::int32_t value);
     void tableCell(int index, Kind kind, std::int32_t value);
     void endFirstDataLine(std::int64_t line, int filled, int cells, int gap);
+    void beginChosenColumn(std::int64_t line, int cells, bool shifted);
+    bool finishHeaderAlone();
+    bool finishOneLine();
     void refuseNoName();
     bool mayBeHeader() const { return m_shape == Shape::start || (m_shape == Shape::afterHeader && m_titleOpen); }
     void becomeTable();
