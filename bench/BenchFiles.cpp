@@ -21,9 +21,9 @@ std::vector<std::int32_t> SampleValues(std::int64_t n)
 CVistrelDoc* NewSampleDocument(std::int64_t n)
 {
     auto* doc = new CVistrelDoc;
-    doc->m_series.RemoveAll();
-    const std::vector<std::int32_t> values = SampleValues(n);
-    doc->m_series.Append(values.data(), std::int64_t(values.size()));
+    CArray<std::int32_t> series;
+    series.Assign(SampleValues(n));
+    doc->SetSeries(std::move(series));
     return doc;
 }
 

@@ -89,8 +89,8 @@ void Load(benchmark::State& state)
     RunAlternating(
         state, [&] { opened = doc.OnOpenDocument(path) != FALSE; }, [&] { read = plainRead(path, values); },
         [&] {
-            return opened && read && doc.m_series.GetSize() == std::int64_t(values.size())
-                && std::equal(values.begin(), values.end(), doc.m_series.begin());
+            return opened && read && doc.Series().GetSize() == std::int64_t(values.size())
+                && std::equal(values.begin(), values.end(), doc.Series().begin());
         });
 }
 
@@ -141,7 +141,7 @@ void OpenCsv(benchmark::State& state)
     RunAlternating(
         state, [&] {}, [&] { both = fromCsv.OnOpenDocument(csv) != FALSE && both; },
         [&] { both = fromDv.OnOpenDocument(dv) != FALSE && both; },
-        [&] { return both && fromCsv.m_series == fromDv.m_series; });
+        [&] { return both && fromCsv.Series() == fromDv.Series(); });
 }
 
 } // namespace

@@ -57,8 +57,9 @@ void FittedPaint(benchmark::State& state, const FitKind& kind)
 {
     const std::vector<std::int32_t> values = waveValues(state.range(0));
     auto* doc = new CVistrelDoc;
-    doc->m_series.RemoveAll();
-    doc->m_series.Append(values.data(), std::int64_t(values.size()));
+    CArray<std::int32_t> series;
+    series.Append(values.data(), std::int64_t(values.size()));
+    doc->SetSeries(std::move(series));
     const CViewRenderer renderer(doc, kind.viewClass(), CSize(kWidth, kHeight));
     dynamic_cast<CChartView*>(renderer.GetView())->SetFitted(true);
     QImage view(kWidth, kHeight, QImage::Format_RGB32), bare(kWidth, kHeight, QImage::Format_RGB32);

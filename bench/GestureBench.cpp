@@ -174,8 +174,13 @@ void ViewGesture(benchmark::State& state, Gesture g)
     const std::int64_t n = state.range(0);
     auto* doc = new CVistrelDoc;  // goes with its last view
     const std::vector<std::int32_t> initial(std::size_t(n), kValue);
-    doc->m_series.RemoveAll();
-    doc->m_series.Append(initial.data(), n);
+    // A series of its own each time, shared with nothing but the document.
+    const auto freshSeries = [&] {
+        CArray<std::int32_t> series;
+        series.Append(initial.data(), n);
+        return series;
+    };
+    doc->SetSeries(freshSeries());
     CViewRenderer lines(doc, RuntimeClassOf<CLinesMarkersView>(), CSize(800, 600));
     CViewRenderer data(doc, RuntimeClassOf<CVistrelView>(), CSize(800, 600));
     auto* view = static_cast<CLinesMarkersView*>(lines.GetView());
@@ -187,9 +192,7 @@ void ViewGesture(benchmark::State& state, Gesture g)
     std::int64_t count = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        doc->m_series.RemoveAll();
-        doc->m_series.Append(initial.data(), n);
-        doc->UpdateAllViews(nullptr);
+        doc->SetSeries(freshSeries());
         lines.RenderImage();  // the rectangles of a paint again, whatever the last gesture did
         state.ResumeTiming();
         switch (g) {
@@ -198,7 +201,7 @@ void ViewGesture(benchmark::State& state, Gesture g)
         case Gesture::Insert: view->OnLButtonDown(MK_SHIFT, click); break;
         case Gesture::Delete: view->OnRButtonDown(MK_SHIFT, click); break;
         }
-        count = static_cast<CVistrelView*>(data.GetView())->m_values.GetSize();
+        count = static_cast<CVistrelView*>(data.GetView())->Values().GetSize();
     }
     state.counters["entries after"] = double(count);
     doc->SetModifiedFlag(FALSE);

@@ -47,8 +47,9 @@ constexpr std::int64_t kHuge = 10000000;
 CVistrelDoc* newDocument(const std::vector<std::int32_t>& values)
 {
     auto* doc = new CVistrelDoc;
-    doc->m_series.RemoveAll();
-    doc->m_series.Append(values.data(), std::int64_t(values.size()));
+    CArray<std::int32_t> series;
+    series.Append(values.data(), std::int64_t(values.size()));
+    doc->SetSeries(std::move(series));
     return doc;
 }
 
@@ -141,7 +142,7 @@ void Paint(benchmark::State& state, const PaintCase& c)
     bool viewFirst = true;
     for (auto _ : state) {
         if (afterEdit && seriesView != nullptr && n > 0)
-            seriesView->m_values.SetAt(0, seriesView->m_values[0]);
+            seriesView->SetValueAt(0, seriesView->Values()[0]);
         // The two take turns going first, so that neither always finds the other's caches.
         double tView = 0, tBare = 0;
         if (viewFirst) {

@@ -43,6 +43,19 @@ CVistrelDoc::CVistrelDoc()
 
 CVistrelDoc::~CVistrelDoc() = default;
 
+void CVistrelDoc::SetSeries(CArray<std::int32_t> values, CView* pSender)
+{
+    m_series = std::move(values);
+    UpdateAllViews(pSender, 0, nullptr);
+}
+
+void CVistrelDoc::EditSeries(CArray<std::int32_t> values, CView* pSender)
+{
+    m_series = std::move(values);
+    SetModifiedFlag(TRUE);
+    UpdateAllViews(pSender, 0, nullptr);
+}
+
 namespace {
 std::string shownName(const std::string& path) { return AfxPathToQString(AfxFileNameOf(path)).toStdString(); }
 } // namespace

@@ -74,7 +74,14 @@ public:
     // refused naming them (the default, as vistrel-render wants).
     static void SetAskForColumn(bool ask);
 
-    CArray<std::int32_t> m_series;
+    // The series; entry i has X = i + 1. Views keep copies of it, sharing its elements.
+    const CArray<std::int32_t>& Series() const { return m_series; }
+    // Makes values the series, as a read of the file would, and lets every view but
+    // pSender copy it; the modified flag stays as it is.
+    void SetSeries(CArray<std::int32_t> values, CView* pSender = nullptr);
+    // An edit of the series: it becomes values, the document is modified (which stops
+    // the following of its file) and every view but pSender copies it.
+    void EditSeries(CArray<std::int32_t> values, CView* pSender = nullptr);
 
 private:
     // The new text of the CSV file read, with only what changed rewritten (CCsvPatchWriter),
@@ -84,6 +91,7 @@ private:
     // The column of the table the user chooses, as --column would name it; false on Cancel.
     bool chooseColumn(const CCsvLayout& layout, const std::string& path);
 
+    CArray<std::int32_t> m_series;
     std::string m_csvColumn;
     bool m_opening = false;  // within OnOpenDocument
     std::optional<CCsvLayout> m_columnsToChoose;  // the table whose open waits for a column

@@ -28,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,7 +57,7 @@ public:
     std::optional<std::int32_t> AskValueToAdd(bool) override
     {
         ++asked;
-        const bool tooMany = m_doc.m_series.GetSize() > kMostEntriesToAddTo;
+        const bool tooMany = m_doc.Series().GetSize() > kMostEntriesToAddTo;
         if (tooMany || m_in.remaining_bytes() == 0 || m_in.ConsumeIntegralInRange(0, 5) == 0)
             return std::nullopt;
         answered = true;
@@ -110,8 +111,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     auto* doc = new CVistrelDoc;  // goes with its last view
     const FuzzValues initial = FuzzSeries(in, kMostEntries);
-    doc->m_series.RemoveAll();
-    doc->m_series.Append(initial.data(), std::int64_t(initial.size()));
+    CArray<std::int32_t> series;
+    series.Append(initial.data(), std::int64_t(initial.size()));
+    doc->SetSeries(std::move(series));
     InputPrompts prompts(in, *doc);
     // Views without windows, drawing for the client size they are given.
     std::array<std::unique_ptr<CViewRenderer>, 4> windows;
@@ -129,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int step = 0; step < kMostSteps && in.remaining_bytes() > 0; ++step) {
         auto* view = static_cast<CChartView*>(views[in.ConsumeIntegralInRange(0, 2)]);
-        const FuzzValues before(view->m_values.begin(), view->m_values.end());
+        const FuzzValues before(view->Values().begin(), view->Values().end());
         FuzzClick click{};
         bool clicked = false;
         switch (in.ConsumeIntegralInRange(0, 5)) {
@@ -179,12 +181,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         }
         for (CSeriesView* v : views) {
-            if (v->GetEntries()->Painted() > v->m_values.GetSize())
+            if (v->GetEntries()->Painted() > v->Values().GetSize())
                 InvariantBroken("a view's entries keep rectangles for positions its series lacks");
-            if (!(v->m_values == doc->m_series))
+            if (!(v->Values() == doc->Series()))
                 InvariantBroken("a view does not hold the document's series");
         }
-        const FuzzValues after(view->m_values.begin(), view->m_values.end());
+        const FuzzValues after(view->Values().begin(), view->Values().end());
         CheckGestureStep(before, after, clicked ? &click : nullptr, false);
     }
     return 0;

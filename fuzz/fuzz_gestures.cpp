@@ -30,6 +30,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -56,16 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool dataView = kind == 3;
     auto* doc = new CVistrelDoc;  // goes with its last view
     const Values initial = FuzzSeries(in, 5000);
-    doc->m_series.RemoveAll();
+    CArray<std::int32_t> series;
     for (std::int32_t v : initial)
-        doc->m_series.Add(v);
+        series.Add(v);
+    doc->SetSeries(std::move(series));
 
     ModalScript modals;
     // Each dialog takes its answers from the input: Cancel, or a value typed (now and
     // then not a number, or out of range) and OK; the data view's dialog also a choice.
     modals.onDialog = [&in, doc](QWidget* dialog, int attempt) {
         const bool tooMany = DialogItem(dialog, IDC_ADD_VALUE) != nullptr
-                             && doc->m_series.GetSize() > kFuzzMostEntriesToAddTo;
+                             && doc->Series().GetSize() > kFuzzMostEntriesToAddTo;
         if (tooMany || attempt > 3 || in.remaining_bytes() == 0 || in.ConsumeIntegralInRange(0, 5) == 0) {
             PressDialogButton(dialog, IDCANCEL);
             return;
@@ -100,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         QWidget* widget = window.GetWidget();
         for (int step = 0; step < 48 && in.remaining_bytes() > 0; ++step) {
-            const Values before(view->m_values.begin(), view->m_values.end());
+            const Values before(view->Values().begin(), view->Values().end());
             FuzzClick click{};
             bool clicked = false;
             switch (in.ConsumeIntegralInRange(0, 7)) {
@@ -132,10 +134,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             }
-            if (view->GetEntries()->Painted() > view->m_values.GetSize())
+            if (view->GetEntries()->Painted() > view->Values().GetSize())
                 InvariantBroken("the entries keep rectangles for positions the series lacks");
-            const Values after(view->m_values.begin(), view->m_values.end());
-            if (!(doc->m_series == view->m_values))
+            const Values after(view->Values().begin(), view->Values().end());
+            if (!(doc->Series() == view->Values()))
                 InvariantBroken("the document does not hold what the view shows");
             CheckGestureStep(before, after, clicked ? &click : nullptr, dataView);
         }

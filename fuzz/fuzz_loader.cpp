@@ -30,17 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (e.m_cause != CArchiveException::endOfFile || !(size < 4 || count > available))
             std::abort();
         // Once the count is read, only values actually read were kept.
-        if (size >= 4 && doc.m_series.GetSize() > available)
+        if (size >= 4 && doc.Series().GetSize() > available)
             std::abort();
         return 0;
     }
     const std::int64_t expected = count <= 0 ? 0 : count;
-    if (size < 4 || expected > available || doc.m_series.GetSize() != expected)
+    if (size < 4 || expected > available || doc.Series().GetSize() != expected)
         std::abort();
     for (std::int64_t i = 0; i < expected; ++i) {
         std::int32_t v;
         std::memcpy(&v, data + 4 + 4 * i, 4);
-        if (doc.m_series[i] != v)
+        if (doc.Series()[i] != v)
             std::abort();
     }
     return 0;

@@ -23,7 +23,7 @@ public:
     HitRule Rule() const override { return m_rule; }
     void Rects(std::int64_t first, std::int64_t count, CRect* out) const override;
 
-    // To be called whenever the copy changed its count: the positions beyond it are gone.
+    // The view calls it whenever its copy changed its count: the positions beyond it are gone.
     void Resized();
     // The number of positions, from the first, that the last full paint put.
     std::int64_t Painted() const { return m_painted; }

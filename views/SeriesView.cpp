@@ -64,6 +64,24 @@ std::string CSeriesView::NoMemoryToAddText(std::int64_t count)
                          AfxGroupDigits(count));
 }
 
+void CSeriesView::InsertValueAt(std::int64_t i, std::int32_t value)
+{
+    m_values.InsertAt(i, value);
+    m_pEntries->Resized();
+}
+
+void CSeriesView::RemoveValueAt(std::int64_t i)
+{
+    m_values.RemoveAt(i);
+    m_pEntries->Resized();
+}
+
+void CSeriesView::SetValues(const CArray<std::int32_t>& values)
+{
+    m_values = values;
+    m_pEntries->Resized();
+}
+
 void CSeriesView::CopySeries()
 {
     const CVistrelDoc* doc = GetDocument();
@@ -72,14 +90,9 @@ void CSeriesView::CopySeries()
     bool many = false;
     const bool tell = IsAccessibilityActive();
     if (tell && doc != nullptr)
-        changedEntries(m_values, doc->m_series, changed, many);
+        changedEntries(m_values, doc->Series(), changed, many);
     // The copy shares the document's elements until one of them is changed.
-    if (doc != nullptr) {
-        m_values = doc->m_series;
-    } else {
-        m_values.RemoveAll();
-    }
-    m_pEntries->Resized();
+    SetValues(doc != nullptr ? doc->Series() : CArray<std::int32_t>());
     if (tell)
         NotifyEntriesChanged(oldCount, changed, many, false);
     KeepFocusEntry();
@@ -91,18 +104,16 @@ void CSeriesView::WriteBack()
     if (doc == nullptr)
         return;
     // The document still holds what this view held before its edit.
-    const std::int64_t oldCount = doc->m_series.GetSize();
+    const std::int64_t oldCount = doc->Series().GetSize();
     std::vector<std::int64_t> changed;
     bool many = false;
-    const bool tell = IsAccessibilityActive();
-    if (tell)
-        changedEntries(doc->m_series, m_values, changed, many);
-    // The document's series becomes the copy, sharing its elements.
-    doc->m_series = m_values;
-    if (tell)
+    if (IsAccessibilityActive()) {
+        changedEntries(doc->Series(), m_values, changed, many);
         NotifyEntriesChanged(oldCount, changed, many, true);
-    doc->SetModifiedFlag(TRUE);
-    doc->UpdateAllViews(this, 0, nullptr);
+    }
+    // The document's series becomes the copy, sharing its elements; the other views
+    // copy it.
+    doc->EditSeries(m_values, this);
 }
 
 std::string CSeriesView::GetAccessibleName() const
@@ -154,8 +165,7 @@ bool CSeriesView::AddsFirstValue(UINT nChar, UINT nFlags)
     // Another window may have changed the document while the dialog was open.
     if (!value || !m_values.IsEmpty())
         return true;
-    m_values.Add(*value);
-    m_pEntries->Resized();
+    InsertValueAt(0, *value);
     Invalidate(TRUE);
     WriteBack();
     SetFocusEntry(0);

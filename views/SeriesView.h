@@ -25,8 +25,18 @@ public:
     // that kind's Window command does.
     void OpenInNewWindow(UINT templateId);
 
-    // The view's copy of the series.
-    CArray<std::int32_t> m_values;
+    // The view's copy of the series, which its paint and its entries read.
+    const CArray<std::int32_t>& Values() const { return m_values; }
+    // Changes of the copy, for the view's own edits before the write-back. The entries
+    // follow its count: a removal takes the rectangles of the positions beyond the new
+    // count, an inserted position has none until the next paint. An insertion that
+    // memory cannot hold throws std::bad_alloc and leaves the copy as it was.
+    void SetValueAt(std::int64_t i, std::int32_t value) { m_values.SetAt(i, value); }
+    // i may be the count, which appends.
+    void InsertValueAt(std::int64_t i, std::int32_t value);
+    void RemoveValueAt(std::int64_t i);
+    void SetValues(const CArray<std::int32_t>& values);
+
     // What the view shows of its entries: one per value of the copy, with the
     // rectangles of its last full paint.
     const CSeriesEntries* GetEntries() const override { return m_pEntries; }
@@ -48,13 +58,22 @@ public:
     std::int32_t MaximumValue() const override { return 100; }
 
 protected:
-    // entries: the kind of view's own, a member of it that reads m_values.
+    // entries: the kind of view's own, a member of it that reads Values().
     explicit CSeriesView(CSeriesEntries& entries) : m_pEntries(&entries) {}
 
     // What the view is, as its accessible name begins: "Data list", "Bar chart".
     virtual std::string KindOfView() const { return AfxTranslate("CSeriesView", "View"); }
 
     BOOL OnCommandRange(UINT id, CCmdUI* pCmdUI) override;
+
+    // Gives the copy to edit(values) for a change of many values at once (a gesture's
+    // scan); the entries follow its count afterwards, also when edit throws.
+    template <class Edit>
+    void EditValues(Edit&& edit)
+    {
+        const ResizesEntries follow{*m_pEntries};
+        edit(m_values);
+    }
 
     // Copies the document's series; the entries follow its count (positions that remain
     // keep their rectangles, new ones have none).
@@ -82,5 +101,12 @@ protected:
     virtual std::optional<std::int32_t> AskFirstValue();
 
 private:
+    // Lets the entries follow the copy's count when it goes out of scope.
+    struct ResizesEntries {
+        CSeriesEntries& entries;
+        ~ResizesEntries() { entries.Resized(); }
+    };
+
+    CArray<std::int32_t> m_values;
     CSeriesEntries* m_pEntries;
 };

@@ -37,6 +37,7 @@
 #include <set>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -341,7 +342,7 @@ int writeOutput(const Request& request, CVistrelDoc* doc, CBatchFileWriter* batc
     if (CCsvFile::IsCsvPath(request.out) || kindOfExtension(request.out) != nullptr) {
         std::string reason;
         const bool written = CCsvFile::IsCsvPath(request.out)
-            ? CCsvFile::Write(request.out, doc->m_series, reason, &info)
+            ? CCsvFile::Write(request.out, doc->Series(), reason, &info)
             : doc->WriteToFile(request.out, reason, &info) != FALSE;
         delete doc;
         return written ? 0 : fail(AfxSafeWriteFailureMessage("write", request.out, reason, info), 1);
@@ -349,7 +350,7 @@ int writeOutput(const Request& request, CVistrelDoc* doc, CBatchFileWriter* batc
     // A series that memory can hold but not draw fails as an open that memory cannot hold.
     const std::string tooLarge
         = AfxFormatText(AfxTranslate("vistrel-render", "%1: not enough memory to draw a file of %2 values."),
-                        AfxFileNameOf(request.in), AfxGroupDigits(doc->m_series.GetSize()));
+                        AfxFileNameOf(request.in), AfxGroupDigits(doc->Series().GetSize()));
     try {
         // The renderer's view now holds the document, which goes with it.
         const CViewRenderer renderer(doc, request.viewClass, request.size);
@@ -413,8 +414,15 @@ int renderOne(const Request& request, CBatchFileWriter* batch)
     // values through the CSV reader.
     auto* doc = new CVistrelDoc;
     std::string error;
-    const bool read = CCsvFile::IsCsvPath(request.in) ? CCsvFile::Read(request.in, doc->m_series, error, request.column)
-                                                      : doc->ReadFromFile(request.in, error) != FALSE;
+    bool read = false;
+    if (CCsvFile::IsCsvPath(request.in)) {
+        CArray<std::int32_t> values;
+        read = CCsvFile::Read(request.in, values, error, request.column);
+        if (read)
+            doc->SetSeries(std::move(values));
+    } else {
+        read = doc->ReadFromFile(request.in, error) != FALSE;
+    }
     if (!read) {
         delete doc;
         return fail(error, 1);

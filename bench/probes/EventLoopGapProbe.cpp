@@ -35,6 +35,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -145,13 +146,13 @@ int follow(CVistrelApp& app, const std::string& path, GapMeter& meter)
     });
     const Clock::time_point begin = Clock::now();
     meter.Start();
-    while (doc->m_series.GetSize() < total && Clock::now() - begin < std::chrono::seconds(int(kSeconds) + 30))
+    while (doc->Series().GetSize() < total && Clock::now() - begin < std::chrono::seconds(int(kSeconds) + 30))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     meter.Stop();
     writer.join();
     report("following a file growing by 10^6 values a second", std::chrono::duration<double>(Clock::now() - begin).count(),
            meter);
-    const bool all = doc->m_series.GetSize() >= total;
+    const bool all = doc->Series().GetSize() >= total;
     leave(app);
     return all ? 0 : 1;
 }
@@ -257,8 +258,9 @@ int main(int argc, char* argv[])
         }
         CMDIFrameWnd* frame = open(app, {path});
         auto* doc = dynamic_cast<CVistrelDoc*>(frame->GetActiveView()->GetDocument());
-        doc->m_series.SetAt(1000, 42);
-        doc->SetModifiedFlag(TRUE);
+        CArray<std::int32_t> edited = doc->Series();
+        edited.SetAt(1000, 42);
+        doc->EditSeries(std::move(edited));
         const double seconds = timed(meter, frame, ID_FILE_SAVE);
         report("saving a CSV file of 3 x 10^6 lines back in its layout", seconds, meter);
         const bool saved = !doc->IsModified();

@@ -140,17 +140,17 @@ int main(int argc, char* argv[])
     CVistrelView* list = nullptr;
     for (CView* view : doc->GetViews())
         list = list != nullptr ? list : dynamic_cast<CVistrelView*>(view);
-    std::int64_t listRows = list != nullptr ? list->m_values.GetSize() : 0, listUpdates = 0, listAtEnd = 0;
+    std::int64_t listRows = list != nullptr ? list->Values().GetSize() : 0, listUpdates = 0, listAtEnd = 0;
     for (;;) {
         // Waits for the program's next event (its follow timer, a repaint), as its own loop does.
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // What both windows show now: the shorter of their copies.
-        std::int64_t both = doc->m_series.GetSize();
+        std::int64_t both = doc->Series().GetSize();
         for (CView* view : doc->GetViews())
-            both = std::min<std::int64_t>(both, dynamic_cast<CSeriesView*>(view)->m_values.GetSize());
+            both = std::min<std::int64_t>(both, dynamic_cast<CSeriesView*>(view)->Values().GetSize());
         shown = both + 0;  // values 1 .. n are shown
-        if (list != nullptr && list->m_values.GetSize() != listRows) {
-            listRows = list->m_values.GetSize();
+        if (list != nullptr && list->Values().GetSize() != listRows) {
+            listRows = list->Values().GetSize();
             ++listUpdates;
             listAtEnd += list->GetScrollPosition().y == list->GetScrollLimit().y ? 1 : 0;
         }

@@ -98,8 +98,8 @@ TEST_P(Accelerator, DoesWhatItsCommandDoesOnlyWhileEnabled)
     const std::size_t windowsBefore = frame->GetChildFrames().size();
     std::vector<std::int32_t> valuesBefore;
     if (CVistrelDoc* doc = app.ActiveDocument())
-        for (int i = 0; i < doc->m_series.GetSize(); ++i)
-            valuesBefore.push_back(doc->m_series[i]);
+        for (int i = 0; i < doc->Series().GetSize(); ++i)
+            valuesBefore.push_back(doc->Series()[i]);
 
     ModalLog log;
     press(target, c.keys);
@@ -119,8 +119,8 @@ TEST_P(Accelerator, DoesWhatItsCommandDoesOnlyWhileEnabled)
         if (CVistrelDoc* doc = app.ActiveDocument()) {
             EXPECT_FALSE(doc->IsModified());
             std::vector<std::int32_t> values;
-            for (int i = 0; i < doc->m_series.GetSize(); ++i)
-                values.push_back(doc->m_series[i]);
+            for (int i = 0; i < doc->Series().GetSize(); ++i)
+                values.push_back(doc->Series()[i]);
             EXPECT_EQ(values, valuesBefore);
         }
     }

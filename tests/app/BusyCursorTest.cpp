@@ -59,7 +59,7 @@ TEST(BusyCursor, OpeningAndReloadingALargeFileShowIt)
     EXPECT_GT(opening, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     auto* doc = app.ActiveDocument();
-    ASSERT_EQ(doc->m_series.GetSize(), 40000000);
+    ASSERT_EQ(doc->Series().GetSize(), 40000000);
     writeDocument(path, 40000001);
     int reloading = 0;
     {
@@ -70,5 +70,5 @@ TEST(BusyCursor, OpeningAndReloadingALargeFileShowIt)
     }
     EXPECT_GT(reloading, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(doc->m_series.GetSize(), 40000001);
+    EXPECT_EQ(doc->Series().GetSize(), 40000001);
 }

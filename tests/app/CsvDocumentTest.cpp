@@ -11,6 +11,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EditSeries.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ValuesOf.h"
@@ -59,7 +60,7 @@ TEST_P(CsvCommandLine, OpensTheFileInTheKindOfWindowAsked)
     ASSERT_TRUE(app.started);
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 1, 4, 1, 5}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{3, 1, 4, 1, 5}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), GetParam().viewClass);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetTitle(), "data.csv");
@@ -160,7 +161,7 @@ TEST(CsvDocument, FileOpensFifthFilterListsCsvAndTextFiles)
     EXPECT_EQ(patterns, QStringList({"*.csv", "*.txt", "*.tsv", "*.tab", "*.dat"}));
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{7, 8}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{7, 8}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), "CVistrelView");
 }
 
@@ -214,8 +215,7 @@ TEST(CsvDocument, SaveAsOffersTheFourKindsAndCsvAndTheExtensionChoosesTheFormat)
     EXPECT_EQ(second.proposed.toStdString(), "copy.dv");
     EXPECT_EQ(ReadBytes(app.Path("back.csv")), "X,Y\n1,5\n2,7\n");
     // And Save writes that kind again.
-    doc->m_series.SetAt(1, 8);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.SetAt(1, 8); });
     ASSERT_TRUE(doc->DoFileSave());
     EXPECT_EQ(ReadBytes(app.Path("back.csv")), "X,Y\n1,5\n2,8\n");
     EXPECT_EQ(ReadBytes(app.Path("copy.dv")), DocumentBytes({5, 7}));
@@ -234,14 +234,13 @@ TEST(CsvDocument, AChangedCsvFileReloadsAndIsCheckedBeforeSave)
     ASSERT_TRUE(writer.waitForFinished(10000));
     QElapsedTimer timer;
     timer.start();
-    while (doc->m_series.GetSize() != 3 && timer.elapsed() < 3000)
+    while (doc->Series().GetSize() != 3 && timer.elapsed() < 3000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{4, 5, 6}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{4, 5, 6}));
     EXPECT_FALSE(doc->IsModified());
 
     // Changed again behind an edit: Save asks before writing over it.
-    doc->m_series.SetAt(0, 9);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.SetAt(0, 9); });
     WriteBytes(path + ".tmp", "7\n");
     ASSERT_EQ(::rename((path + ".tmp").c_str(), path.c_str()), 0);
     MessageBoxRecorder boxes(QMessageBox::No);
@@ -279,17 +278,15 @@ TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
     ASSERT_TRUE(app.started);
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{20, 21}));
     EXPECT_EQ(viewClassOf(app.ActiveView()), "CBarChartView");
     // A value changed in place changes its cell alone.
-    doc->m_series.SetAt(0, 30);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.SetAt(0, 30); });
     ASSERT_TRUE(doc->DoFileSave());
     const std::string saved = "time,temp,humidity\n1,30,55\n2,21,54\n";
     EXPECT_EQ(ReadBytes(path), saved);
     // A value added would need the other columns' cells: Save says so and writes nothing.
-    doc->m_series.Add(22);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.Add(22); });
     {
         MessageBoxRecorder boxes;
         EXPECT_FALSE(doc->DoFileSave());
@@ -306,8 +303,7 @@ TEST(CsvDocument, ColumnChosenOnTheCommandLineAndAFileThatSavingWouldCut)
     EXPECT_EQ(saveAs(app, other).proposed.toStdString(), "sensor-temp.csv");
     EXPECT_EQ(doc->GetPathName(), other);
     EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n");
-    doc->m_series.Add(23);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.Add(23); });
     ASSERT_TRUE(doc->DoFileSave());
     EXPECT_EQ(ReadBytes(other), "X,Y\n1,30\n2,21\n3,22\n4,23\n");
 
@@ -369,7 +365,7 @@ TEST(CsvDocument, ATableOpenedInTheWindowAsksForItsColumn)
     AppFixture app({path});
     ASSERT_TRUE(app.started);
     ASSERT_NE(app.ActiveDocument(), nullptr);
-    EXPECT_EQ(ValuesOf(app.ActiveDocument()->m_series), (std::vector<std::int32_t>{55, 54}));
+    EXPECT_EQ(ValuesOf(app.ActiveDocument()->Series()), (std::vector<std::int32_t>{55, 54}));
     app.ActiveDocument()->OnCloseDocument();
     AppFixture::ProcessEvents();
     // File Open, a drop and a recent file open through the same door.
@@ -379,7 +375,7 @@ TEST(CsvDocument, ATableOpenedInTheWindowAsksForItsColumn)
     CDocument* doc = app.App().OpenDocumentFile(other);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(listed, QStringList({"Column 1", "0", "1"}));
-    EXPECT_EQ(ValuesOf(dynamic_cast<CVistrelDoc*>(doc)->m_series), (std::vector<std::int32_t>{5, 7}));
+    EXPECT_EQ(ValuesOf(dynamic_cast<CVistrelDoc*>(doc)->Series()), (std::vector<std::int32_t>{5, 7}));
 }
 
 // A table whose last save did not finish says where its old bytes are once, not again
@@ -406,7 +402,7 @@ TEST(CsvDocument, ATableThatAsksForItsColumnSaysOnceThatItsSaveDidNotFinish)
     chooser.start();
     auto* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{20, 21}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{20, 21}));
     ASSERT_EQ(boxes.Texts().size(), 1u) << boxes.Texts().back().toStdString();
     EXPECT_TRUE(boxes.Texts()[0].contains("did not finish")) << boxes.Texts()[0].toStdString();
 }
@@ -419,11 +415,10 @@ TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)
     WriteBytes(path, "2\n4\n");
     CVistrelDoc* doc = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{2, 4}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{2, 4}));
     ASSERT_FALSE(app.App().GetRecentFileList()->Entries().empty());
     EXPECT_EQ(app.App().GetRecentFileList()->Entries().front(), path);
-    doc->m_series.Add(6);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.Add(6); });
     ASSERT_TRUE(doc->DoFileSave());
     EXPECT_EQ(ReadBytes(path), "2\n4\n6\n");
     doc->OnCloseDocument();
@@ -431,7 +426,7 @@ TEST(CsvDocument, RecentFilesAndNamesThatAreNotUtf8)
     // The recent entry opens it again, as CSV.
     app.MainFrame()->ExecuteCommand(ID_FILE_MRU_FILE1);
     ASSERT_NE(app.ActiveDocument(), nullptr);
-    EXPECT_EQ(ValuesOf(app.ActiveDocument()->m_series), (std::vector<std::int32_t>{2, 4, 6}));
+    EXPECT_EQ(ValuesOf(app.ActiveDocument()->Series()), (std::vector<std::int32_t>{2, 4, 6}));
 }
 
 } // namespace

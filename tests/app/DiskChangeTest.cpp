@@ -36,9 +36,10 @@ std::string question(const std::string& path)
 
 void setValues(CVistrelDoc& doc, const std::vector<std::int32_t>& values)
 {
-    doc.m_series.RemoveAll();
+    CArray<std::int32_t> series;
     for (std::int32_t v : values)
-        doc.m_series.Add(v);
+        series.Add(v);
+    doc.SetSeries(std::move(series));
     doc.SetModifiedFlag(TRUE);
 }
 

@@ -240,7 +240,7 @@ TEST(CommandLineTest, OneFileNameOpensThatFile)
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetPathName(), absolute(path));
     EXPECT_EQ(doc->GetDocTemplate(), app.App().TemplateOf(IDR_LINESMARKERS));
-    EXPECT_EQ(std::vector<std::int32_t>(doc->m_series.begin(), doc->m_series.end()), (std::vector<std::int32_t>{8, 6, 4}));
+    EXPECT_EQ(std::vector<std::int32_t>(doc->Series().begin(), doc->Series().end()), (std::vector<std::int32_t>{8, 6, 4}));
     EXPECT_EQ(app.MainFrame()->GetChildFrames().size(), 1u);
     EXPECT_TRUE(app.MainFrame()->GetWidget()->isVisible());
 }

@@ -88,7 +88,7 @@ protected:
             CView* view = child->GetActiveView();
             auto* doc = static_cast<CVistrelDoc*>(view->GetDocument());
             windows.push_back(
-                Opened{view->GetRuntimeClass()->m_lpszClassName, {doc->m_series.begin(), doc->m_series.end()}});
+                Opened{view->GetRuntimeClass()->m_lpszClassName, {doc->Series().begin(), doc->Series().end()}});
         }
         return windows;
     }

@@ -6,6 +6,7 @@
 #include "framework/core/FrameworkIds.h"
 #include "framework/windows/MDIFrameWnd.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EditSeries.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/ValuesOf.h"
 
@@ -137,11 +138,11 @@ protected:
 
     void edit()
     {
-        doc->m_series.RemoveAll();
+        CArray<std::int32_t> series;
         for (int i = 0; i < 5000; ++i)
-            doc->m_series.Add(i % 101);
-        doc->SetModifiedFlag(TRUE);
-        edited = ValuesOf(doc->m_series);
+            series.Add(i % 101);
+        doc->EditSeries(std::move(series));
+        edited = ValuesOf(doc->Series());
     }
 
     void TearDown() override
@@ -154,7 +155,7 @@ protected:
     // The document is still the edited, unsaved one at its old place.
     void expectDocumentUnchanged()
     {
-        EXPECT_EQ(ValuesOf(doc->m_series), edited);
+        EXPECT_EQ(ValuesOf(doc->Series()), edited);
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(doc->GetPathName(), QFileInfo(QString::fromStdString(oldPath)).absoluteFilePath().toStdString());
         EXPECT_EQ(doc->GetTitle(), "old.dv");
@@ -310,9 +311,10 @@ TEST_F(FileFaultTest, ACsvWriteBackOnAFullDiskSaysNoSpaceAndKeepsTheOldText)
     auto* csv = dynamic_cast<CVistrelDoc*>(app.App().OpenDocumentFile(path));
     ASSERT_NE(csv, nullptr);
     ASSERT_TRUE(csv->CsvLayout().has_value());
-    for (int i = 0; i < 5000; ++i)
-        csv->m_series.Add(i % 101);
-    csv->SetModifiedFlag(TRUE);
+    EditSeries(*csv, [](CArray<std::int32_t>& s) {
+        for (int i = 0; i < 5000; ++i)
+            s.Add(i % 101);
+    });
     MessageBoxRecorder boxes;
     EXPECT_FALSE(csv->DoFileSave());
     ASSERT_EQ(boxes.Texts().size(), 1u);
@@ -352,7 +354,7 @@ TEST_F(FileFaultTest, ASaveWhileAnotherProcessKeepsReplacingTheFileNeverLeavesIt
     EXPECT_FALSE(readFile(torn).has_value()) << "the other process saw a partly written file";
     for (const QString& text : boxes.Texts())
         EXPECT_TRUE(text.endsWith("has been changed on disk since it was opened. Save anyway?")) << text.toStdString();
-    EXPECT_EQ(ValuesOf(doc->m_series), edited);
+    EXPECT_EQ(ValuesOf(doc->Series()), edited);
 }
 
 struct OpenFault {
@@ -472,7 +474,7 @@ TEST_F(FileFaultTest, OpeningAFileWhoseSaveDidNotFinishSaysOnceWhereItsOldBytesA
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0].toStdString(),
               "A save of " + whole + " did not finish; the file as it was before is kept in " + kept + ".");
-    EXPECT_EQ(ValuesOf(torn->m_series), (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(ValuesOf(torn->Series()), (std::vector<std::int32_t>{4, 5}));
     // Opened again, the file's window comes forward without a word.
     EXPECT_EQ(app.App().OpenDocumentFile(path), torn);
     EXPECT_EQ(boxes.Texts().size(), 1u);

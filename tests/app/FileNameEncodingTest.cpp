@@ -8,6 +8,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "framework/files/RecentFileList.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EditSeries.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
 
@@ -43,11 +44,10 @@ protected:
     {
         CVistrelDoc* doc = app.ActiveDocument();
         ASSERT_NE(doc, nullptr);
-        EXPECT_EQ(doc->m_series.GetSize(), 2);
+        EXPECT_EQ(doc->Series().GetSize(), 2);
         EXPECT_EQ(doc->GetPathName(), path);
         EXPECT_EQ(QString::fromStdString(doc->GetTitle()), QFile::decodeName(QByteArray("caf\xE9.dv")));
-        doc->m_series.Add(1);
-        doc->SetModifiedFlag(TRUE);
+        EditSeries(*doc, [](CArray<std::int32_t>& s) { s.Add(1); });
         MessageBoxRecorder boxes;
         EXPECT_TRUE(doc->DoFileSave());
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].toStdString();
@@ -81,8 +81,7 @@ TEST_F(Latin1Name, SaveAsKeepsTheNameThatTheDialogCanOnlyShowWithAReplacementCha
         proposed = dialog->selectedFiles().value(0);
         static_cast<QDialog*>(dialog)->accept();
     });
-    doc->m_series.Add(1);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.Add(1); });
     doc->OnFileSaveAs();
     EXPECT_TRUE(proposed.endsWith(QString("caf") + QChar::ReplacementCharacter + ".dv")) << proposed.toStdString();
     EXPECT_FALSE(doc->IsModified());

@@ -9,6 +9,7 @@
 #include "framework/windows/View.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EditSeries.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
@@ -52,18 +53,17 @@ protected:
     // Whether the document and each of its views hold these values.
     bool everyWindowShows(const std::vector<std::int32_t>& values) const
     {
-        if (ValuesOf(doc->m_series) != values)
+        if (ValuesOf(doc->Series()) != values)
             return false;
         for (CView* view : doc->GetViews())
-            if (ValuesOf(dynamic_cast<CSeriesView*>(view)->m_values) != values)
+            if (ValuesOf(dynamic_cast<CSeriesView*>(view)->Values()) != values)
                 return false;
         return true;
     }
 
     void edit()
     {
-        doc->m_series.SetAt(0, 42);
-        doc->SetModifiedFlag(TRUE);
+        EditSeries(*doc, [](CArray<std::int32_t>& s) { s.SetAt(0, 42); });
     }
 
     AppFixture app;
@@ -83,7 +83,7 @@ TEST_P(UnmodifiedDocumentReloads, EveryWindowShowsTheNewFileAndTheDocumentStaysU
 {
     MessageBoxRecorder boxes;
     RunShell(folder, GetParam().command);
-    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); })) << ValuesOf(doc->m_series).size();
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowShows({5, 6}); })) << ValuesOf(doc->Series()).size();
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(boxes.Texts().empty());
     // The watch is on the new file: a second change of any kind is seen as well.
@@ -114,14 +114,14 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), CDocFileWatcher::ReloadQuestion(path));
     EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk. Reload it and lose your changes?");
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{42, 0, 7}));
     EXPECT_TRUE(doc->IsModified());
     // The application active again, or the folder touched again: no second question.
     RunShell(folder, "touch other.txt");
     QApplication::setActiveWindow(nullptr);
     settle();
     EXPECT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{42, 0, 7}));
     // The check before Save still stands.
     EXPECT_FALSE(doc->DoFileSave());
     ASSERT_EQ(boxes.Texts().size(), 2u);
@@ -131,7 +131,7 @@ TEST_F(FileWatchTest, AModifiedDocumentIsAskedOnceAndNoKeepsItAsItIs)
     RunShell(folder, "cp doc.dv t.tmp && printf 'x' >> t.tmp && mv t.tmp doc.dv");
     settle();
     EXPECT_EQ(boxes.Texts().size(), 2u);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{42, 0, 7}));
 }
 
 TEST_F(FileWatchTest, YesReloadsAndDropsTheChanges)
@@ -177,11 +177,13 @@ TEST_P(OwnSaves, TriggerNoReloadWhetherRenamedOrRewrittenInPlace)
     MessageBoxRecorder boxes;
     for (int round = 0; round < 3; ++round) {
         edit();
-        doc->m_series.SetAt(1, round);
+        EditSeries(*doc, [round](CArray<std::int32_t>& s) { s.SetAt(1, round); });
         ASSERT_TRUE(doc->DoFileSave());
-        doc->m_series.SetAt(2, 99);  // not in the file
+        CArray<std::int32_t> unsaved = doc->Series();
+        unsaved.SetAt(2, 99);  // not in the file
+        doc->SetSeries(std::move(unsaved));
         settle();
-        EXPECT_EQ(doc->m_series[2], 99) << "reloaded after its own save, round " << round;
+        EXPECT_EQ(doc->Series()[2], 99) << "reloaded after its own save, round " << round;
         EXPECT_FALSE(doc->IsModified());
     }
     EXPECT_TRUE(boxes.Texts().empty());
@@ -224,7 +226,7 @@ TEST_P(UnreadableFile, IsReportedOnceAndLeavesTheDocumentUnmodifiedTillAGoodChan
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !boxes.Texts().empty(); }));
     EXPECT_NE(boxes.Texts()[0].toStdString().find(c.file), std::string::npos) << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(boxes.Texts()[0].endsWith("The document keeps what it showed.")) << boxes.Texts()[0].toStdString();
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{3, 0, 7}));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->IsInStepWithFile());
     // Still unreadable, written again: nothing more to say.
@@ -234,7 +236,7 @@ TEST_P(UnreadableFile, IsReportedOnceAndLeavesTheDocumentUnmodifiedTillAGoodChan
     EXPECT_EQ(boxes.Texts().size(), 1u);
     // A readable file: reloaded without a question, in step again.
     RunShell(folder, std::string("cp good t.tmp && mv t.tmp ") + c.file);
-    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return ValuesOf(doc->m_series) == c.goodValues; }));
+    ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return ValuesOf(doc->Series()) == c.goodValues; }));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(doc->IsInStepWithFile());
     EXPECT_EQ(boxes.Texts().size(), 1u);
@@ -278,7 +280,7 @@ TEST_P(DestructiveQuestions, AnswerNoToReturnAndEscape)
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return asked.size() == 1; }));
     AppFixture::ProcessEvents();
     EXPECT_EQ(asked[0], CDocFileWatcher::ReloadQuestion(path));
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{42, 0, 7}));
     EXPECT_TRUE(doc->IsModified());
     // The save that would write over the other program's file.
     ModalAnswerer::AnswerNext(answer);
@@ -331,7 +333,7 @@ TEST_P(ChangeBursts, AskAModifiedDocumentOnce)
     settle();
     settle();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{42, 0, 7}));
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -363,7 +365,7 @@ TEST_P(MetadataChanges, AskNothingButTheSaveStillChecks)
     settle();
     settle();
     EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts()[0].toStdString();
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{42, 0, 7}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{42, 0, 7}));
     EXPECT_FALSE(doc->DoFileSave());
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0].toStdString(), path + " has been changed on disk since it was opened. Save anyway?");
@@ -404,7 +406,7 @@ TEST(FileWatchNames, ANameThatIsNotUtf8IsWatchedToo)
     ASSERT_NE(doc, nullptr);
     WriteBytes(path + ".tmp", DocumentBytes({2, 3}));
     ASSERT_EQ(::rename((path + ".tmp").c_str(), path.c_str()), 0);
-    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->m_series.GetSize() == 2; }, 3 * CDocFileWatcher::kPollMs));
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->Series().GetSize() == 2; }, 3 * CDocFileWatcher::kPollMs));
     EXPECT_FALSE(doc->IsModified());
 }
 

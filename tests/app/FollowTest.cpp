@@ -8,6 +8,7 @@
 #include "framework/windows/View.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/EditSeries.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
@@ -33,10 +34,10 @@ namespace {
 // Whether every window on the document shows n values, the last of them last.
 bool everyWindowHas(CVistrelDoc* doc, std::int64_t n, std::int32_t last)
 {
-    if (doc->m_series.GetSize() != n || doc->m_series[n - 1] != last)
+    if (doc->Series().GetSize() != n || doc->Series()[n - 1] != last)
         return false;
     for (CView* view : doc->GetViews()) {
-        const auto& values = dynamic_cast<CSeriesView*>(view)->m_values;
+        const auto& values = dynamic_cast<CSeriesView*>(view)->Values();
         if (values.GetSize() != n || values[n - 1] != last)
             return false;
     }
@@ -69,8 +70,8 @@ TEST_P(FollowTest, AnotherProcessAppendsAndEveryWindowShowsItUnmodified)
     EXPECT_EQ(app.MainFrame()->GetMessageText(), std::string("Following ") + GetParam().file);
 
     RunShell(folder, GetParam().append);
-    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2000, 2000); })) << doc->m_series.GetSize();
-    EXPECT_EQ(doc->m_series[0], GetParam().firstValue);
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2000, 2000); })) << doc->Series().GetSize();
+    EXPECT_EQ(doc->Series()[0], GetParam().firstValue);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(doc->IsFollowing());
 
@@ -78,12 +79,11 @@ TEST_P(FollowTest, AnotherProcessAppendsAndEveryWindowShowsItUnmodified)
     const bool document = doc->GetPathName().find(".dv") != std::string::npos;
     WriteBytes(folder + "/t.tmp", document ? DocumentBytes({7, 8}) : std::string(GetParam().start).substr(0, 4) == "X,Y\n" ? "X,Y\n1,7\n2,8\n" : "7\n8\n");
     RunShell(folder, "mv t.tmp " + std::string(GetParam().file));
-    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 8); })) << doc->m_series.GetSize();
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 8); })) << doc->Series().GetSize();
     EXPECT_FALSE(doc->IsModified());
 
     // An edit stops the following, and the status bar says so.
-    doc->m_series.SetAt(0, 9);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.SetAt(0, 9); });
     EXPECT_FALSE(doc->IsFollowing());
     AppFixture::ProcessEvents();
     EXPECT_EQ(app.MainFrame()->GetMessageText(),
@@ -115,15 +115,15 @@ TEST(FollowTruncation, ATruncatedFileIsReadAgainFromTheStart)
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 4, 8); }));
     RunShell(folder, "truncate -s 0 log.txt && printf '9\\n10\\n' >> log.txt");
-    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 10); })) << doc->m_series.GetSize();
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 2, 10); })) << doc->Series().GetSize();
     // Rewritten in place with as many bytes as before: other values, read from the start.
     RunShell(folder, "printf '3\\n4\\n5\\n' > log.txt");
-    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 5); })) << doc->m_series.GetSize();
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 5); })) << doc->Series().GetSize();
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{3, 4, 5}));
     // A bad cell stops the following; the values read stay.
     RunShell(folder, "printf 'x\\n' >> log.txt");
     EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return !doc->IsFollowing(); }));
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<std::int32_t>{3, 4, 5}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<std::int32_t>{3, 4, 5}));
     AppFixture::ProcessEvents();
     EXPECT_NE(app.MainFrame()->GetMessageText().find("Stopped following log.txt: log.txt, line 4"), std::string::npos)
         << app.MainFrame()->GetMessageText();
@@ -161,14 +161,14 @@ TEST_P(FollowStops, KeepWhatWasGoodSayWhyAndResumeOnceTheFileIsReadableAgain)
     RunShell(folder, c.change);
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return !doc->IsFollowing(); }));
     AppFixture::ProcessEvents();
-    EXPECT_EQ(ValuesOf(doc->m_series), c.kept);
+    EXPECT_EQ(ValuesOf(doc->Series()), c.kept);
     EXPECT_TRUE(everyWindowHas(doc, std::int64_t(c.kept.size()), c.kept.back()));
     EXPECT_EQ(app.MainFrame()->GetMessageText(), "Stopped following values.csv: " + c.why);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->IsInStepWithFile());
     // Nothing more comes of it while the file stays as it is.
     AppFixture::ProcessEventsUntil([] { return false; }, 300);
-    EXPECT_EQ(ValuesOf(doc->m_series), c.kept);
+    EXPECT_EQ(ValuesOf(doc->Series()), c.kept);
 
     RunShell(folder, "rm -rf values.csv && printf '7\\n8\\n' > t.tmp && mv t.tmp values.csv");
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->IsFollowing(); })) << app.MainFrame()->GetMessageText();
@@ -208,15 +208,14 @@ TEST(FollowAfterAnEdit, ResumesOnceAReloadBringsTheDocumentBackInStep)
     auto* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 3, 3); }));
-    doc->m_series.SetAt(0, 9);
-    doc->SetModifiedFlag(TRUE);
+    EditSeries(*doc, [](CArray<std::int32_t>& s) { s.SetAt(0, 9); });
     ASSERT_FALSE(doc->IsFollowing());
     MessageBoxRecorder boxes(QMessageBox::Yes);
     RunShell(folder, "echo 4 >> values.csv");
     ASSERT_TRUE(AppFixture::ProcessEventsUntil([&] { return doc->IsFollowing(); }));
     EXPECT_EQ(boxes.Texts().size(), 1u);
     EXPECT_TRUE(AppFixture::ProcessEventsUntil([&] { return everyWindowHas(doc, 4, 4); }));
-    EXPECT_EQ(doc->m_series[0], 1);
+    EXPECT_EQ(doc->Series()[0], 1);
     EXPECT_FALSE(doc->IsModified());
     AppFixture::ProcessEvents();
     EXPECT_EQ(app.MainFrame()->GetMessageText(), "Following values.csv");
@@ -256,7 +255,7 @@ TEST(FollowLast, TheStripOfTheLastValuesMovesWithTheFile)
         const std::vector<CRect> rects = chart->GetEntries()->AllRects();
         ASSERT_EQ(std::int64_t(rects.size()), n);
         for (std::int64_t i = 0; i < n; ++i)
-            ASSERT_EQ(rects[std::size_t(i)].IsRectEmpty(), i < n - 50 || doc->m_series[i] == 0) << "entry " << i;
+            ASSERT_EQ(rects[std::size_t(i)].IsRectEmpty(), i < n - 50 || doc->Series()[i] == 0) << "entry " << i;
         // Ticks at round numbers of the strip's own entries.
         const std::vector<std::string> texts = dc.Texts();
         auto shows = [&texts](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };

@@ -55,16 +55,10 @@ struct LockWait : ::testing::Test {
         ASSERT_TRUE(app.started);
         doc = app.ActiveDocument();
         path = app.Path("locked.dv");
-        doc->m_series.RemoveAll();
-        for (int v : {1, 2, 3})
-            doc->m_series.Add(v);
+        doc->SetSeries(SeriesOf({1, 2, 3}));
         ASSERT_TRUE(doc->DoSave(path));
         saved = bytesOf(path);
-        doc->m_series.RemoveAll();
-        for (int v : {4, 5})
-            doc->m_series.Add(v);
-        doc->UpdateAllViews(nullptr);
-        doc->SetModifiedFlag(TRUE);
+        doc->EditSeries(SeriesOf({4, 5}));
         holder.start("flock", {"-x", "-o", QString::fromStdString(path), "-c", "echo locked; read line"});
         ASSERT_TRUE(holder.waitForStarted());
         ASSERT_TRUE(holder.waitForReadyRead(5000));
@@ -112,7 +106,7 @@ TEST_F(LockWait, CancelInTheBoxChangesNothingAndTheWindowsRepaintMeanwhile)
     EXPECT_GT(counter.paints, paintsBefore);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(ValuesOf(doc->m_series), (std::vector<int>{4, 5}));
+    EXPECT_EQ(ValuesOf(doc->Series()), (std::vector<int>{4, 5}));
     EXPECT_EQ(bytesOf(path), saved);
     surface->removeEventFilter(&counter);
 }

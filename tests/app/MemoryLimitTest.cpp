@@ -54,7 +54,7 @@ TEST(MemoryLimitInstance, DISABLED_OpensAFileThenTheLargeOnes)
             std::cout << "message: " << text.toStdString() << "\n";
     }
     std::cout << "documents: " << documentCount(app) << "\nkept:";
-    for (std::int32_t v : kept->m_series)
+    for (std::int32_t v : kept->Series())
         std::cout << " " << v;
     std::cout << "\nmodified: " << kept->IsModified() << std::endl;
 }
@@ -123,7 +123,7 @@ TEST(MemoryLimitInstance, DISABLED_GivesEveryMarkerOneGesture)
     ModalAnswerer::CancelPending();
     for (const std::string& text : messages)
         std::cout << "message: " << text << "\n";
-    std::cout << "count: " << doc->m_series.GetSize() << "\nfirst: " << std::as_const(doc->m_series)[0]
+    std::cout << "count: " << doc->Series().GetSize() << "\nfirst: " << std::as_const(doc->Series())[0]
               << "\nmodified: " << doc->IsModified() << std::endl;
 }
 

@@ -135,7 +135,7 @@ TEST(RecentFileListTest, OpenedAndSavedFilesSurviveARestartAndAGoneFileIsReporte
     AppFixture::ProcessEvents();
     ASSERT_NE(second.ActiveDocument(), nullptr);
     EXPECT_EQ(second.ActiveDocument()->GetPathName(), absolute(a));
-    EXPECT_EQ(second.ActiveDocument()->m_series[0], 11);
+    EXPECT_EQ(second.ActiveDocument()->Series()[0], 11);
 }
 
 TEST(RecentFileListTest, HoldsTheFourNewestWithoutRepeats)

@@ -56,14 +56,14 @@ TEST(WindowCommandsTest, NewDataViewOpensASecondWindowOnTheSameDocumentAndEditsR
     // A Ctrl + click that hits no row still writes the copy back.
     SetClientSize(first, 400, 400);
     first->UpdateWindow();
-    first->m_values[3] = 42;
+    first->SetValueAt(3, 42);
     first->OnLButtonDown(MK_CONTROL, {5, 5});
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(second->m_values[3], 42);
+    EXPECT_EQ(second->Values()[3], 42);
 
-    second->m_values[4] = 43;
+    second->SetValueAt(4, 43);
     second->OnLButtonDown(MK_CONTROL, {5, 5});
-    EXPECT_EQ(first->m_values[4], 43);
+    EXPECT_EQ(first->Values()[4], 43);
 
     // Closing one window leaves the document with the other.
     app.ActiveChild()->DestroyWindow();

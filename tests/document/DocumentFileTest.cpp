@@ -45,7 +45,7 @@ Bytes readFile(const std::string& path)
 
 std::vector<std::int32_t> seriesOf(const CVistrelDoc* doc)
 {
-    return {doc->m_series.begin(), doc->m_series.end()};
+    return {doc->Series().begin(), doc->Series().end()};
 }
 
 std::size_t documentCount(AppFixture& app)
@@ -128,7 +128,7 @@ TEST_P(SaveUnderExtension, NewDocumentSavesEightyFourBytesAndReadsBackEqual)
     ASSERT_TRUE(doc->DoSave(path));
 
     std::vector<std::int64_t> expected{20};
-    for (std::int32_t v : doc->m_series)
+    for (std::int32_t v : doc->Series())
         expected.push_back(v);
     Bytes bytes = le({});
     for (std::int64_t v : expected) {

@@ -22,7 +22,7 @@ namespace {
 // A view that counts its updates and can write its copy back, like an editing view.
 class CountingView : public CSeriesView {
 public:
-    CountingView() : CSeriesView(m_entries), m_entries(m_values) {}
+    CountingView() : CSeriesView(m_entries), m_entries(Values()) {}
     void OnDraw(CDC*) override {}
     void OnUpdate(CView*, std::intptr_t, CObject*) override
     {
@@ -72,10 +72,10 @@ TEST(VistrelDocTest, LoadsFromAStreamAndADamagedCountKeepsOnlyTheValuesRead)
         const std::vector<std::int32_t> expected(bytes + 1, bytes + count);
         if (bytes == sound) {
             doc.Serialize(ar);
-            EXPECT_EQ(valuesOf(doc.m_series), expected);
+            EXPECT_EQ(valuesOf(doc.Series()), expected);
         } else {
             EXPECT_THROW(doc.Serialize(ar), CArchiveException);
-            EXPECT_EQ(valuesOf(doc.m_series), expected);
+            EXPECT_EQ(valuesOf(doc.Series()), expected);
         }
     }
 }
@@ -83,14 +83,14 @@ TEST(VistrelDocTest, LoadsFromAStreamAndADamagedCountKeepsOnlyTheValuesRead)
 TEST(VistrelDocTest, NewDocumentHoldsTwentyValuesFromZeroToNine)
 {
     CVistrelDoc doc;
-    ASSERT_EQ(doc.m_series.GetSize(), 20);
-    for (std::int32_t v : doc.m_series) {
+    ASSERT_EQ(doc.Series().GetSize(), 20);
+    for (std::int32_t v : doc.Series()) {
         EXPECT_GE(v, 0);
         EXPECT_LE(v, 9);
     }
-    const auto before = valuesOf(doc.m_series);
+    const auto before = valuesOf(doc.Series());
     EXPECT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(valuesOf(doc.m_series), before);
+    EXPECT_EQ(valuesOf(doc.Series()), before);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -103,7 +103,7 @@ TEST(VistrelDocTest, DocumentsMadeInTheSameSecondHoldTheSameValues)
         CVistrelDoc second;
         if (std::time(nullptr) != start)
             continue;
-        EXPECT_EQ(valuesOf(first.m_series), valuesOf(second.m_series));
+        EXPECT_EQ(valuesOf(first.Series()), valuesOf(second.Series()));
         return;
     }
     FAIL() << "the clock kept changing second";
@@ -132,10 +132,10 @@ TEST(VistrelDocTest, WriteBackMarksModifiedAndUpdatesEveryOtherViewOfThatDocumen
     EXPECT_EQ(stranger->updates, 0);
     EXPECT_FALSE(otherDoc->IsModified());
 
-    sender->m_values[0] = 77;
+    sender->SetValueAt(0, 77);
     sender->Edit();
-    EXPECT_EQ(doc->m_series[0], 77);
-    EXPECT_EQ(sibling->m_values[0], 77);
+    EXPECT_EQ(doc->Series()[0], 77);
+    EXPECT_EQ(sibling->Values()[0], 77);
     EXPECT_EQ(sibling->GetEntries()->Count(), 20);
 }
 
@@ -144,16 +144,17 @@ TEST(VistrelDocTest, ManyValuesSurviveSaveAndOpenAndADamagedCountIsRefused)
     QTemporaryDir dir;
     const std::string path = dir.filePath("many.dv").toStdString();
     CVistrelDoc saved;
-    saved.m_series.RemoveAll();
+    CArray<std::int32_t> series;
     for (std::int32_t i = 0; i < 100000; ++i)
-        saved.m_series.Add(i % 7 == 0 ? -i : i);
+        series.Add(i % 7 == 0 ? -i : i);
+    saved.SetSeries(std::move(series));
     ASSERT_TRUE(saved.OnSaveDocument(path));
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), 4 + 4 * 100000);
 
     CVistrelDoc opened;
     std::string error;
     ASSERT_TRUE(opened.ReadFromFile(path, error)) << error;
-    EXPECT_EQ(valuesOf(opened.m_series), valuesOf(saved.m_series));
+    EXPECT_EQ(valuesOf(opened.Series()), valuesOf(saved.Series()));
 
     // A count one larger than the values that follow.
     {

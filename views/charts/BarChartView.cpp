@@ -22,13 +22,13 @@ void CBarChartView::DrawChart(CDC* pDC, const CRect& client)
         // The entries up the vertical axis; the value axis as given, moved right where
         // the widest entry number needs more room than the 50 pixels left of the axis.
         CRect room = client;
-        room.left = Saturate32(room.left + std::max<std::int64_t>(0, FittedLayout::LabelWidth(m_values.GetSize()) - 40));
+        room.left = Saturate32(room.left + std::max<std::int64_t>(0, FittedLayout::LabelWidth(Values().GetSize()) - 40));
         const BarChartLayout frame = BarChartLayout::Compute(room, 0, 0);
         fitted = FitShown(FittedLayout::Along::Up, frame.y0, frame.yTop, frame.x0);
-        layout = BarChartLayout::Compute(room, m_values.GetSize(), std::max(fitted->highest, 0));
+        layout = BarChartLayout::Compute(room, Values().GetSize(), std::max(fitted->highest, 0));
         layout.entryTicks = fitted->ticks;
     } else {
-        layout = BarChartLayout::Compute(client, m_values);
+        layout = BarChartLayout::Compute(client, Values());
     }
     DrawAxes(pDC, {layout.x0, layout.y0}, {layout.xEnd, layout.y0}, {layout.x0, layout.yTop});
     DrawLabel(pDC, layout.zeroLabel, 0);

@@ -74,8 +74,8 @@ protected:
         const bool oneBand = layout.spacing == 0;
         const BlockTools tools(*this, pDC);
         BlockReducer blocks(pDC, tools.oneColour);
-        const std::int32_t* values = std::as_const(m_values).GetData();
-        const std::int64_t n = m_values.GetSize();
+        const std::int32_t* values = Values().GetData();
+        const std::int64_t n = Values().GetSize();
         if (oneBand && tools.oneColour) {
             // In one colour the longest block on either side covers all the others.
             if (n > 0) {

@@ -72,13 +72,13 @@ void CChartView::OnRButtonDown(UINT nFlags, CPoint point)
 
 void CChartView::increment(const HitsOfPaint& hits)
 {
-    IncrementHits(m_values, hits, prompts());
+    EditValues([&](CArray<std::int32_t>& values) { IncrementHits(values, hits, prompts()); });
     invalidateAndWriteBack();
 }
 
 void CChartView::decrement(const HitsOfPaint& hits)
 {
-    DecrementHits(m_values, hits, prompts());
+    EditValues([&](CArray<std::int32_t>& values) { DecrementHits(values, hits, prompts()); });
     invalidateAndWriteBack();
 }
 
@@ -91,15 +91,14 @@ void CChartView::addAfter(const HitsOfPaint& hits, bool typing)
         // The rectangles as the window shows them once the dialog has gone.
         std::vector<std::uint8_t> hit;
         hits(hit);
-        InsertAfterHits(m_values, hit, *value);
+        EditValues([&](CArray<std::int32_t>& values) { InsertAfterHits(values, hit, *value); });
     } catch (const std::bad_alloc&) {
         // The insertion at most doubles the series: where memory cannot hold that, the
         // view takes back the document's series, which the failed insertion left alone.
         CopySeries();
-        prompts().ShowMessage(NoMemoryToAddText(m_values.GetSize()).c_str());
+        prompts().ShowMessage(NoMemoryToAddText(Values().GetSize()).c_str());
         return;
     }
-    m_entries.Resized();
     invalidateAndWriteBack();
 }
 
@@ -107,8 +106,7 @@ void CChartView::deleteHits(const HitsOfPaint& hits)
 {
     std::vector<std::uint8_t> hit;
     hits(hit);
-    DeleteHits(m_values, hit, prompts());
-    m_entries.Resized();
+    EditValues([&](CArray<std::int32_t>& values) { DeleteHits(values, hit, prompts()); });
     KeepFocusEntry();
     invalidateAndWriteBack();
 }
@@ -121,8 +119,8 @@ HitsOfPaint CChartView::hitsOfPaint(CPoint p) const
 HitsOfPaint CChartView::hitsOfEntry(std::int64_t i) const
 {
     return [this, i](std::vector<std::uint8_t>& hit) {
-        hit.assign(std::size_t(m_values.GetSize()), 0);
-        if (i >= 0 && i < m_values.GetSize())
+        hit.assign(std::size_t(Values().GetSize()), 0);
+        if (i >= 0 && i < Values().GetSize())
             hit[std::size_t(i)] = 1;
     };
 }
@@ -133,10 +131,10 @@ void CChartView::Act(std::int64_t i, Action action)
     case Action::Increase: increment(hitsOfEntry(i)); break;
     case Action::Decrease: decrement(hitsOfEntry(i)); break;
     case Action::AddAfter: {
-        const std::int64_t before = m_values.GetSize();
+        const std::int64_t before = Values().GetSize();
         addAfter(hitsOfEntry(i), true);
         // The focus goes on to the value added.
-        if (m_values.GetSize() > before && GetFocusEntry() == i)
+        if (Values().GetSize() > before && GetFocusEntry() == i)
             SetFocusEntry(i + 1);
         break;
     }
@@ -147,13 +145,13 @@ void CChartView::Act(std::int64_t i, Action action)
 
 void CChartView::SetValue(std::int64_t i, std::int64_t value)
 {
-    if (i < 0 || i >= m_values.GetSize())
+    if (i < 0 || i >= Values().GetSize())
         return;
     if (value < MinimumValue() || value > MaximumValue()) {
         prompts().ShowMessage(RangeText().c_str());
         return;
     }
-    m_values[i] = std::int32_t(value);
+    SetValueAt(i, std::int32_t(value));
     invalidateAndWriteBack();
 }
 
@@ -179,7 +177,7 @@ std::shared_ptr<const FittedLayout> CChartView::FitShown(FittedLayout::Along alo
 {
     const std::int64_t first = FirstShown();
     return std::make_shared<const FittedLayout>(FittedLayout::Compute(
-        along, axisStart, axisEnd, across, std::as_const(m_values).GetData() + first, m_values.GetSize() - first, first));
+        along, axisStart, axisEnd, across, Values().GetData() + first, Values().GetSize() - first, first));
 }
 
 void CChartView::SetFitted(bool fitted)

@@ -82,7 +82,7 @@ public:
     static bool IsTooSmall(const CRect& client) { return client.right <= 200 || client.bottom <= 200; }
 
 protected:
-    explicit CChartView(HitRule rule) : CSeriesView(m_entries), m_entries(m_values, rule) {}
+    explicit CChartView(HitRule rule) : CSeriesView(m_entries), m_entries(Values(), rule) {}
 
     std::optional<std::int32_t> AskFirstValue() override;
 
@@ -106,18 +106,18 @@ protected:
 
     // Makes the entries' rectangles those of this paint: its layout, and the values
     // painted, which the view keeps (sharing them with its copy until that changes).
-    void KeepEntries(const ChartEntryLayout& layout) { m_entries.KeepPaint(layout, m_values); }
+    void KeepEntries(const ChartEntryLayout& layout) { m_entries.KeepPaint(layout, Values()); }
     // The same for a fitted paint: its columns give the rectangles.
     void KeepFittedEntries(const ChartEntryLayout& layout, std::shared_ptr<const FittedLayout> fitted)
     {
-        m_entries.KeepFittedPaint(layout, std::move(fitted), m_values);
+        m_entries.KeepFittedPaint(layout, std::move(fitted), Values());
     }
     // Whether the paint is the fitted one (asked for, or a strip of the last values).
     bool DrawsFitted() const { return m_bFitted || m_lastCount > 0; }
     // The first entry that a fitted paint shows: 0, or where the strip begins.
     std::int64_t FirstShown() const
     {
-        const std::int64_t n = m_values.GetSize();
+        const std::int64_t n = Values().GetSize();
         return m_lastCount > 0 && n > m_lastCount ? n - m_lastCount : 0;
     }
     // The fitted layout of the entries shown along an entry axis.
@@ -131,7 +131,7 @@ protected:
     {
         const XYAxesLayout frame = XYAxesLayout::Compute(client, 1, 1);
         auto fitted = FitShown(FittedLayout::Along::Right, frame.x0, frame.xEnd, frame.y0);
-        Layout layout = Layout::Compute(client, m_values.GetSize(), std::max(fitted->highest, 0));
+        Layout layout = Layout::Compute(client, Values().GetSize(), std::max(fitted->highest, 0));
         layout.axes.xTicks = fitted->ticks;
         return {std::move(layout), std::move(fitted)};
     }

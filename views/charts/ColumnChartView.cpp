@@ -21,7 +21,7 @@ void CColumnChartView::DrawChart(CDC* pDC, const CRect& client)
         DrawFittedBlocks(pDC, layout.Entries(), std::move(fitted));
         return;
     }
-    const ColumnChartLayout layout = ColumnChartLayout::Compute(client, m_values);
+    const ColumnChartLayout layout = ColumnChartLayout::Compute(client, Values());
     DrawXYAxes(pDC, layout.axes);
 
     const ChartEntryLayout columns = layout.Entries();

@@ -145,8 +145,8 @@ void CLinesMarkersView::DrawChart(CDC* pDC, const CRect& client)
 {
     if (DrawsFitted())
         return drawFitted(pDC, client);
-    const std::int64_t n = m_values.GetSize();
-    const std::int32_t* values = std::as_const(m_values).GetData();
+    const std::int64_t n = Values().GetSize();
+    const std::int32_t* values = Values().GetData();
     // One pass over the values finds what the scale, the line and the markers need: the
     // extremes before the last point, then with it.
     const ValueExtremes beforeLast = ValueExtremes::Of(values, 0, n - 1);

@@ -45,12 +45,12 @@ void CVistrelView::OnUpdate(CView*, std::intptr_t, CObject*)
     // that the extent needs count even before they show, so an update that brings them
     // does not end the following.
     const CPoint scrolled = GetScrollPosition();
-    const std::int64_t before = m_values.GetSize();
+    const std::int64_t before = Values().GetSize();
     const std::int64_t page = std::int64_t(GetTotalSize().cy) - GetScrollLimit().y;
     const bool lastRowShown = before > 0 && (GetScrollLimit().y == 0 ||
         scrolled.y + page >= DataViewLayout::kFirstRowTop + DataViewLayout::kRowHeight * before);
     rebuildCopy();
-    if (lastRowShown && m_values.GetSize() > before)
+    if (lastRowShown && Values().GetSize() > before)
         ScrollToPosition(CPoint(scrolled.x, GetScrollLimit().y));
     Invalidate(TRUE);
 }
@@ -59,13 +59,13 @@ void CVistrelView::rebuildCopy()
 {
     CopySeries();
     // The extent grows with the rows so that every pair can be scrolled into view.
-    SetScrollSizes(MM_TEXT, CSize(400, DataViewLayout::ExtentHeight(m_values.GetSize())));
+    SetScrollSizes(MM_TEXT, CSize(400, DataViewLayout::ExtentHeight(Values().GetSize())));
 }
 
 void CVistrelView::OnDraw(CDC* pDC)
 {
     const CRect client = GetClientRect();
-    const std::int64_t n = m_values.GetSize();
+    const std::int64_t n = Values().GetSize();
     // A printed page shows its own rows where the screen shows the first ones.
     const std::int64_t begin = std::min(m_pageRows.first, n), end = std::min(m_pageRows.second, n);
     const DataViewLayout layout(client, begin);
@@ -101,7 +101,7 @@ void CVistrelView::OnDraw(CDC* pDC)
         const CPoint x = layout.XLabel(i);
         pDC->TextOut(x.x, x.y, std::to_string(i + 1));
         const CPoint y = layout.YLabel(i);
-        pDC->TextOut(y.x, y.y, std::to_string(std::as_const(m_values)[i]));
+        pDC->TextOut(y.x, y.y, std::to_string(Values()[i]));
     }
     pDC->SelectObject(oldPen);
     nullPen.DeleteObject();
@@ -116,7 +116,7 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
         Default();
         return;
     }
-    if (m_values.IsEmpty()) {
+    if (Values().IsEmpty()) {
         Invalidate(TRUE);
         Default();
         return;
@@ -125,7 +125,7 @@ void CVistrelView::OnLButtonDown(UINT nFlags, CPoint point)
     // the rows: a row added at the end has none until the next paint, and a deletion
     // drops the last position's.
     m_entries.ForEachHit(ToDrawing(point), [this](std::int64_t i, const CRect&) {
-        if (i >= m_values.GetSize())
+        if (i >= Values().GetSize())
             return false;
         editEntry(i);
         return true;
@@ -153,13 +153,13 @@ void CVistrelView::editEntry(std::int64_t i)
                    AfxFormatText(AfxTranslate("CVistrelView", "Selected X entry: %1"), std::to_string(i + 1)));
         dc.TextOut(origin.x + 20, origin.y + 30,
                    AfxFormatText(AfxTranslate("CVistrelView", "Corresponding Y value: %1"),
-                                 std::to_string(std::as_const(m_values)[i])));
+                                 std::to_string(Values()[i])));
     }
     UpdateWindow();
 
     CModifyValueDlg dlg;
     // Which entry it edits, as the view paints it, for a screen reader.
-    dlg.SetAccessibleDescription(EntriesText(m_values, {i}, 1));
+    dlg.SetAccessibleDescription(EntriesText(Values(), {i}, 1));
     if (dlg.DoModal() != IDOK)
         return;
     apply(i, dlg.m_action, dlg.m_value);
@@ -171,28 +171,23 @@ void CVistrelView::apply(std::int64_t i, std::int32_t action, std::int32_t value
     case CModifyValueDlg::kAdd:
         // Directly behind the selected entry; the boxes get one empty box at the end.
         try {
-            if (i + 1 < m_values.GetSize())
-                m_values.InsertAt(i + 1, value);
-            else
-                m_values.Add(value);
+            InsertValueAt(i + 1, value);
         } catch (const std::bad_alloc&) {
             // The copy, shared with the document until this edit, had to grow: it is the
             // document's again.
             CopySeries();
-            AfxMessageBox(NoMemoryToAddText(m_values.GetSize()), MB_OK);
+            AfxMessageBox(NoMemoryToAddText(Values().GetSize()), MB_OK);
         }
-        m_entries.Resized();
         break;
     case CModifyValueDlg::kDelete:
-        if (m_values.GetSize() <= 1) {
+        if (Values().GetSize() <= 1) {
             AfxMessageBox(AfxTranslate("CVistrelView", "Must have at least 1 element remaining."), MB_OK);
             break;
         }
-        m_values.RemoveAt(i);
-        m_entries.Resized();
+        RemoveValueAt(i);
         break;
     case CModifyValueDlg::kModify:
-        m_values[i] = value;
+        SetValueAt(i, value);
         break;
     default:
         break;
@@ -206,7 +201,7 @@ std::int64_t CVistrelView::rowsPerPage(const CPrintInfo& info) const
 
 void CVistrelView::countPages(CPrintInfo& info) const
 {
-    const std::int64_t pages = DataViewLayout::PageCount(m_values.GetSize(), rowsPerPage(info));
+    const std::int64_t pages = DataViewLayout::PageCount(Values().GetSize(), rowsPerPage(info));
     info.SetMaxPage(UINT(std::min<std::int64_t>(pages, std::numeric_limits<UINT>::max())));
 }
 
@@ -236,7 +231,7 @@ void CVistrelView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
 
 void CVistrelView::Act(std::int64_t i, Action action)
 {
-    if (action != Action::Edit || i < 0 || i >= m_values.GetSize())
+    if (action != Action::Edit || i < 0 || i >= Values().GetSize())
         return;
     editEntry(i);
     finishSelection();
@@ -244,7 +239,7 @@ void CVistrelView::Act(std::int64_t i, Action action)
 
 void CVistrelView::SetValue(std::int64_t i, std::int64_t value)
 {
-    if (i < 0 || i >= m_values.GetSize())
+    if (i < 0 || i >= Values().GetSize())
         return;
     if (value < MinimumValue() || value > MaximumValue()) {
         AfxMessageBox(RangeText(), MB_OK | MB_ICONEXCLAMATION);

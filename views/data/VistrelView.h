@@ -16,7 +16,7 @@
 class CVistrelView : public CSeriesView {
 public:
     static constexpr const char* kClassName = "CVistrelView";
-    CVistrelView() : CSeriesView(m_entries), m_entries(m_values) {}
+    CVistrelView() : CSeriesView(m_entries), m_entries(Values()) {}
     const CRuntimeClass* GetRuntimeClass() const override;
 
     void OnInitialUpdate() override;

@@ -97,11 +97,11 @@ public:
         AppFixture::ProcessEvents();
         view->GetEntries()->Place(rects);
         doc->SetModifiedFlag(FALSE);
-        observer->m_values = Series({-99});
+        observer->SetValues(Series({-99}));
     }
-    std::vector<std::int32_t> Values() const { return {view->m_values.begin(), view->m_values.end()}; }
-    std::vector<std::int32_t> DocumentValues() const { return {doc->m_series.begin(), doc->m_series.end()}; }
-    bool ObserverUpdated() const { return !(observer->m_values == Series({-99})); }
+    std::vector<std::int32_t> Values() const { return {view->Values().begin(), view->Values().end()}; }
+    std::vector<std::int32_t> DocumentValues() const { return {doc->Series().begin(), doc->Series().end()}; }
+    bool ObserverUpdated() const { return !(observer->Values() == Series({-99})); }
 
     CVistrelView* observer = nullptr;
 };
@@ -160,12 +160,12 @@ TEST_P(ChartGestures, ScanEditAndWriteBack)
     EXPECT_EQ(window.Values(), c.expectSeries);
     EXPECT_EQ(window.StoredRects(), c.expectRects);
     EXPECT_EQ(messages, c.messages);
-    EXPECT_EQ(std::int64_t(window.view->GetEntries()->AllRects().size()), window.view->m_values.GetSize());
+    EXPECT_EQ(std::int64_t(window.view->GetEntries()->AllRects().size()), window.view->Values().GetSize());
     if (c.writeBack) {
         EXPECT_EQ(window.DocumentValues(), c.expectSeries);
         EXPECT_TRUE(window.doc->IsModified());
         EXPECT_TRUE(window.ObserverUpdated());
-        EXPECT_EQ(window.observer->m_values, Series(c.expectSeries));
+        EXPECT_EQ(window.observer->Values(), Series(c.expectSeries));
     } else {
         EXPECT_EQ(window.DocumentValues(), c.series);
         EXPECT_FALSE(window.doc->IsModified());
@@ -259,7 +259,7 @@ TEST(ChartGesturesOnAPaint, AZeroValueCanBeClickedOnlyAsAMarker)
         window.SetSeries({0, 5});
         window.view->UpdateWindow();
         const CRect r = window.view->GetEntries()->AllRects()[0];
-        ASSERT_EQ(r, LaidOutRects(kind, {0, 0, 600, 400}, window.view->m_values)[0]);
+        ASSERT_EQ(r, LaidOutRects(kind, {0, 0, 600, 400}, window.view->Values())[0]);
         window.view->OnLButtonDown(MK_CONTROL, centre(r));
         window.view->OnLButtonDown(MK_CONTROL, r.TopLeft());
         EXPECT_EQ(window.Values(), (std::vector<std::int32_t>{kind == ChartKind::Lines ? 2 : 0, 5})) << KindName(kind);
@@ -284,7 +284,7 @@ TEST(ChartGesturesOnAPaint, AClickAfterAnInsertionUsesTheLastPaintsRectangles)
     EXPECT_EQ(window.StoredRects(), (std::vector<CRect>{Box(0), Box(1), Box(2), kEmpty}));
     // The next paint lays out all four.
     window.view->UpdateWindow();
-    EXPECT_EQ(window.StoredRects(), LaidOutRects(ChartKind::Column, {0, 0, 600, 400}, window.view->m_values));
+    EXPECT_EQ(window.StoredRects(), LaidOutRects(ChartKind::Column, {0, 0, 600, 400}, window.view->Values()));
 }
 
 // A click that comes before the repaint of values changed since the paint hits what is
@@ -324,7 +324,7 @@ TEST(ChartGesturesOnAPaint, CtrlShiftLeftIncrementsWritesBackThenAdds)
     EXPECT_EQ(atDialog, (std::vector<std::int32_t>{8, 3, 9}));
     EXPECT_EQ(window.Values(), (std::vector<std::int32_t>{8, 20, 3, 9}));
     EXPECT_EQ(window.DocumentValues(), window.Values());
-    EXPECT_EQ(window.observer->m_values, window.view->m_values);
+    EXPECT_EQ(window.observer->Values(), window.view->Values());
 }
 
 TEST(ChartGesturesOnAPaint, ATooSmallWindowStillActsOnTheLastFullPaint)
@@ -380,12 +380,12 @@ TEST(ChartGesturesOnAPaint, ADoubleClickIsTwoClicks)
     ASSERT_NE(handle, nullptr);
     const CPoint target = centre(window.view->GetEntries()->AllRects()[1]) - window.view->GetScrollPosition();
     const QPoint inWindow = viewport->mapTo(viewport->window(), QPoint(target.x, target.y));
-    const auto values = [&] { return std::vector<std::int32_t>(window.view->m_values.begin(), window.view->m_values.end()); };
+    const auto values = [&] { return std::vector<std::int32_t>(window.view->Values().begin(), window.view->Values().end()); };
     QTest::mouseDClick(handle, Qt::LeftButton, Qt::ControlModifier, inWindow);
     AppFixture::ProcessEvents();
     EXPECT_EQ(values(), (std::vector<std::int32_t>{5, 7, 5}));
     QTest::mouseDClick(handle, Qt::RightButton, Qt::ControlModifier, inWindow);
     AppFixture::ProcessEvents();
     EXPECT_EQ(values(), (std::vector<std::int32_t>{5, 5, 5}));
-    EXPECT_TRUE(window.doc->m_series == window.view->m_values);
+    EXPECT_TRUE(window.doc->Series() == window.view->Values());
 }

@@ -105,11 +105,11 @@ TEST_P(ChartKeys, ActOnTheFocusEntryAsTheMouseDoes)
     }
     ModalAnswerer::CancelPending();
     EXPECT_EQ(dialogs, c.dialog ? 1 : 0);
-    EXPECT_EQ(std::vector<std::int32_t>(window.view->m_values.begin(), window.view->m_values.end()), c.expectSeries);
+    EXPECT_EQ(std::vector<std::int32_t>(window.view->Values().begin(), window.view->Values().end()), c.expectSeries);
     EXPECT_EQ(window.view->GetFocusEntry(), c.expectFocus);
     EXPECT_EQ(messages, c.messages);
     EXPECT_EQ(window.doc->IsModified(), c.writeBack);
-    EXPECT_EQ(window.doc->m_series, Series(c.writeBack ? c.expectSeries : c.series));
+    EXPECT_EQ(window.doc->Series(), Series(c.writeBack ? c.expectSeries : c.series));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -101,18 +101,18 @@ struct PixelCase {
 
 void drawLinesPlainly(CDC* pDC, CLinesMarkersView* view, const CRect& client)
 {
-    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, view->m_values);
+    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, view->Values());
     DrawXYAxes(pDC, layout.axes);
     CPen linePen(CLinesMarkersView::PenStyleOf(view->m_lineStyle), view->m_lineWidth, RGB(0, 0, 0));
     CPen markerPen(PS_SOLID, 1, view->m_markerColour);
     CBrush markerBrush(view->m_markerColour);
     CPen* oldPen = pDC->SelectObject(&linePen);
-    const std::vector<CPoint> points = Points(layout, view->m_values);
+    const std::vector<CPoint> points = Points(layout, view->Values());
     if (points.size() >= 2)
         pDC->Polyline(points.data(), int(points.size()));
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
-    for (const CRect& box : Markers(layout, view->m_values))
+    for (const CRect& box : Markers(layout, view->Values()))
         pDC->Ellipse(box);
     pDC->SelectObject(oldPen);
     pDC->SelectObject(oldBrush);
@@ -122,16 +122,16 @@ void drawBlocksPlainly(CDC* pDC, CBlockChartView* view, ChartKind kind, const CR
 {
     std::vector<CRect> blocks;
     if (kind == ChartKind::Bar) {
-        const BarChartLayout l = BarChartLayout::Compute(client, view->m_values);
+        const BarChartLayout l = BarChartLayout::Compute(client, view->Values());
         DrawAxes(pDC, {l.x0, l.y0}, {l.xEnd, l.y0}, {l.x0, l.yTop});
         DrawLabel(pDC, l.zeroLabel, 0);
         DrawTicks(pDC, l.entryTicks);
         DrawTicks(pDC, l.valueTicks);
-        blocks = Bars(l, view->m_values);
+        blocks = Bars(l, view->Values());
     } else {
-        const ColumnChartLayout l = ColumnChartLayout::Compute(client, view->m_values);
+        const ColumnChartLayout l = ColumnChartLayout::Compute(client, view->Values());
         DrawXYAxes(pDC, l.axes);
-        blocks = Columns(l, view->m_values);
+        blocks = Columns(l, view->Values());
     }
     const COLORREF c = view->BlockColour();
     CPen pen(PS_SOLID, 1, c);
@@ -174,7 +174,7 @@ TEST_P(ReducedChartPixels, AreThoseOfThePlainDrawing)
     const PixelCase& c = GetParam();
     auto* doc = new CVistrelDoc;
     const std::vector<std::int32_t> values = seriesCases()[c.series].make();
-    doc->m_series = Series(values);
+    doc->SetSeries(Series(values));
     const CViewRenderer renderer(doc, viewClassOf(c.kind), CSize(c.width, c.height));
     auto* view = dynamic_cast<CChartView*>(renderer.GetView());
     ASSERT_NE(view, nullptr);
@@ -201,7 +201,7 @@ TEST_P(ReducedChartPixels, AreThoseOfThePlainDrawing)
         ADD_FAILURE() << differingPixels(reduced, plain) << " pixels differ";
     // The rectangles are every entry's, as laid out.
     EXPECT_EQ(view->GetEntries()->AllRects(),
-              LaidOutRects(c.kind, client, view->m_values));
+              LaidOutRects(c.kind, client, view->Values()));
 }
 
 namespace {
@@ -267,7 +267,7 @@ TEST(ChartVectorPicture, LeavesOutMarkersBeyondThePage)
         values.push_back(-v);
     for (const auto& [kind, file] : {std::pair{ChartKind::Lines, "lines.svg"}, std::pair{ChartKind::Column, "columns.svg"}}) {
         auto* doc = new CVistrelDoc;
-        doc->m_series = Series(values);
+        doc->SetSeries(Series(values));
         const CViewRenderer renderer(doc, viewClassOf(kind), CSize(800, 600));
         if (kind == ChartKind::Column)
             dynamic_cast<CBlockChartView*>(renderer.GetView())->m_patternIndex = CBlockChartView::Downward;

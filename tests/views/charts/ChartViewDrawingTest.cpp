@@ -29,7 +29,7 @@ TEST_P(ChartDrawing, BlocksAreStoredAndDrawnInEntryOrderOverTheAxes)
     window->SetSeries(UpToNine(20));
     CRecordingDC dc;
     window->Paint(dc, 600, 400);
-    const std::vector<CRect> expected = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values);
+    const std::vector<CRect> expected = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->Values());
     EXPECT_EQ(window->StoredRects(), expected);
 
     const auto& calls = dc.Calls();
@@ -97,7 +97,7 @@ TEST_P(ChartDrawing, TooSmallWindowShowsOnlyTheMessageAndKeepsTheRectangles)
     }
     window->Paint(dc, 201, 201);
     EXPECT_GT(dc.Calls().size(), 1u);
-    EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, 201, 201}, window->view->m_values));
+    EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, 201, 201}, window->view->Values()));
 }
 
 // 400 entries on an X axis 51 pixels long (and up a bar chart's 300 pixels): no spacing.
@@ -107,7 +107,7 @@ TEST_P(ChartDrawing, EntriesWithoutSpacingAreStoredAndTheirPlaceDrawnOnce)
     window->SetSeries(Repeated(400, 2));
     CRecordingDC dc;
     window->Paint(dc, 201, 400);
-    const std::vector<CRect> expected = LaidOutRects(GetParam(), {0, 0, 201, 400}, window->view->m_values);
+    const std::vector<CRect> expected = LaidOutRects(GetParam(), {0, 0, 201, 400}, window->view->Values());
     EXPECT_EQ(window->StoredRects(), expected);
     const auto drawn = dc.CallsOf(blockOp());
     ASSERT_EQ(drawn.size(), 1u);
@@ -199,7 +199,7 @@ TEST_P(LinePen, TheLineIsDrawnWithTheChosenStyleAndWidthThenTheMarkers)
     const auto lines = dc.CallsOf(Op::Polyline);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].pen, (CRecordingDC::PenState{c.penStyle, c.width, RGB(0, 0, 0)}));
-    const std::vector<CPoint> points = Points(LinesMarkersLayout::Compute({0, 0, 600, 400}, view->m_values), view->m_values);
+    const std::vector<CPoint> points = Points(LinesMarkersLayout::Compute({0, 0, 600, 400}, view->Values()), view->Values());
     EXPECT_EQ(lines[0].points, points);
     // The markers come after the whole line.
     EXPECT_EQ(dc.Calls().back().op, Op::Ellipse);
@@ -233,10 +233,10 @@ TEST_P(ChartDrawing, RectanglesFollowEveryChangeSinceTheLastPaint)
     CRecordingDC dc;
     window->Paint(dc, 600, 400);
     auto expectLaidOut = [&](int w, int h, const char* after) {
-        EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, w, h}, window->view->m_values)) << after;
+        EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, w, h}, window->view->Values())) << after;
     };
     expectLaidOut(600, 400, "the first paint");
-    window->view->m_values.SetAt(1234, 9);
+    window->view->SetValueAt(1234, 9);
     window->Paint(dc, 600, 400);
     expectLaidOut(600, 400, "a value changed");
     window->Paint(dc, 700, 450);
@@ -248,6 +248,32 @@ TEST_P(ChartDrawing, RectanglesFollowEveryChangeSinceTheLastPaint)
     expectLaidOut(700, 450, "a rectangle changed");
 }
 
+// Every change of a view's copy keeps its entries in step with the count, without a
+// paint: the positions a change drops lose their rectangles, for good, and those it
+// adds have none.
+TEST_P(ChartDrawing, ChangesOfTheCopyKeepTheEntriesInStep)
+{
+    window->SetSeries({5, 6, 7, 8});
+    CRecordingDC dc;
+    window->Paint(dc, 600, 400);
+    CChartView& view = *window->view;
+    const std::vector<CRect> painted = window->StoredRects();
+    const auto expectEntries = [&](std::vector<CRect> rects, const char* after) {
+        EXPECT_EQ(view.GetEntries()->Count(), view.Values().GetSize()) << after;
+        EXPECT_EQ(window->StoredRects(), rects) << after;
+    };
+    view.SetValueAt(0, 9);
+    expectEntries(painted, "a value set");
+    view.RemoveValueAt(1);
+    expectEntries({painted[0], painted[1], painted[2]}, "a value removed");
+    view.InsertValueAt(3, 1);
+    expectEntries({painted[0], painted[1], painted[2], CRect()}, "a value appended");
+    view.SetValues(Series({1, 2}));
+    expectEntries({painted[0], painted[1]}, "the values replaced");
+    view.InsertValueAt(0, 3);
+    expectEntries({painted[0], painted[1], CRect()}, "a value inserted");
+}
+
 // The rectangles a hit test, a tooltip or a screen reader meets are those of the last
 // full paint, whatever the copy of the values became since: a paint keeps its values,
 // and its rectangles are made from them when first asked for.
@@ -256,7 +282,7 @@ TEST_P(ChartDrawing, RectanglesStayThoseOfTheLastPaintUntilTheNext)
     window->SetSeries({10, 20, 30, 40});
     CRecordingDC dc;
     window->Paint(dc, 600, 400);
-    const std::vector<CRect> painted = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values);
+    const std::vector<CRect> painted = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->Values());
 
     window->SetSeries({90, 1, 2, 3});  // no paint since
     CRect normalised = painted[0];
@@ -266,11 +292,11 @@ TEST_P(ChartDrawing, RectanglesStayThoseOfTheLastPaintUntilTheNext)
 
     // Shrunk, then grown again: the positions dropped come back empty.
     window->Paint(dc, 600, 400);
-    const std::vector<CRect> second = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values);
+    const std::vector<CRect> second = LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->Values());
     window->SetSeries({5, 6});
     window->SetSeries({5, 6, 7, 8, 9});
     EXPECT_EQ(window->StoredRects(), (std::vector<CRect>{second[0], second[1], {}, {}, {}}));
 
     window->Paint(dc, 600, 400);
-    EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->m_values));
+    EXPECT_EQ(window->StoredRects(), LaidOutRects(GetParam(), {0, 0, 600, 400}, window->view->Values()));
 }

@@ -60,8 +60,7 @@ public:
     // Gives the document a series and lets every view copy it.
     void SetSeries(const std::vector<std::int32_t>& values)
     {
-        doc->m_series = Series(values);
-        doc->UpdateAllViews(nullptr);
+        doc->SetSeries(Series(values));
     }
     // Paints the view with a client area of w x h onto a recording surface.
     void Paint(CRecordingDC& dc, int w, int h)

@@ -193,18 +193,18 @@ namespace {
 // line, every marker.
 void drawLinesPlainly(CDC* pDC, CLinesMarkersView* view, const CRect& client)
 {
-    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, view->m_values);
+    const LinesMarkersLayout layout = LinesMarkersLayout::Compute(client, view->Values());
     DrawXYAxes(pDC, layout.axes);
     CPen linePen(CLinesMarkersView::PenStyleOf(view->m_lineStyle), view->m_lineWidth, RGB(0, 0, 0));
     CPen markerPen(PS_SOLID, 1, view->m_markerColour);
     CBrush markerBrush(view->m_markerColour);
     CPen* oldPen = pDC->SelectObject(&linePen);
-    const std::vector<CPoint> points = Points(layout, view->m_values);
+    const std::vector<CPoint> points = Points(layout, view->Values());
     pDC->Polyline(points.data(), int(points.size()));
     pDC->SelectObject(&markerPen);
     CBrush* oldBrush = pDC->SelectObject(&markerBrush);
     // Markers of one colour over the line alone: a box drawn once needs no second drawing.
-    std::vector<CRect> boxes = Markers(layout, view->m_values);
+    std::vector<CRect> boxes = Markers(layout, view->Values());
     std::sort(boxes.begin(), boxes.end(), [](const CRect& a, const CRect& b) {
         return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
     });
@@ -282,7 +282,7 @@ TEST_P(DashedColumnView, PaintsThePixelsOfEveryPoint)
     const ViewCase& c = GetParam();
     const std::vector<std::int32_t> values = kSeries[c.series].make(c.count);
     auto* doc = new CVistrelDoc;
-    doc->m_series = Series(values);
+    doc->SetSeries(Series(values));
     const CSize client = c.surface == Surface::SmallImage ? CSize(400, 400) : CSize(800, 600);
     const CViewRenderer renderer(doc, RuntimeClassOf<CLinesMarkersView>(), client);
     auto* view = dynamic_cast<CLinesMarkersView*>(renderer.GetView());

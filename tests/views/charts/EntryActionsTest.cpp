@@ -32,8 +32,7 @@ protected:
         view = dynamic_cast<CSeriesView*>(app.ActiveView());
         ASSERT_NE(view, nullptr);
         doc = app.ActiveDocument();
-        doc->m_series = Series({5, 7, 100});
-        doc->UpdateAllViews(nullptr);
+        doc->SetSeries(Series({5, 7, 100}));
         SetClientSize(view, 600, 400);
         view->UpdateWindow();
         doc->SetModifiedFlag(FALSE);
@@ -41,7 +40,7 @@ protected:
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->childCount(), 3);
     }
-    std::vector<std::int32_t> values() const { return {view->m_values.begin(), view->m_values.end()}; }
+    std::vector<std::int32_t> values() const { return {view->Values().begin(), view->Values().end()}; }
     QAccessibleInterface* entry(int i) const { return list->child(i); }
 
     AppFixture app{{}, GetParam().newKind};
@@ -92,7 +91,7 @@ TEST_P(EntryActions, SettingTheValueGoesThroughTheEditCycle)
     AppFixture::ProcessEvents();
     EXPECT_EQ(values(), (std::vector<std::int32_t>{5, 42, 100}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_series, view->m_values);
+    EXPECT_EQ(doc->Series(), view->Values());
     EXPECT_EQ(second->currentValue().toInt(), 42);
 }
 
@@ -239,7 +238,7 @@ TEST_P(ChartEntryActions, DoWhatTheirNamesSay)
     entry(0)->actionInterface()->doAction("Delete");
     AppFixture::ProcessEvents();
     EXPECT_EQ(values(), (std::vector<std::int32_t>{9, 6}));
-    EXPECT_EQ(doc->m_series, view->m_values);
+    EXPECT_EQ(doc->Series(), view->Values());
 }
 
 // After a key changes the focus entry, it is told again as a new entry, so that a screen
@@ -268,8 +267,7 @@ TEST_P(ChartEntryActions, AChangedFocusEntryIsToldAgain)
     EXPECT_EQ(list->focusChild()->text(QAccessible::Name).toStdString(), "X = 2, Y = 100");
     EXPECT_EQ(descriptionOf(list->focusChild()), "Num of pairs:2");
     // A change elsewhere, by another window, tells nothing here.
-    doc->m_series = Series({5, 100, 3});
-    doc->UpdateAllViews(nullptr);
+    doc->SetSeries(Series({5, 100, 3}));
     AppFixture::ProcessEvents();
     EXPECT_EQ(recorder.Told(), (std::vector<int>{1, 1}));
 }
@@ -286,7 +284,7 @@ TEST(DataListEntryActions, EditOpensTheDialogForTheRow)
     ASSERT_TRUE(app.started);
     auto* view = dynamic_cast<CVistrelView*>(app.ActiveView());
     ASSERT_NE(view, nullptr);
-    app.ActiveDocument()->m_series = Series({5, 7});
+    app.ActiveDocument()->SetSeries(Series({5, 7}));
     app.ActiveDocument()->UpdateAllViews(nullptr);
     QAccessibleInterface* second = QAccessible::queryAccessibleInterface(view->GetWidget())->child(1);
     ModalAnswerer::AnswerNext([](QWidget* dlg) {
@@ -296,6 +294,6 @@ TEST(DataListEntryActions, EditOpensTheDialogForTheRow)
     });
     second->actionInterface()->doAction("Edit");
     AppFixture::ProcessEvents();
-    EXPECT_EQ(view->m_values, Series({5}));
-    EXPECT_EQ(app.ActiveDocument()->m_series, Series({5}));
+    EXPECT_EQ(view->Values(), Series({5}));
+    EXPECT_EQ(app.ActiveDocument()->Series(), Series({5}));
 }

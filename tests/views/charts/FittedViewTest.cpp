@@ -106,7 +106,7 @@ TEST_P(FittedView, AClickAndTheTooltipTakeThePixelColumnsEntries)
     window.view->OnLButtonDown(MK_CONTROL, p);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const bool hit = std::int64_t(i) >= first && std::int64_t(i) <= last;
-        ASSERT_EQ(window.doc->m_series[std::int64_t(i)], values[i] + (hit ? 1 : 0)) << i;
+        ASSERT_EQ(window.doc->Series()[std::int64_t(i)], values[i] + (hit ? 1 : 0)) << i;
     }
 }
 

@@ -18,10 +18,10 @@ protected:
         view = dynamic_cast<CVistrelView*>(app.ActiveView());
         ASSERT_NE(view, nullptr);
         CVistrelDoc* doc = app.ActiveDocument();
-        doc->m_series.RemoveAll();
+        CArray<std::int32_t> series;
         for (int x = 1; x <= 40; ++x)
-            doc->m_series.Add(2 * x);
-        doc->UpdateAllViews(nullptr);
+            series.Add(2 * x);
+        doc->SetSeries(std::move(series));
         SetClientSize(view, 300, 300);
         surface = qobject_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
         surface->repaint();

@@ -4,6 +4,7 @@
 #include "framework/drawing/RecordingDC.h"
 #include "framework/windows/ViewWidget.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ValuesOf.h"
 #include "views/data/VistrelView.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +78,7 @@ TEST_F(DataView, RowsStartAtOneHundredTwentyApartWithTheCountAtTheBottomLeft)
         EXPECT_EQ(boxes[std::size_t(i)].brush.color, RGB(255, 255, 255));
         EXPECT_EQ(view->GetEntries()->AllRects()[std::size_t(i)], CRect(140, y, 170, y + 20));
         EXPECT_TRUE(dc.HasTextAt(std::to_string(i + 1), {150, y}));
-        EXPECT_TRUE(dc.HasTextAt(std::to_string(doc->m_series[i]), {190, y}));
+        EXPECT_TRUE(dc.HasTextAt(std::to_string(doc->Series()[i]), {190, y}));
     }
     EXPECT_TRUE(dc.HasTextAt("Num of pairs:20", {10, 480}));
     EXPECT_EQ(dc.Texts().back(), "Num of pairs:20");
@@ -86,15 +87,12 @@ TEST_F(DataView, RowsStartAtOneHundredTwentyApartWithTheCountAtTheBottomLeft)
 TEST_F(DataView, NegativeValuesAndAnEmptySeriesAreDrawnAsHeld)
 {
     CVistrelDoc* doc = app.ActiveDocument();
-    doc->m_series.RemoveAll();
-    doc->m_series.Add(-5);
-    doc->UpdateAllViews(nullptr);
+    doc->SetSeries(SeriesOf({-5}));
     CRecordingDC dc;
     draw(dc, 300, 400);
     EXPECT_TRUE(dc.HasTextAt("-5", {190, 100}));
 
-    doc->m_series.RemoveAll();
-    doc->UpdateAllViews(nullptr);
+    doc->SetSeries({});
     draw(dc, 300, 400);
     EXPECT_TRUE(dc.CallsOf(Op::Rectangle).empty());
     EXPECT_EQ(lines(dc).size(), 5u);
@@ -127,12 +125,12 @@ TEST_F(DataView, ScrollExtentGrowsWithTheRows)
 {
     EXPECT_EQ(view->GetTotalSize(), CSize(400, 520));
     CVistrelDoc* doc = app.ActiveDocument();
+    CArray<std::int32_t> series = doc->Series();
     for (int i = 0; i < 80; ++i)
-        doc->m_series.Add(i);
-    doc->UpdateAllViews(nullptr);
+        series.Add(i);
+    doc->SetSeries(std::move(series));
     EXPECT_EQ(view->GetTotalSize(), CSize(400, 100 + 20 * 101));
-    doc->m_series.RemoveAll();
-    doc->UpdateAllViews(nullptr);
+    doc->SetSeries({});
     EXPECT_EQ(view->GetTotalSize(), CSize(400, 400));
 }
 
@@ -142,7 +140,7 @@ TEST_F(DataView, EveryPaintLeavesEveryBoxInPlaceWhateverChangedBetween)
 {
     auto expectAllBoxes = [this](int M, const char* after) {
         const std::vector<CRect> boxes = view->GetEntries()->AllRects();
-        ASSERT_EQ(std::int64_t(boxes.size()), view->m_values.GetSize());
+        ASSERT_EQ(std::int64_t(boxes.size()), view->Values().GetSize());
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const int y = int(100 + 20 * i);
             ASSERT_EQ(boxes[i], CRect(M - 10, y, M + 20, y + 20)) << after << ", entry " << i;
@@ -194,10 +192,10 @@ protected:
         view = dynamic_cast<CVistrelView*>(app.ActiveView());
         ASSERT_NE(view, nullptr);
         CVistrelDoc* doc = app.ActiveDocument();
-        doc->m_series.RemoveAll();
+        CArray<std::int32_t> series;
         for (int i = 0; i < 5000; ++i)
-            doc->m_series.Add((i * 37) % 101);
-        doc->UpdateAllViews(nullptr);
+            series.Add((i * 37) % 101);
+        doc->SetSeries(std::move(series));
         const ClipCase& c = GetParam();
         SetClientSize(view, c.w, c.h);
         view->ScrollToPosition(c.scroll.y < 0 ? CPoint(c.scroll.x, view->GetTotalSize().cy) : c.scroll);
@@ -281,10 +279,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataView, FrameAndDividerRunBesideEveryRowScrolledIntoView)
 {
     CVistrelDoc* doc = app.ActiveDocument();
-    doc->m_series.RemoveAll();
+    CArray<std::int32_t> series;
     for (int i = 0; i < 5000; ++i)
-        doc->m_series.Add(i % 10);
-    doc->UpdateAllViews(nullptr);
+        series.Add(i % 10);
+    doc->SetSeries(std::move(series));
     SetClientSize(view, 300, 250);
     const int lastRowBottom = 100 + 20 * 5000;
     for (int y : {0, 300, 50000, view->GetTotalSize().cy}) {

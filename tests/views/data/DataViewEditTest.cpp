@@ -3,6 +3,7 @@
 #include "framework/drawing/RecordingDC.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ValuesOf.h"
 #include "tests/support/ModalAnswerer.h"
 #include "views/data/VistrelView.h"
 
@@ -70,11 +71,8 @@ TEST_P(DataViewEdit, CtrlClickOnAnXLabelAppliesTheDialog)
     ASSERT_NE(other, nullptr);
     ASSERT_NE(other, view);
 
-    doc->m_series.RemoveAll();
-    for (std::int32_t v : e.series)
-        doc->m_series.Add(v);
+    doc->SetSeries(SeriesOf(e.series));
     doc->SetModifiedFlag(FALSE);
-    doc->UpdateAllViews(nullptr);
     SetClientSize(view, 300, 500);
     CRecordingDC dc;
     view->OnDraw(&dc);  // lays out the row boxes
@@ -84,11 +82,11 @@ TEST_P(DataViewEdit, CtrlClickOnAnXLabelAppliesTheDialog)
     QWidget* surface = static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::ControlModifier, QPoint(150, 100 + 20 * (e.x - 1) + 5));
 
-    const std::vector<std::int32_t> series(doc->m_series.begin(), doc->m_series.end());
+    const std::vector<std::int32_t> series(doc->Series().begin(), doc->Series().end());
     EXPECT_EQ(series, e.expected);
-    EXPECT_EQ(std::vector<std::int32_t>(view->m_values.begin(), view->m_values.end()), e.expected);
-    EXPECT_EQ(std::vector<std::int32_t>(other->m_values.begin(), other->m_values.end()), e.expected);
-    EXPECT_EQ(std::int64_t(view->GetEntries()->AllRects().size()), view->m_values.GetSize());
+    EXPECT_EQ(std::vector<std::int32_t>(view->Values().begin(), view->Values().end()), e.expected);
+    EXPECT_EQ(std::vector<std::int32_t>(other->Values().begin(), other->Values().end()), e.expected);
+    EXPECT_EQ(std::int64_t(view->GetEntries()->AllRects().size()), view->Values().GetSize());
     EXPECT_TRUE(doc->IsModified());  // after OK and Cancel alike
     if (*e.message == '\0') {
         EXPECT_TRUE(messages.Texts().empty());

@@ -21,10 +21,10 @@ protected:
     // Makes the document's series the values and tells its windows.
     void setValues(const std::vector<int>& values)
     {
-        doc->m_series.RemoveAll();
+        CArray<std::int32_t> series;
         for (int v : values)
-            doc->m_series.Add(v);
-        doc->UpdateAllViews(nullptr);
+            series.Add(v);
+        doc->SetSeries(std::move(series));
     }
 
     AppFixture app;

@@ -20,15 +20,16 @@ struct DataViewFollowEnd : DataViewFixture {
     // Appends count values and lets the window settle, as a followed file's lines come.
     void append(int count)
     {
+        CArray<std::int32_t> series = doc->Series();
         for (int i = 0; i < count; ++i)
-            doc->m_series.Add(i % 100);
-        doc->UpdateAllViews(nullptr);
+            series.Add(i % 100);
+        doc->SetSeries(std::move(series));
         AppFixture::ProcessEvents();
     }
     // Whether the last row's box lies wholly in the window.
     bool lastRowInView() const
     {
-        const std::int64_t n = doc->m_series.GetSize();
+        const std::int64_t n = doc->Series().GetSize();
         const std::int64_t bottom = 100 + 20 * n;
         const std::int64_t y = view->GetScrollPosition().y;
         return bottom - 20 >= y && bottom <= y + view->GetClientRect().Height();
@@ -45,7 +46,7 @@ TEST_F(DataViewFollowEnd, KeepsItsEndInViewOnEveryUpdateWhileItWasThere)
 {
     for (int update = 0; update < 300; ++update) {
         append(1 + update % 7);
-        ASSERT_TRUE(lastRowInView()) << "update " << update << ", rows " << doc->m_series.GetSize();
+        ASSERT_TRUE(lastRowInView()) << "update " << update << ", rows " << doc->Series().GetSize();
     }
     append(5000);
     ASSERT_TRUE(lastRowInView());
@@ -71,6 +72,6 @@ TEST_F(DataViewFollowEnd, AListThatFittedFollowsOnceItOutgrowsTheWindow)
     SetClientSize(view, 300, 700);
     for (int update = 0; update < 60; ++update) {
         append(1);
-        ASSERT_TRUE(lastRowInView()) << "rows " << doc->m_series.GetSize();
+        ASSERT_TRUE(lastRowInView()) << "rows " << doc->Series().GetSize();
     }
 }

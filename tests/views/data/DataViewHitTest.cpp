@@ -76,7 +76,7 @@ TEST_P(DataViewHit, SelectsTheRowWhoseBoxHoldsTheClick)
     } else {
         const int i = h.selectedX - 1;
         EXPECT_EQ(shown, "Selected X entry: " + std::to_string(h.selectedX) + "|Corresponding Y value: "
-                             + std::to_string(doc->m_series[i]) + "|");
+                             + std::to_string(doc->Series()[i]) + "|");
     }
     EXPECT_EQ(bool(doc->IsModified()), h.modified);
 }
@@ -111,14 +111,13 @@ TEST_F(DataViewHit, AClickLeavesTheBoxesOfThePaintUntouched)
     const std::vector<CRect> painted = view->GetEntries()->AllRects();
     EXPECT_EQ(click({10, 10}, Qt::ControlModifier), "");
     EXPECT_EQ(view->GetEntries()->AllRects(), painted);
-    EXPECT_EQ(view->GetEntries()->Painted(), view->m_values.GetSize());
-    EXPECT_EQ(std::as_const(view->m_values).GetData(), std::as_const(doc->m_series).GetData());
+    EXPECT_EQ(view->GetEntries()->Painted(), view->Values().GetSize());
+    EXPECT_EQ(std::as_const(view->Values()).GetData(), std::as_const(doc->Series()).GetData());
 }
 
 TEST_F(DataViewHit, AnEmptyDocumentIsOnlyRepainted)
 {
-    doc->m_series.RemoveAll();
-    doc->UpdateAllViews(nullptr);
+    doc->SetSeries({});
     paint(300, 500);
     EXPECT_EQ(click({150, 105}, Qt::ControlModifier), "");
     EXPECT_FALSE(doc->IsModified());
@@ -147,14 +146,14 @@ TEST_F(DataViewHit, APointAtTheEdgeOfTheRangeHitsNothing)
         opened = true;
         ModalAnswerer::PressButton(dialog, "Cancel");
     });
-    const std::vector<std::int32_t> before(doc->m_series.begin(), doc->m_series.end());
+    const std::vector<std::int32_t> before(doc->Series().begin(), doc->Series().end());
     for (const CPoint p : {CPoint(INT32_MAX, INT32_MAX), CPoint(INT32_MAX - 13, 150), CPoint(150, INT32_MAX)}) {
         view->OnLButtonDown(MK_CONTROL, p);
         AppFixture::ProcessEvents();
     }
     ModalAnswerer::CancelPending();
     EXPECT_FALSE(opened);
-    EXPECT_EQ(std::vector<std::int32_t>(doc->m_series.begin(), doc->m_series.end()), before);
+    EXPECT_EQ(std::vector<std::int32_t>(doc->Series().begin(), doc->Series().end()), before);
 }
 
 } // namespace
@@ -168,10 +167,10 @@ TEST(DataViewSelection, IsShownAtTheTopLeftOfTheVisibleAreaWhereverTheViewIsScro
     auto* view = dynamic_cast<CVistrelView*>(app.ActiveView());
     ASSERT_NE(view, nullptr);
     CVistrelDoc* doc = app.ActiveDocument();
-    doc->m_series.RemoveAll();
+    CArray<std::int32_t> series;
     for (int i = 0; i < 5000; ++i)
-        doc->m_series.Add(i % 100);
-    doc->UpdateAllViews(nullptr);
+        series.Add(i % 100);
+    doc->SetSeries(std::move(series));
     SetClientSize(view, 300, 250);
     QWidget* surface = static_cast<QAbstractScrollArea*>(view->GetWidget())->viewport();
     for (const CPoint scroll : {CPoint(0, 0), CPoint(0, 200), CPoint(60, 90013), CPoint(100, 99870)}) {

@@ -53,9 +53,9 @@ TEST_F(DataViewKeys, ReturnOpensTheDialogForTheFocusRow)
         QTest::keyClick(view->GetWidget(), ok ? Qt::Key_Return : Qt::Key_Enter);
         EXPECT_TRUE(shown);
         EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(view->m_values.GetSize(), 41);  // one added by OK, none by Cancel
-        EXPECT_EQ(view->m_values[3], 42);
-        EXPECT_EQ(doc->m_series, view->m_values);
+        EXPECT_EQ(view->Values().GetSize(), 41);  // one added by OK, none by Cancel
+        EXPECT_EQ(view->Values()[3], 42);
+        EXPECT_EQ(doc->Series(), view->Values());
     }
 }
 
@@ -64,8 +64,7 @@ TEST_F(DataViewKeys, ReturnOpensTheDialogForTheFocusRow)
 TEST_F(DataViewKeys, InsertOnAnEmptyListAddsAFirstValue)
 {
     CVistrelDoc* doc = app.ActiveDocument();
-    doc->m_series = Series({});
-    doc->UpdateAllViews(nullptr);
+    doc->SetSeries(Series({}));
     for (Qt::Key key : {Qt::Key_Insert, Qt::Key_A}) {
         ModalAnswerer::AnswerNext([](QWidget* dlg) {
             EXPECT_EQ(dlg->windowTitle().toStdString(), "Add Y-Value");
@@ -76,10 +75,9 @@ TEST_F(DataViewKeys, InsertOnAnEmptyListAddsAFirstValue)
             ModalAnswerer::PressButton(dlg, "OK");
         });
         QTest::keyClick(view->GetWidget(), key);
-        EXPECT_EQ(view->m_values, Series({42})) << key;
-        EXPECT_EQ(doc->m_series, view->m_values);
+        EXPECT_EQ(view->Values(), Series({42})) << key;
+        EXPECT_EQ(doc->Series(), view->Values());
         EXPECT_EQ(view->GetFocusEntry(), 0);
-        doc->m_series = Series({});
-        doc->UpdateAllViews(nullptr);
+        doc->SetSeries(Series({}));
     }
 }

@@ -40,7 +40,8 @@ TEST_F(DataViewToolTip, FollowsTheScrollPosition)
 TEST_F(DataViewToolTip, FollowsAnEditOfAnotherView)
 {
     CVistrelDoc* doc = view->GetDocument();
-    doc->m_series[2] = 77;
-    doc->UpdateAllViews(nullptr);
+    CArray<std::int32_t> edited = doc->Series();
+    edited.SetAt(2, 77);
+    doc->SetSeries(std::move(edited));
     EXPECT_EQ(TipAt(150, 140), "X = 3, Y = 77");
 }
