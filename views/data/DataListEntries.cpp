@@ -2,7 +2,7 @@
 #include "views/data/DataListEntries.h"
 
 #include "views/EntryText.h"
-#include "views/data/DataViewLayout.h"
+#include "views/data/DataListLayout.h"
 
 std::string CDataListEntries::Name(std::int64_t i) const
 {
@@ -18,7 +18,7 @@ void CDataListEntries::KeepPaint(const CRect& client)
 
 void CDataListEntries::PaintedRects(std::int64_t first, std::int64_t count, CRect* out) const
 {
-    const DataViewLayout layout(m_client);
+    const DataListLayout layout(m_client);
     for (std::int64_t j = 0; j < count; ++j)
         out[j] = layout.RowBox(first + j);
 }

@@ -11,7 +11,7 @@
 #include "framework/drawing/PrintInfo.h"
 #include "framework/core/VirtualKeys.h"
 #include "views/EntryText.h"
-#include "views/data/DataViewLayout.h"
+#include "views/data/DataListLayout.h"
 #include "views/data/ModifyValueDlg.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ void CVistrelView::OnUpdate(CView*, std::intptr_t, CObject*)
     const std::int64_t before = Values().GetSize();
     const std::int64_t page = std::int64_t(GetTotalSize().cy) - GetScrollLimit().y;
     const bool lastRowShown = before > 0 && (GetScrollLimit().y == 0 ||
-        scrolled.y + page >= DataViewLayout::kFirstRowTop + DataViewLayout::kRowHeight * before);
+        scrolled.y + page >= DataListLayout::kFirstRowTop + DataListLayout::kRowHeight * before);
     rebuildCopy();
     if (lastRowShown && Values().GetSize() > before)
         ScrollToPosition(CPoint(scrolled.x, GetScrollLimit().y));
@@ -59,7 +59,7 @@ void CVistrelView::rebuildCopy()
 {
     CopySeries();
     // The extent grows with the rows so that every pair can be scrolled into view.
-    SetScrollSizes(MM_TEXT, CSize(400, DataViewLayout::ExtentHeight(Values().GetSize())));
+    SetScrollSizes(MM_TEXT, CSize(400, DataListLayout::ExtentHeight(Values().GetSize())));
 }
 
 void CVistrelView::OnDraw(CDC* pDC)
@@ -68,7 +68,7 @@ void CVistrelView::OnDraw(CDC* pDC)
     const std::int64_t n = Values().GetSize();
     // A printed page shows its own rows where the screen shows the first ones.
     const std::int64_t begin = std::min(m_pageRows.first, n), end = std::min(m_pageRows.second, n);
-    const DataViewLayout layout(client, begin);
+    const DataListLayout layout(client, begin);
     const std::int32_t M = layout.M;
     const std::int32_t T = client.top;
     // The frame and the divider run to the bottom of the window, or to the last row
@@ -196,12 +196,12 @@ void CVistrelView::apply(std::int64_t i, std::int32_t action, std::int32_t value
 
 std::int64_t CVistrelView::rowsPerPage(const CPrintInfo& info) const
 {
-    return DataViewLayout(GetClientRect()).RowsPerPage(info.m_rectDraw.bottom);
+    return DataListLayout(GetClientRect()).RowsPerPage(info.m_rectDraw.bottom);
 }
 
 void CVistrelView::countPages(CPrintInfo& info) const
 {
-    const std::int64_t pages = DataViewLayout::PageCount(Values().GetSize(), rowsPerPage(info));
+    const std::int64_t pages = DataListLayout::PageCount(Values().GetSize(), rowsPerPage(info));
     info.SetMaxPage(UINT(std::min<std::int64_t>(pages, std::numeric_limits<UINT>::max())));
 }
 

@@ -10,11 +10,11 @@
 // held to the 32-bit range, so any count of rows lays out. A printed page lays out the
 // same way with its first row where the screen has the first: the layout's rows then
 // start at firstRow.
-struct DataViewLayout {
+struct DataListLayout {
     static constexpr std::int32_t kFirstRowTop = 100;
     static constexpr std::int32_t kRowHeight = 20;
 
-    explicit DataViewLayout(const CRect& client, std::int64_t firstRow = 0);
+    explicit DataListLayout(const CRect& client, std::int64_t firstRow = 0);
 
     std::int32_t M;  // the middle of the client width
     CRect client;
