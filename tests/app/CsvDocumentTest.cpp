@@ -12,6 +12,7 @@
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/EditSeries.h"
+#include "tests/support/LaterKinds.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/ValuesOf.h"
@@ -147,9 +148,11 @@ TEST(CsvDocument, FileOpensFifthFilterListsCsvAndTextFiles)
         ASSERT_NE(dialog, nullptr);
         auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo");
         ASSERT_NE(combo, nullptr);
-        ASSERT_GE(combo->count(), 5);
-        combo->setCurrentIndex(4);
-        emit combo->activated(4);
+        // The CSV filter, after the kinds' own.
+        const int csv = 4 + int(LaterKinds().size());
+        ASSERT_GE(combo->count(), csv + 1);
+        combo->setCurrentIndex(csv);
+        emit combo->activated(csv);
         shown = combo->currentText();
         if (auto* model = dialog->findChild<QFileSystemModel*>())
             patterns = model->nameFilters();
@@ -203,7 +206,9 @@ TEST(CsvDocument, SaveAsOffersTheFourKindsAndCsvAndTheExtensionChoosesTheFormat)
     // A CSV document is proposed as itself, under the CSV filter.
     const SaveAsSeen first = saveAs(app, app.Path("copy.dv"));
     EXPECT_EQ(first.filters, QStringList({"Data View Files (*.dv)", "Lines And Markers (*.lm)", "Column Chart (*.cc)",
-                                          "Bar Chart (*.bc)", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)", "All Files (*)"}));
+                                          "Bar Chart (*.bc)"})
+                                 + LaterKindsFilters()
+                                 + QStringList({"CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)", "All Files (*)"}));
     EXPECT_EQ(first.selected.toStdString(), "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)");
     EXPECT_EQ(first.proposed.toStdString(), "table.csv");
     // Saved as .dv: the document file format, and the document now lives there.

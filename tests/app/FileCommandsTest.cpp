@@ -9,6 +9,7 @@
 #include "framework/accessibility/ViewAccessible.h"
 #include "framework/windows/View.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LaterKinds.h"
 #include "tests/support/ModalAnswerer.h"
 #include "views/SeriesView.h"
 #include "resources/ResourceIds.h"
@@ -76,7 +77,9 @@ TEST(FileCommandsTest, OpenOffersTheFourFiltersInRegistrationOrderThenCsvAndOpen
     });
     app.MainFrame()->ExecuteCommand(ID_FILE_OPEN);
     EXPECT_EQ(filters, QStringList({"Data View Files (*.dv)", "Lines And Markers (*.lm)", "Column Chart (*.cc)",
-                                    "Bar Chart (*.bc)", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)", "All Files (*)"}));
+                                    "Bar Chart (*.bc)"})
+                           + LaterKindsFilters()
+                           + QStringList({"CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)", "All Files (*)"}));
     ASSERT_NE(app.ActiveDocument(), nullptr);
     EXPECT_EQ(app.ActiveDocument()->GetPathName(), absolute(path));
 }

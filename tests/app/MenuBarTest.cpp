@@ -3,6 +3,7 @@
 #include "framework/windows/MDIFrameWnd.h"
 #include "resources/ResourceIds.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/LaterKinds.h"
 #include "tests/support/MenuProbe.h"
 
 #include "framework/platform/MenuBuilder.h"
@@ -76,11 +77,15 @@ std::vector<MenuRow> documentMenuHead(bool printing)
 // Window and Help of a document window; the list of open windows names windowTitle.
 std::vector<MenuRow> documentMenuTail(const std::string& windowTitle)
 {
-    return {
+    std::vector<MenuRow> rows = {
         {"&Window", "&New Data View", ID_WINDOW_NEW, E, false},
         {"&Window", "New &Lines and Markers View", ID_NEW_LINES_MARKERS_VIEW, E, false},
         {"&Window", "New Columns Vi&ew", ID_NEW_COLUMNS_VIEW, E, false},
         {"&Window", "New Ba&rs View", ID_NEW_BARS_VIEW, E, false},
+    };
+    for (const WindowKind& kind : LaterKinds())
+        rows.push_back({"&Window", kind.menuText, kind.windowCommand, E, false});
+    const std::vector<MenuRow> tail = {
         {"&Window", "-", 0, E, false},
         {"&Window", "&Cascade", ID_WINDOW_CASCADE, E, false},
         {"&Window", "&Tile", ID_WINDOW_TILE_HORZ, E, false},
@@ -89,6 +94,8 @@ std::vector<MenuRow> documentMenuTail(const std::string& windowTitle)
         {"&Window", "&1 " + windowTitle, AFX_IDM_FIRST_MDICHILD, E, C},
         {"&Help", "&About Vistrel...", ID_APP_ABOUT, E, false},
     };
+    rows.insert(rows.end(), tail.begin(), tail.end());
+    return rows;
 }
 
 void expectRows(const std::vector<MenuRow>& actual, const std::vector<MenuRow>& expected)
@@ -129,20 +136,20 @@ TEST(MenuBar, LastWindowClosedBringsBackTheMainMenu)
 
 // Each kind of window: its menu, the popup between View and Window, and whether it
 // prints. Kinds whose template is not registered yet are skipped.
-struct WindowKind {
+struct KindCase {
     const char* newName;
     UINT menuId;
     const char* kindPopup;  // nullptr for none
     bool printing;
 };
 
-void PrintTo(const WindowKind& kind, std::ostream* out) { *out << kind.newName; }
+void PrintTo(const KindCase& kind, std::ostream* out) { *out << kind.newName; }
 
-class MenuBarOfWindow : public ::testing::TestWithParam<WindowKind> {};
+class MenuBarOfWindow : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(MenuBarOfWindow, ItemsStatesAndChecksFollowTheCommandRouting)
 {
-    const WindowKind kind = GetParam();
+    const KindCase kind = GetParam();
     AppFixture app({}, kind.newName);
     ASSERT_TRUE(app.started);
     if (app.ActiveChild() == nullptr || app.ActiveChild()->GetResourceID() != kind.menuId)
@@ -167,10 +174,10 @@ TEST_P(MenuBarOfWindow, ItemsStatesAndChecksFollowTheCommandRouting)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MenuBarOfWindow,
-                         ::testing::Values(WindowKind{"Data View", IDR_DATAVIEW, nullptr, true},
-                                           WindowKind{"Lines And Markers", IDR_LINESMARKERS, "&Line", false},
-                                           WindowKind{"Column Chart", IDR_COLUMNCHART, "B&lock", false},
-                                           WindowKind{"Bar Chart", IDR_BARCHART, "B&lock", false}),
+                         ::testing::Values(KindCase{"Data View", IDR_DATAVIEW, nullptr, true},
+                                           KindCase{"Lines And Markers", IDR_LINESMARKERS, "&Line", false},
+                                           KindCase{"Column Chart", IDR_COLUMNCHART, "B&lock", false},
+                                           KindCase{"Bar Chart", IDR_BARCHART, "B&lock", false}),
                          [](const auto& info) {
                              std::string name = info.param.newName;
                              std::erase(name, ' ');
