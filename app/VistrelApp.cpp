@@ -67,7 +67,7 @@ BOOL CVistrelApp::InitInstance()
         m_kindTemplates[kind.templateId] = docTemplate;
         AddDocTemplate(docTemplate);
     }
-    // Text files of values open in a data view (or the kind that --view names); a table of
+    // Text files of values open in a data list (or the kind that --view names); a table of
     // several columns asks which to read.
     AddFileFilter(AfxTranslate("CVistrelApp", "CSV files (*.csv;*.txt;*.tsv;*.tab;*.dat)"));
     CVistrelDoc::SetAskForColumn(true);

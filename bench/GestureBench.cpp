@@ -167,7 +167,7 @@ void ScanBench(benchmark::State& state, Gesture g)
         });
 }
 
-// A lines view of n equal values, painted once, and a data view on the same document;
+// A lines view of n equal values, painted once, and a data list on the same document;
 // the gesture is timed from the click to the end of the other view's copy.
 void ViewGesture(benchmark::State& state, Gesture g)
 {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The data view's first printed page (File > Print to a PDF file, the page that Print
+// The data list's first printed page (File > Print to a PDF file, the page that Print
 // Preview also draws) beside a bare QPainter page of the same picture: the same scale and font,
 // the frame, the headers and the rows that fall on the paper, written straight onto the
 // same kind of printer. Each benchmark also reports how far the process's peak memory

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart gestures' logic on its own, fast: one document shown in a bar, a column, a
-// lines and a data view, random series and client sizes made as fuzz_gestures makes
+// lines and a data list, random series and client sizes made as fuzz_gestures makes
 // them (but smaller), and random paints and clicks in the chart views, through the views' own handlers.
 // The Add Y-Value dialog's answer (Cancel or a value from 0 to 100) and the reading of
 // each message come straight from the input instead of from real modal windows, so

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ModalScript modals;
     // Each dialog takes its answers from the input: Cancel, or a value typed (now and
-    // then not a number, or out of range) and OK; the data view's dialog also a choice.
+    // then not a number, or out of range) and OK; the data list's dialog also a choice.
     modals.onDialog = [&in, doc](QWidget* dialog, int attempt) {
         const bool tooMany = DialogItem(dialog, IDC_ADD_VALUE) != nullptr
                              && doc->Series().GetSize() > kFuzzMostEntriesToAddTo;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of start-up beside a window like the program's: a plain Qt program with
-// the same main window (the data view's menus with their shortcuts, a toolbar of the same
+// the same main window (the data list's menus with their shortcuts, a toolbar of the same
 // nine 16 x 16 buttons cut from the same strip, a status bar with its message and three
 // lock-key panes, an MDI area) and one 400 x 400 child showing the data list of a
 // document file's values (the bare loop of the paint benchmark). It exits once the

@@ -2,7 +2,7 @@
 // The longest gap between two turns of the program's event loop while it does long work:
 // the program (its application object, offscreen) runs the work as the user's command
 // does, and a zero-time timer notes every turn of the loop, whichever loop turns it.
-//   probe_event_loop_gaps print FOLDER     10^6 rows of a data view printed to a PDF file
+//   probe_event_loop_gaps print FOLDER     10^6 rows of a data list printed to a PDF file
 //   probe_event_loop_gaps save FOLDER      10^7 values saved (File > Save)
 //   probe_event_loop_gaps lock FOLDER      a save that waits 3 s for another process's lock
 //   probe_event_loop_gaps follow FOLDER    a file followed that grows by 10^6 values a second
@@ -135,7 +135,7 @@ int follow(CVistrelApp& app, const std::string& path, GapMeter& meter)
         start << "1\n2\n";
     }
     CMDIFrameWnd* frame = open(app, {"--follow", "--view", "lines", path});
-    frame->ExecuteCommand(ID_WINDOW_NEW);  // a data view beside the chart
+    frame->ExecuteCommand(ID_WINDOW_NEW);  // a data list beside the chart
     auto* doc = dynamic_cast<CVistrelDoc*>(frame->GetActiveView()->GetDocument());
     QApplication::processEvents();
     const std::int64_t total = std::int64_t(kRate * kSeconds);

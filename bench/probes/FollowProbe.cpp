@@ -2,10 +2,10 @@
 // The program following a file that a writer appends to at a given rate: a writer thread
 // appends one value a line (the values count 1, 2, 3, ...) in batches every millisecond
 // and notes when each batch was written; the program (its application object, offscreen,
-// with a lines chart and a data view on the file, as `vistrel --follow` opens them)
+// with a lines chart and a data list on the file, as `vistrel --follow` opens them)
 // follows it in the main thread. Reported: the longest time from a batch's write to the
 // first moment both windows showed it (after their repaints), the repaints a second of
-// each window, how many updates left the data view showing its last row, the main thread's
+// each window, how many updates left the data list showing its last row, the main thread's
 // CPU time beyond the paints as a share of one core, and
 // the peak memory above the program with the file's first values, in bytes a value.
 //   probe_follow FILE VALUES_PER_SECOND SECONDS [--fit]   (--fit: the chart fitted)
@@ -114,7 +114,7 @@ int main(int argc, char* argv[])
     if (!app.InitInstance())
         return 1;
     auto* frame = dynamic_cast<CMDIFrameWnd*>(app.m_pMainWnd);
-    frame->ExecuteCommand(ID_WINDOW_NEW);  // a data view beside the chart
+    frame->ExecuteCommand(ID_WINDOW_NEW);  // a data list beside the chart
     auto* doc = dynamic_cast<CVistrelDoc*>(frame->GetActiveView()->GetDocument());
     QApplication::processEvents();
     const long baseline = peakKiB();
@@ -135,7 +135,7 @@ int main(int argc, char* argv[])
     std::size_t seen = 0;
     double worst = 0;
     std::int64_t shown = 0;
-    // Whether the data view, whose last row was in view at the start, still shows its end
+    // Whether the data list, whose last row was in view at the start, still shows its end
     // after each update that grew its copy.
     CVistrelView* list = nullptr;
     for (CView* view : doc->GetViews())
@@ -175,7 +175,7 @@ int main(int argc, char* argv[])
     std::printf("values %lld of %lld shown in %.2f s; longest write-to-shown %.1f ms\n", (long long)shown,
                 (long long)total, elapsed, worst * 1000);
     std::printf("repaints of the busiest window %.1f a second\n", double(mostPaints) / elapsed);
-    std::printf("the data view showed its last row after %lld of %lld updates\n", (long long)listAtEnd,
+    std::printf("the data list showed its last row after %lld of %lld updates\n", (long long)listAtEnd,
                 (long long)listUpdates);
     std::printf("main thread CPU %.2f s, of which paints %.2f s: beyond the paints %.1f %% of a core\n", cpu, paint,
                 100 * (cpu - paint) / elapsed);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the data view of N sample values (an 800 x 600 window) to a PDF file as File >
+// Prints the data list of N sample values (an 800 x 600 window) to a PDF file as File >
 // Print does, all its pages or a range, for bench/compare to set the bytes a page beside
 // LibreOffice Calc's.
 //   probe_print_pdf N OUT.pdf [FIRST LAST]    prints "pages BYTES" when done

@@ -148,13 +148,13 @@ void CheckGestureStep(const FuzzValues& before, const FuzzValues& after, const F
         return;
     const bool ctrl = (click->flags & MK_CONTROL) != 0, shift = (click->flags & MK_SHIFT) != 0;
     if (dataView || !shift) {
-        // Only the count-changing gestures change the count; the data view changes at
+        // Only the count-changing gestures change the count; the data list changes at
         // most one entry, and its count by at most one.
         const std::int64_t change = std::int64_t(after.size()) - std::int64_t(before.size());
         if (!dataView && change != 0)
             InvariantBroken("the count changed without Shift");
         if (dataView && (change < -1 || change > 1 || (!ctrl && after != before)))
-            InvariantBroken("the data view changed more than one entry, or without Ctrl");
+            InvariantBroken("the data list changed more than one entry, or without Ctrl");
     }
     if (!shift && !dataView && ctrl) {
         for (std::size_t i = 0; i < after.size(); ++i) {

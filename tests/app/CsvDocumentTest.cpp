@@ -255,7 +255,7 @@ TEST(CsvDocument, AChangedCsvFileReloadsAndIsCheckedBeforeSave)
     EXPECT_EQ(ReadBytes(path), "7\n");
 }
 
-// --fit opens the chart in the fitted layout; a data view has none and opens as ever.
+// --fit opens the chart in the fitted layout; a data list has none and opens as ever.
 TEST(CsvDocument, FitOnTheCommandLineOpensTheChartFitted)
 {
     QTemporaryDir files;

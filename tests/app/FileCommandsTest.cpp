@@ -152,7 +152,7 @@ TEST(FileCommandsTest, SaveAsProposesTheExtensionOfTheDocumentsOwnTemplateInAnyW
     CVistrelDoc* doc = app.ActiveDocument();
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->GetDocTemplate(), app.App().TemplateOf(IDR_COLUMNCHART));
-    // Work in a data window of the same document.
+    // Work in a data list of the same document.
     app.MainFrame()->ExecuteCommand(ID_WINDOW_NEW);
     AppFixture::ProcessEvents();
     ASSERT_EQ(app.ActiveDocument(), doc);

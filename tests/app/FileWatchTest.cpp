@@ -34,7 +34,7 @@ namespace {
 // Lets the watcher see and settle whatever happened.
 void settle() { AppFixture::ProcessEventsUntil([] { return false; }, 3 * CDocFileWatcher::kSettleMs + 100); }
 
-// doc.dv (3, 0, 7) open in a data view and a bar chart.
+// doc.dv (3, 0, 7) open in a data list and a bar chart.
 class FileWatchTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -75,7 +75,7 @@ TEST(Icons, MainWindowAndChildWindowsCarryTheirIconsInEverySize)
         for (int size : {16, 32, 48})
             EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
     }
-    // The data window's icon is its template's, not the program's.
+    // The data list's icon is its template's, not the program's.
     EXPECT_NE(mainIcon.pixmap(32, 32).toImage(), childIcon.pixmap(32, 32).toImage());
     // The application's icon, lent to each child window while it is made, is unset
     // again, so that windows without an icon of their own still show none.

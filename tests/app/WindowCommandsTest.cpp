@@ -20,7 +20,7 @@ namespace {
 // A frame class whose objects cannot be made.
 const CRuntimeClass unmakeableFrame{"CUnmakeableFrame", []() -> CObject* { return nullptr; }};
 
-// A frame for which memory has no room, and a data view whose first update finds none,
+// A frame for which memory has no room, and a data list whose first update finds none,
 // as a window too large for memory would.
 const CRuntimeClass frameWithoutMemory{"CFrameWithoutMemory", []() -> CObject* { throw std::bad_alloc(); }};
 class CViewWithoutMemory : public CVistrelView {

@@ -92,7 +92,7 @@ choose_new_kind() {
   keys Return
 }
 
-# table_origin WINDOW: prints "M T" of the data view inside the window, found from its
+# table_origin WINDOW: prints "M T" of the data list inside the window, found from its
 # drawing: the top of the table's frame is the topmost black line about 100 pixels
 # long, from M - 25 at height T + 50.
 table_origin() {

@@ -4,9 +4,9 @@
 
   random_run.py run FILE      all four kinds of window on the document of FILE, then
                               E2E_GESTURES random clicks with Ctrl and Shift on the chart
-                              windows and the data window and random menu commands, every
+                              windows and the data list and random menu commands, every
                               dialog and message box answered with real keys; then saves
-                              and checks that the file holds what the data window shows
+                              and checks that the file holds what the data list shows
                               and that the program still answers.
   random_run.py reopen FILE   the file opened again shows and saves the same values.
 
@@ -85,7 +85,7 @@ def click(x, y, button=1, modifiers=()):
 
 
 class Screen:
-    """One screenshot: the coloured points of the charts and the data windows' tables."""
+    """One screenshot: the coloured points of the charts and the data lists' tables."""
 
     def __init__(self):
         self.width, self.height = map(int, xdo("getdisplaygeometry").split())
@@ -115,7 +115,7 @@ class Screen:
         return points
 
     def tables(self):
-        """(M, T, bottom) of each data window: the top of its table's frame is a black line
+        """(M, T, bottom) of each data list: the top of its table's frame is a black line
         from M - 25 to M + 75 at T + 50, with the header's rule 30 pixels below it."""
         black = b"\x00\x00\x00"
         found = []
@@ -266,8 +266,8 @@ def saved(path, previous_mtime=None, seconds=20):
 
 
 def save_what_the_data_window_shows(run, path):
-    """Ctrl + click beside the rows of the data window (its copy goes back to the document
-    unchanged), then File Save: the file holds what that window shows. A data window that
+    """Ctrl + click beside the rows of the data list (its copy goes back to the document
+    unchanged), then File Save: the file holds what that window shows. A data list that
     kept its last row in view as the run added rows shows its end: each tiled window is
     scrolled to its top first, so that the table's head, by which it is found, shows."""
     for x in (320, 950):
@@ -276,7 +276,7 @@ def save_what_the_data_window_shows(run, path):
     time.sleep(0.3)
     run.look()
     if not run.tables:
-        fail("no data window found")
+        fail("no data list found")
     M, T, _ = run.tables[0]
     before = os.stat(path).st_mtime_ns
     click(M + 50, T + 62, 1, ["ctrl"])
@@ -330,7 +330,7 @@ def main():
     print("e2e random run: %(gestures)d gestures, %(menus)d menu commands, %(dialogs)d dialog answers,"
           " %(messages)d message boxes" % run.counts + " in %.0f s" % (time.time() - started), flush=True)
 
-    # The document as saved, then as the data window shows it: the same values, each
+    # The document as saved, then as the data list shows it: the same values, each
     # within 0..100 since every value of the file was and every edit keeps them so.
     xdo("windowactivate", "--sync", run.main)
     before = os.stat(path).st_mtime_ns
@@ -341,7 +341,7 @@ def main():
         fail("the saved values are %s" % values)
     shown = save_what_the_data_window_shows(run, path)
     if shown != values:
-        fail("the data window shows %s, the document saved %s" % (shown, values))
+        fail("the data list shows %s, the document saved %s" % (shown, values))
 
     # Still answering: a new window opens on the document.
     keys("alt+w", "n")

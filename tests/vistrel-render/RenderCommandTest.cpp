@@ -429,7 +429,7 @@ TEST_P(RenderCutShort, ByAFileSizeLimitLeavesTheOldFileAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(Formats, RenderCutShort, ::testing::Values("png", "svg", "pdf"),
                          [](const auto& info) { return std::string(info.param); });
 
-// A data view of ten million values draws only the rows in the picture, in every format,
+// A data list of ten million values draws only the rows in the picture, in every format,
 // so each finishes within a 2 GB address space and writes a picture of a screenful.
 // (The sanitizers reserve more address space than that for themselves.)
 TEST_F(RenderCommand, ATenMillionValueDataViewDrawsInEveryFormatWithinTwoGigabytes)

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// The entries of the data view: the box of each X label, which follows from its row and
+// The entries of the data list: the box of each X label, which follows from its row and
 // the client rectangle of the last full paint alone, so that none is stored.
 class CDataListEntries : public CSeriesEntries {
 public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Where the data view puts things for a client rectangle: a frame open at the bottom
+// Where the data list puts things for a client rectangle: a frame open at the bottom
 // around two columns, X labels in boxes from y = 100 on, 20 pixels a row, and the
 // count of pairs near the bottom-left corner. Positions are computed in 64 bits and
 // held to the 32-bit range, so any count of rows lays out. A printed page lays out the

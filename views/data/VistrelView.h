@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-// The data view: the series as a table of X/Y pairs with the count of pairs below.
+// The data list: the series as a table of X/Y pairs with the count of pairs below.
 // Ctrl + left click on an X label selects that entry for the "Modification of Y-value"
 // dialog. It prints and previews. Up, Down, Home and End move the focus row, and Return
 // opens the dialog for it as the click does; on a list of no values, Insert or A adds a

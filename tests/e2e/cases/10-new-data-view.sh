@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# File New at start-up gives a data window titled Data View 1 with twenty pairs;
+# File New at start-up gives a data list titled Data View 1 with twenty pairs;
 # File Exit ends the program cleanly.
 source "$(dirname "$0")/../lib.sh"
 

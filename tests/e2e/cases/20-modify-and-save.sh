@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A document file named on the command line opens in a data window; a Ctrl + left click
+# A document file named on the command line opens in a data list; a Ctrl + left click
 # on the X label of entry 2 opens "Modification of Y-value"; Modify with 42 typed
 # (real clicks and keys), then Ctrl+S writes the file, which is compared byte for byte.
 source "$(dirname "$0")/../lib.sh"
@@ -12,7 +12,7 @@ printf '\x03\x00\x00\x00\x05\x00\x00\x00\x2a\x00\x00\x00\x09\x00\x00\x00' > "$E2
 start_vistrel "$file"
 main=$(wait_window '^Vistrel - values\.dv$')
 activate "$main"
-read -r M T < <(table_origin "$main") || fail "the data view's table was not found"
+read -r M T < <(table_origin "$main") || fail "the data list's table was not found"
 shot data-view-file "$main"
 
 # The X label of entry 2 (row 1): its box is (M - 10, T + 120) to (M + 20, T + 140).

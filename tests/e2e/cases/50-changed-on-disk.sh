@@ -43,7 +43,7 @@ sleep 1
 cmp "$file" "$E2E_WORK/theirs.dv" || fail "the reloaded document saved $(od -An -tx1 "$file")"
 
 # Entry 2 becomes 42 through "Modification of Y-value".
-read -r M T < <(table_origin "$main") || fail "the data view's table was not found"
+read -r M T < <(table_origin "$main") || fail "the data list's table was not found"
 click "$main" $((M + 5)) $((T + 130)) 1 ctrl
 dlg=$(wait_window '^Modification of Y-value$')
 activate "$dlg"

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Printing a data view with real keys: Ctrl+P and Return print to the proposed PDF
+# Printing a data list with real keys: Ctrl+P and Return print to the proposed PDF
 # file, whose words keep the window's proportions (poppler's pdftotext reads them);
 # Print Preview and Print Setup open and close; Qt reports no unbalanced painter. Then a
 # long list previewed (first, middle and last page) and scrolled to its end by the wheel: the frame runs beside the last rows, and
@@ -76,7 +76,7 @@ shot preview-last-page "$preview"
 keys Escape
 for _ in $(seq 50); do xdotool search --onlyvisible --name '^Print Preview' > /dev/null 2>&1 || break; sleep 0.1; done
 activate "$main"
-read -r M T < <(table_origin "$main") || fail "the data view's table was not found"
+read -r M T < <(table_origin "$main") || fail "the data list's table was not found"
 xdotool mousemove --window "$main" $((M + 150)) $((T + 150))
 xdotool click --repeat 1500 --delay 2 5
 sleep 0.5

@@ -57,13 +57,13 @@ activate "$add"
 keys Escape
 wait_gone '^Y-Wert hinzuf.*gen$'
 
-# A data window on the document (Fenster > Neue Datenansicht): Ctrl + click on the X
+# A data list on the document (Fenster > Neue Datenansicht): Ctrl + click on the X
 # label of entry 1 opens the Modification dialog.
 activate "$main"
 keys alt+f n
 wait_window '^Vistrel - hundert.bc:2$' > /dev/null
 activate "$main"
-read -r M T < <(table_origin "$main") || fail "the data view's table was not found"
+read -r M T < <(table_origin "$main") || fail "the data list's table was not found"
 click "$main" $((M + 5)) $((T + 110)) 1 ctrl
 dlg=$(wait_window '^Y-Wert .*ndern$')
 shot de-modify-dialog "$dlg"

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A long run of random real gestures: a document file opened in all four kinds of
-# window, then a few hundred Ctrl/Shift clicks on the charts and the data window and
+# window, then a few hundred Ctrl/Shift clicks on the charts and the data list and
 # menu commands, every dialog and message box answered with real keys (random_run.py).
-# The saved file must hold what the data window shows, the program must still answer
+# The saved file must hold what the data list shows, the program must still answer
 # and end cleanly, and the file opened again must show and save the same values.
 # E2E_SEED=N repeats a run (the seed is printed); E2E_SEED=random picks a new one.
 source "$(dirname "$0")/../lib.sh"

@@ -77,7 +77,7 @@ private:
     QTimer m_timer;
 };
 
-// A chart window and, on the same document, a data window that watches the write-backs.
+// A chart window and, on the same document, a data list that watches the write-backs.
 class GestureWindow : public ChartWindow {
 public:
     explicit GestureWindow(ChartKind kind) : ChartWindow(kind)

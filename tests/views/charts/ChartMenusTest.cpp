@@ -247,7 +247,7 @@ TEST_F(LineMenu, ColorSetsTheMarkersOnOkOnly)
     EXPECT_FALSE(window->doc->IsModified());
 }
 
-// Print and Print Preview belong to the data view; a chart window has no Block menu of
+// Print and Print Preview belong to the data list; a chart window has no Block menu of
 // the other kind either.
 TEST(ChartWindowCommands, ChartsAnswerNeitherPrintingNorTheOtherKindsMenu)
 {

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-// A data window of 40 pairs, Y = 2 * X, painted in a client area of 300 x 300: M = 150,
+// A data list of 40 pairs, Y = 2 * X, painted in a client area of 300 x 300: M = 150,
 // so row i's box is (140, 100 + 20 i) to (170, 120 + 20 i).
 class DataListFixture : public ::testing::Test {
 protected:

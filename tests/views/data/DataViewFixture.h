@@ -8,7 +8,7 @@
 
 #include <vector>
 
-// A started application showing a data window of File New: the view and its document.
+// A started application showing a data list of File New: the view and its document.
 class DataViewFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -17,7 +17,7 @@
 
 namespace {
 
-// A click on the data view of a new twenty-value document, 300 x 500 (boxes from x = 140
+// A click on the data list of a new twenty-value document, 300 x 500 (boxes from x = 140
 // to 170, rows 20 high from y = 100), and what it selects.
 struct Hit {
     const char* name;
