@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QAccessibleInterface>
+#include "framework/accessibility/LeafAccessible.h"
 
 class CEntryEditor;
 class CViewAccessible;
@@ -11,7 +11,7 @@ class CViewAccessible;
 // entries can change (CEntryEditor), it offers the view's actions and takes a value
 // within the view's range; both run once the call that asked has returned, through the
 // view's own code.
-class CEntryAccessible : public QAccessibleInterface,
+class CEntryAccessible : public CLeafAccessible,
                          public QAccessibleValueInterface,
                          public QAccessibleActionInterface {
 public:
@@ -24,15 +24,9 @@ public:
     const CViewAccessible* ViewInterface() const { return m_pView; }
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;

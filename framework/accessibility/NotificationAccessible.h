@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <QAccessibleInterface>
+#include "framework/accessibility/LeafAccessible.h"
 #include <QPointer>
 #include <QString>
 
@@ -11,7 +11,7 @@ class QWidget;
 // reader speaks a notification as it appears, where it would not speak a change of the
 // status bar. Each message is an object of its own, so that no reader's cache of an
 // earlier one is read instead; the last one stays until the next is told.
-class CNotificationAccessible : public QAccessibleInterface {
+class CNotificationAccessible : public CLeafAccessible {
 public:
     CNotificationAccessible(QWidget* window, const QString& text) : m_window(window), m_text(text) {}
 
@@ -21,15 +21,9 @@ public:
     static CNotificationAccessible* Last();
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return {}; }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
