@@ -4,14 +4,11 @@
 // same series, at the same size; each pair is checked to be the same pixels.
 
 #include "bench/Alternating.h"
-#include "bench/BareFitted.h"
 #include "bench/Ratios.h"
+#include "bench/ViewKinds.h"
 #include "document/VistrelDoc.h"
 #include "framework/application/ViewRenderer.h"
-#include "framework/core/RuntimeClass.h"
-#include "views/charts/BarChartView.h"
-#include "views/charts/ColumnChartView.h"
-#include "views/charts/LinesMarkersView.h"
+#include "views/charts/ChartView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,19 +38,7 @@ std::vector<std::int32_t> waveValues(std::int64_t n)
     return values;
 }
 
-struct FitKind {
-    const char* name;
-    const CRuntimeClass* (*viewClass)();
-    void (*bare)(QPainter&, const std::vector<std::int32_t>&, int, int);
-};
-
-const FitKind kKinds[] = {
-    {"lines", [] { return RuntimeClassOf<CLinesMarkersView>(); }, BareFittedLines},
-    {"columns", [] { return RuntimeClassOf<CColumnChartView>(); }, BareFittedColumns},
-    {"bars", [] { return RuntimeClassOf<CBarChartView>(); }, BareFittedBars},
-};
-
-void FittedPaint(benchmark::State& state, const FitKind& kind)
+void FittedPaint(benchmark::State& state, const ViewKind& kind)
 {
     const std::vector<std::int32_t> values = waveValues(state.range(0));
     auto* doc = new CVistrelDoc;
@@ -71,7 +56,7 @@ void FittedPaint(benchmark::State& state, const FitKind& kind)
         },
         [&] {
             QPainter painter(&bare);
-            kind.bare(painter, values, kWidth, kHeight);
+            kind.bareFitted(painter, values, kWidth, kHeight);
         },
         [&] { return view == bare; });
 }
@@ -80,7 +65,10 @@ void FittedPaint(benchmark::State& state, const FitKind& kind)
 
 int main(int argc, char** argv)
 {
-    for (const FitKind& kind : kKinds) {
+    // The kinds that have a fitted layout, in the table's order.
+    for (const ViewKind& kind : ViewKinds()) {
+        if (kind.bareFitted == nullptr)
+            continue;
         const std::string name = std::string("FittedPaint_") + kind.name;
         benchmark::RegisterBenchmark(name.c_str(), FittedPaint, kind)
             ->Arg(1000)
