@@ -57,6 +57,52 @@ struct Sink {
     bool ok = true;
 };
 
+// The /Length entry of a stream's dictionary (not /Length1, a font's): where it starts
+// and ends, and its value, or the number of the object that holds it ("/Length N 0 R").
+struct LengthEntry {
+    qsizetype from = 0, to = 0;
+    std::int64_t value = 0;
+    bool reference = false;
+};
+
+std::optional<LengthEntry> lengthEntry(QByteArrayView dictionary)
+{
+    qsizetype at = dictionary.indexOf(QByteArrayView("/Length"));
+    while (at >= 0 && at + 7 < dictionary.size() && !isSpace(dictionary[at + 7]))
+        at = dictionary.indexOf(QByteArrayView("/Length"), at + 7);
+    if (at < 0 || at + 7 >= dictionary.size())
+        return std::nullopt;
+    qsizetype i = at + 7;
+    while (i < dictionary.size() && isSpace(dictionary[i]))
+        ++i;
+    qsizetype used = 0;
+    const std::optional<std::int64_t> n = number(dictionary.sliced(i), used);
+    if (!n)
+        return std::nullopt;
+    i += used;
+    const QByteArrayView reference(" 0 R");
+    const bool indirect = dictionary.sliced(i).startsWith(reference);
+    return LengthEntry{at, indirect ? i + qsizetype(reference.size()) : i, *n, indirect};
+}
+
+// Whether a stream's data, from the end of its "stream" line, is as long as its
+// dictionary says: then its "endstream" is the one that follows the data, and nothing
+// else (another object, a second stream) hides inside what is copied as its data.
+bool lengthFits(QByteArrayView body, qsizetype streamAt, std::int64_t length)
+{
+    qsizetype at = streamAt + 6;
+    if (body.sliced(at).startsWith(QByteArrayView("\r\n")))
+        at += 2;
+    else if (body.sliced(at).startsWith(QByteArrayView("\n")))
+        ++at;
+    else
+        return false;
+    const qsizetype end = body.size() - 9;  // "endstream"
+    if (length < 0 || length > end - at)
+        return false;
+    return trimmed(body.sliced(at + qsizetype(length), end - at - qsizetype(length))).isEmpty();
+}
+
 struct Object {
     std::int64_t offset = 0;
     QByteArrayView body;  // between "N 0 obj" and "endobj", trimmed
@@ -64,35 +110,9 @@ struct Object {
     bool dropped = false;  // a stream's length, now written in the stream's dictionary
     bool plain = false;    // written as a plain object
     qsizetype streamAt = -1;  // where a stream's data begins, after its dictionary
+    LengthEntry lengthAt;      // a stream's /Length entry
     std::int64_t length = -1;  // the value of a bare number object
 };
-
-// "/Length N 0 R" in a stream's dictionary: where it starts and ends, and N.
-bool indirectLength(QByteArrayView dictionary, qsizetype& from, qsizetype& to, std::int64_t& object)
-{
-    // The key itself, not /Length1 (a font's).
-    qsizetype at = dictionary.indexOf(QByteArrayView("/Length"));
-    while (at >= 0 && at + 7 < dictionary.size() && !isSpace(dictionary[at + 7]))
-        at = dictionary.indexOf(QByteArrayView("/Length"), at + 7);
-    if (at < 0 || at + 7 >= dictionary.size())
-        return false;
-    qsizetype i = at + 7;
-    while (i < dictionary.size() && isSpace(dictionary[i]))
-        ++i;
-    qsizetype used = 0;
-    const std::optional<std::int64_t> n = number(dictionary.sliced(i), used);
-    if (!n)
-        return false;
-    i += used;
-    const QByteArrayView rest = dictionary.sliced(i);
-    const QByteArrayView reference(" 0 R");
-    if (!rest.startsWith(reference))
-        return false;
-    from = at;
-    to = i + reference.size();
-    object = *n;
-    return true;
-}
 
 } // namespace
 
@@ -177,15 +197,40 @@ bool CPdfCompactor::Compact(QByteArrayView file, QIODevice& target)
         const QByteArrayView text = file.sliced(qsizetype(object.offset), qsizetype(end - object.offset));
         const QByteArray head = QByteArray::number(i) + " 0 obj";
         const qsizetype close = text.lastIndexOf(QByteArrayView("endobj"));
-        if (!text.startsWith(head) || close < head.size())
+        if (!text.startsWith(head) || close < head.size() || !trimmed(text.sliced(close + 6)).isEmpty())
             return false;
         object.body = trimmed(text.sliced(head.size(), close - head.size()));
         object.stream = object.body.endsWith(QByteArrayView("endstream"));
-        object.streamAt = object.stream ? object.body.indexOf(QByteArrayView("stream")) : -1;
-        if (object.stream && object.streamAt < 0)
+        if (!object.stream) {
+            // One object only: not one that the table leaves out after it.
+            if (object.body.contains(QByteArrayView("endobj")))
+                return false;
+            if (number(object.body, used) && used == object.body.size())
+                object.length = *number(object.body, used);
+        }
+    }
+    // Each stream's dictionary and length, once the objects that hold lengths are read.
+    for (std::int64_t i = 1; i < *count; ++i) {
+        Object& object = objects[std::size_t(i)];
+        if (!object.stream)
+            continue;
+        object.streamAt = object.body.indexOf(QByteArrayView("stream"));
+        if (object.streamAt < 0)
             return false;
-        if (!object.stream && number(object.body, used) && used == object.body.size())
-            object.length = *number(object.body, used);
+        const QByteArrayView dictionary = trimmed(object.body.first(object.streamAt));
+        const std::optional<LengthEntry> entry = lengthEntry(dictionary);
+        if (!dictionary.startsWith(QByteArrayView("<<")) || !dictionary.endsWith(QByteArrayView(">>")) || !entry)
+            return false;
+        object.lengthAt = *entry;
+        std::int64_t length = entry->value;
+        if (entry->reference) {
+            if (length <= 0 || length >= *count || objects[std::size_t(length)].length < 0)
+                return false;
+            objects[std::size_t(length)].dropped = true;
+            length = objects[std::size_t(length)].length;
+        }
+        if (!lengthFits(object.body, object.streamAt, length))
+            return false;
     }
 
     Sink out(target);
@@ -215,14 +260,10 @@ bool CPdfCompactor::Compact(QByteArrayView file, QIODevice& target)
         const QByteArrayView dictionary = object.body.first(streamAt);
         table2[std::size_t(i)] = {1, out.size(), 0};
         out += QByteArray::number(i) + " 0 obj\n";
-        qsizetype from = 0, to = 0;
-        std::int64_t lengthObject = 0;
-        if (indirectLength(dictionary, from, to, lengthObject) && lengthObject > 0 && lengthObject < *count
-            && objects[std::size_t(lengthObject)].length >= 0) {
-            out += dictionary.first(from);
-            out += "/Length " + QByteArray::number(objects[std::size_t(lengthObject)].length);
-            out += dictionary.sliced(to);
-            objects[std::size_t(lengthObject)].dropped = true;
+        if (const LengthEntry& entry = object.lengthAt; entry.reference) {
+            out += dictionary.first(entry.from);
+            out += "/Length " + QByteArray::number(objects[std::size_t(entry.value)].length);
+            out += dictionary.sliced(entry.to);
         } else {
             out += dictionary;
         }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <string>
@@ -57,6 +58,33 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
     return file.fileName();
 }
 
+// The pdf with object `number` made an empty dictionary followed, in the same bytes, by
+// an object that the cross-reference table does not list: every offset stays right.
+QByteArray withAnObjectNotInTheTable(const QByteArray& pdf, int number)
+{
+    const QByteArray head = "\n" + QByteArray::number(number) + " 0 obj\n";
+    const qsizetype from = pdf.indexOf(head) + 1;
+    const qsizetype to = pdf.indexOf("endobj\n", from) + 7;
+    QByteArray objects = head.mid(1) + "<<>>\nendobj\n999 0 obj\n(";
+    objects += QByteArray(to - from - objects.size() - 9, 'x') + ")\nendobj\n";
+    return pdf.first(from) + objects + pdf.sliced(to);
+}
+
+// The pdf with the first stream whose length is an object of its own told 8 bytes
+// shorter than it is, in as many characters.
+QByteArray withAStreamLongerThanItsLength(const QByteArray& pdf)
+{
+    const QString text = QString::fromLatin1(pdf);  // a character a byte
+    const QRegularExpressionMatch reference = QRegularExpression("/Length (\\d+) 0 R").match(text);
+    const QRegularExpressionMatch length
+        = QRegularExpression("\n" + reference.captured(1) + " 0 obj\n(\\d+)\n").match(text);
+    if (!reference.hasMatch() || !length.hasMatch())
+        return {};
+    const QByteArray shorter = QByteArray::number(length.captured(1).toLongLong() - 8);
+    return pdf.first(length.capturedStart(1)) + shorter.rightJustified(length.capturedLength(1), ' ')
+        + pdf.sliced(length.capturedEnd(1));
+}
+
 } // namespace
 
 TEST(PdfCompactor, KeepsEveryPageAsItWasInFewerBytes)
@@ -89,6 +117,9 @@ TEST(PdfCompactor, RefusesWhatItDoesNotKnowAndWritesNothing)
     shifted.insert(100, "  ");  // every offset after it off by two
     QByteArray foreign = pdf;
     foreign.replace("trailer\n<<", "trailer\n<<\n/Encrypt 9 0 R");
+    const QByteArray split = withAnObjectNotInTheTable(pdf, 2), longer = withAStreamLongerThanItsLength(pdf);
+    ASSERT_EQ(split.size(), pdf.size());
+    ASSERT_EQ(longer.size(), pdf.size());
     const struct {
         const char* name;
         QByteArray bytes;
@@ -99,8 +130,13 @@ TEST(PdfCompactor, RefusesWhatItDoesNotKnowAndWritesNothing)
         {"cut in its table", pdf.first(table + 40)},
         {"objects moved", shifted},
         {"encrypted", foreign},
+        {"an object not in its table", split},
+        {"a stream longer than its length", longer},
     };
     for (const auto& c : cases) {
+        if (c.bytes.size() == pdf.size()) {
+            EXPECT_NE(c.bytes, pdf) << c.name;
+        }
         QBuffer out;
         out.open(QIODevice::WriteOnly);
         EXPECT_FALSE(CPdfCompactor::Compact(c.bytes, out)) << c.name;
