@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <fcntl.h>
+#include <poll.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -25,21 +26,24 @@ std::function<bool(QIODevice&)> writing(const std::string& bytes)
 }
 
 // Another program's save of path in progress: a second process holding the file's lock
-// for holdMs, which tells through a pipe what the file at the path held when it let go.
+// for holdMs or until SeenAtRelease, which tells through a pipe what the file at the
+// path held when it let go.
 struct LockHolder {
     pid_t pid = -1;
     int seen[2] = {-1, -1};
+    int go[2] = {-1, -1};
     LockHolder(const std::string& path, int holdMs)
     {
         int ready[2];
-        if (pipe(ready) != 0 || pipe(seen) != 0)
+        if (pipe(ready) != 0 || pipe(seen) != 0 || pipe(go) != 0)
             return;
         pid = fork();
         if (pid == 0) {
             const int fd = open(path.c_str(), O_RDONLY);
             flock(fd, LOCK_EX);
             (void)!write(ready[1], "x", 1);
-            usleep(useconds_t(holdMs) * 1000);
+            pollfd told{go[0], POLLIN, 0};
+            poll(&told, 1, holdMs);
             // The file at the path, which a rename would have replaced.
             char content[64] = {};
             const int now = open(path.c_str(), O_RDONLY);
@@ -52,6 +56,7 @@ struct LockHolder {
     }
     std::string SeenAtRelease()
     {
+        (void)!write(go[1], "x", 1);
         char content[64] = {};
         (void)!read(seen[0], content, sizeof content);
         waitpid(pid, nullptr, 0);
@@ -68,7 +73,7 @@ TEST(BatchFileWriter, ATargetLockedLongerThanTheWaitIsRefusedAsASingleSaveIsAndT
     const std::string a = folder + "/a.png", b = folder + "/b.png", c = folder + "/c.png";
     for (const std::string& path : {a, b, c})
         WriteBytes(path, "old");
-    LockHolder holder(b, 800);
+    LockHolder holder(b, 60000);  // until the batch is committed
     const std::chrono::milliseconds wait(200);
 
     // What a single save of b says meanwhile.
