@@ -47,7 +47,8 @@
 //
 // The reader in its parts: CCsvTextStart tells the byte-order mark and decodes UTF-16;
 // CCsvPrelude decides how the first lines are read; CCsvLineSplitter splits lines into
-// cells, each cell's number read by CCsvNumber; CCsvQuickPath takes runs of plain lines
+// cells, each cell's number read by CCsvNumber and its first bytes kept for a refusal by
+// CCsvCellText; CCsvMessages words the refusals; CCsvQuickPath takes runs of plain lines
 // with the same scan; CCsvSeparator holds a line until it tells the separator;
 // CCsvColumnChoice is the column asked for. This class feeds them and holds the rules of
 // the table: header, title, one value a line or a table, its label and value columns,
