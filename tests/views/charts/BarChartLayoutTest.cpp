@@ -27,7 +27,7 @@ class BarChartLayoutCases : public ::testing::TestWithParam<BarCase> {};
 TEST_P(BarChartLayoutCases, SpacingTicksAndBars)
 {
     const BarCase& c = GetParam();
-    const CArray<std::int32_t> values = Series(c.values);
+    const CArray<std::int32_t> values = SeriesOf(c.values);
     const BarChartLayout l = BarChartLayout::Compute({0, 0, c.width, c.height}, values);
     const std::vector<CRect> bars = Bars(l, values);
     EXPECT_EQ(l.x0, 50);
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BarChartLayout, WorkedExampleTicksAndLabels)
 {
-    const CArray<std::int32_t> values = Series(UpToNine(20));
+    const CArray<std::int32_t> values = SeriesOf(UpToNine(20));
     const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, values);
     ASSERT_EQ(l.entryTicks.size(), 19u);
     EXPECT_EQ(l.entryTicks.front(), (ChartTick{{45, 333}, {55, 333}, {20, 325}, 1}));
@@ -97,7 +97,7 @@ TEST(BarChartLayout, WorkedExampleTicksAndLabels)
 
 TEST(BarChartLayout, TwoEntriesOfFiveAndHundred)
 {
-    const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, Series({5, 100}));
+    const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, SeriesOf({5, 100}));
     ASSERT_EQ(l.entryTicks.size(), 1u);
     EXPECT_EQ(l.entryTicks[0], (ChartTick{{45, 198}, {55, 198}, {20, 190}, 1}));
     EXPECT_EQ(l.valueTicks.back(), (ChartTick{{498, 345}, {498, 355}, {493, 357}, 112}));
@@ -105,6 +105,6 @@ TEST(BarChartLayout, TwoEntriesOfFiveAndHundred)
 
 TEST(BarChartLayout, EveryEntryOfALongSeriesIsLaidOut)
 {
-    const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, Series(Repeated(2500, 4)));
+    const BarChartLayout l = BarChartLayout::Compute({0, 0, 600, 400}, SeriesOf(Repeated(2500, 4)));
     EXPECT_EQ(l.Bar(2499, 4), CRect(50, 344, 50 + 4 * 112, 356));
 }

@@ -97,11 +97,11 @@ public:
         AppFixture::ProcessEvents();
         view->GetEntries()->Place(rects);
         doc->SetModifiedFlag(FALSE);
-        observer->SetValues(Series({-99}));
+        observer->SetValues(SeriesOf({-99}));
     }
     std::vector<std::int32_t> Values() const { return {view->Values().begin(), view->Values().end()}; }
     std::vector<std::int32_t> DocumentValues() const { return {doc->Series().begin(), doc->Series().end()}; }
-    bool ObserverUpdated() const { return !(observer->Values() == Series({-99})); }
+    bool ObserverUpdated() const { return !(observer->Values() == SeriesOf({-99})); }
 
     CVistrelView* observer = nullptr;
 };
@@ -165,7 +165,7 @@ TEST_P(ChartGestures, ScanEditAndWriteBack)
         EXPECT_EQ(window.DocumentValues(), c.expectSeries);
         EXPECT_TRUE(window.doc->IsModified());
         EXPECT_TRUE(window.ObserverUpdated());
-        EXPECT_EQ(window.observer->Values(), Series(c.expectSeries));
+        EXPECT_EQ(window.observer->Values(), SeriesOf(c.expectSeries));
     } else {
         EXPECT_EQ(window.DocumentValues(), c.series);
         EXPECT_FALSE(window.doc->IsModified());

@@ -109,7 +109,7 @@ TEST_P(ChartKeys, ActOnTheFocusEntryAsTheMouseDoes)
     EXPECT_EQ(window.view->GetFocusEntry(), c.expectFocus);
     EXPECT_EQ(messages, c.messages);
     EXPECT_EQ(window.doc->IsModified(), c.writeBack);
-    EXPECT_EQ(window.doc->Series(), Series(c.writeBack ? c.expectSeries : c.series));
+    EXPECT_EQ(window.doc->Series(), SeriesOf(c.writeBack ? c.expectSeries : c.series));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -174,7 +174,7 @@ TEST_P(ReducedChartPixels, AreThoseOfThePlainDrawing)
     const PixelCase& c = GetParam();
     auto* doc = new CVistrelDoc;
     const std::vector<std::int32_t> values = seriesCases()[c.series].make();
-    doc->SetSeries(Series(values));
+    doc->SetSeries(SeriesOf(values));
     const CViewRenderer renderer(doc, viewClassOf(c.kind), CSize(c.width, c.height));
     auto* view = dynamic_cast<CChartView*>(renderer.GetView());
     ASSERT_NE(view, nullptr);
@@ -267,7 +267,7 @@ TEST(ChartVectorPicture, LeavesOutMarkersBeyondThePage)
         values.push_back(-v);
     for (const auto& [kind, file] : {std::pair{ChartKind::Lines, "lines.svg"}, std::pair{ChartKind::Column, "columns.svg"}}) {
         auto* doc = new CVistrelDoc;
-        doc->SetSeries(Series(values));
+        doc->SetSeries(SeriesOf(values));
         const CViewRenderer renderer(doc, viewClassOf(kind), CSize(800, 600));
         if (kind == ChartKind::Column)
             dynamic_cast<CBlockChartView*>(renderer.GetView())->m_patternIndex = CBlockChartView::Downward;

@@ -26,8 +26,8 @@ const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 TEST_P(ChartScale, LargestValueAndScaleMaximum)
 {
     const ScaleCase& c = GetParam();
-    EXPECT_EQ(LargestValue(Series(c.values)), c.largest);
-    EXPECT_EQ(ScaleMaximum(LargestValue(Series(c.values))), c.scaleMaximum);
+    EXPECT_EQ(LargestValue(SeriesOf(c.values)), c.largest);
+    EXPECT_EQ(ScaleMaximum(LargestValue(SeriesOf(c.values))), c.scaleMaximum);
 }
 
 INSTANTIATE_TEST_SUITE_P(

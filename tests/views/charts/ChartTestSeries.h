@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "framework/core/Array.h"
+#include "tests/support/ValuesOf.h"
 #include "views/charts/BarChartLayout.h"
 #include "views/charts/ColumnChartLayout.h"
 #include "views/charts/LinesMarkersLayout.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
-
-// Series for the chart tests.
-inline CArray<std::int32_t> Series(const std::vector<std::int32_t>& values)
-{
-    CArray<std::int32_t> a;
-    for (std::int32_t v : values)
-        a.Add(v);
-    return a;
-}
 
 // count entries of 0 to 9 whose largest is 9 (9 first, then 0, 1, ... 8 repeating).
 inline std::vector<std::int32_t> UpToNine(int count)

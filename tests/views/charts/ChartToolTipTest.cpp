@@ -60,7 +60,7 @@ TEST_P(ChartToolTip, NamesTheEntriesUnderThePointer)
         ASSERT_NE(window.view, nullptr);
         ASSERT_EQ(window.StoredRects(), std::vector<CRect>(c.series.size()));
     }
-    const std::vector<CRect> painted = LaidOutRects(c.kind, CRect(0, 0, 600, 400), Series(c.series));
+    const std::vector<CRect> painted = LaidOutRects(c.kind, CRect(0, 0, 600, 400), SeriesOf(c.series));
     if (c.after)
         c.after(window);
     CRect area;

@@ -268,7 +268,7 @@ TEST_P(ChartDrawing, ChangesOfTheCopyKeepTheEntriesInStep)
     expectEntries({painted[0], painted[1], painted[2]}, "a value removed");
     view.InsertValueAt(3, 1);
     expectEntries({painted[0], painted[1], painted[2], CRect()}, "a value appended");
-    view.SetValues(Series({1, 2}));
+    view.SetValues(SeriesOf({1, 2}));
     expectEntries({painted[0], painted[1]}, "the values replaced");
     view.InsertValueAt(0, 3);
     expectEntries({painted[0], painted[1], CRect()}, "a value inserted");

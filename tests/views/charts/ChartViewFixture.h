@@ -60,7 +60,7 @@ public:
     // Gives the document a series and lets every view copy it.
     void SetSeries(const std::vector<std::int32_t>& values)
     {
-        doc->SetSeries(Series(values));
+        doc->SetSeries(SeriesOf(values));
     }
     // Paints the view with a client area of w x h onto a recording surface.
     void Paint(CRecordingDC& dc, int w, int h)

@@ -28,7 +28,7 @@ class ColumnChartLayoutCases : public ::testing::TestWithParam<ColumnCase> {};
 TEST_P(ColumnChartLayoutCases, SpacingTicksAndColumns)
 {
     const ColumnCase& c = GetParam();
-    const CArray<std::int32_t> values = Series(c.values);
+    const CArray<std::int32_t> values = SeriesOf(c.values);
     const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, c.width, c.height}, values);
     const std::vector<CRect> columns = Columns(l, values);
     const XYAxesLayout& a = l.axes;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColumnChartLayout, WorkedExampleTicksAndLabels)
 {
-    const CArray<std::int32_t> values = Series(UpToNine(20));
+    const CArray<std::int32_t> values = SeriesOf(UpToNine(20));
     const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, 600, 400}, values);
     const XYAxesLayout& a = l.axes;
     EXPECT_EQ(a.zeroLabel, CPoint(20, 343));
@@ -94,7 +94,7 @@ TEST(ColumnChartLayout, WorkedExampleTicksAndLabels)
 
 TEST(ColumnChartLayout, EveryEntryOfALongSeriesIsLaidOut)
 {
-    const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, 3000, 400}, Series(Repeated(1500, 6)));
+    const ColumnChartLayout l = ColumnChartLayout::Compute({0, 0, 3000, 400}, SeriesOf(Repeated(1500, 6)));
     // step = 2850 / 1501 = 1, so the last column is centred at 50 + 1500.
     EXPECT_EQ(l.Column(1499, 6), CRect(1540, 50, 1560, 350));
 }

@@ -282,7 +282,7 @@ TEST_P(DashedColumnView, PaintsThePixelsOfEveryPoint)
     const ViewCase& c = GetParam();
     const std::vector<std::int32_t> values = kSeries[c.series].make(c.count);
     auto* doc = new CVistrelDoc;
-    doc->SetSeries(Series(values));
+    doc->SetSeries(SeriesOf(values));
     const CSize client = c.surface == Surface::SmallImage ? CSize(400, 400) : CSize(800, 600);
     const CViewRenderer renderer(doc, RuntimeClassOf<CLinesMarkersView>(), client);
     auto* view = dynamic_cast<CLinesMarkersView*>(renderer.GetView());

@@ -32,7 +32,7 @@ protected:
         view = dynamic_cast<CSeriesView*>(app.ActiveView());
         ASSERT_NE(view, nullptr);
         doc = app.ActiveDocument();
-        doc->SetSeries(Series({5, 7, 100}));
+        doc->SetSeries(SeriesOf({5, 7, 100}));
         SetClientSize(view, 600, 400);
         view->UpdateWindow();
         doc->SetModifiedFlag(FALSE);
@@ -267,7 +267,7 @@ TEST_P(ChartEntryActions, AChangedFocusEntryIsToldAgain)
     EXPECT_EQ(list->focusChild()->text(QAccessible::Name).toStdString(), "X = 2, Y = 100");
     EXPECT_EQ(descriptionOf(list->focusChild()), "Num of pairs:2");
     // A change elsewhere, by another window, tells nothing here.
-    doc->SetSeries(Series({5, 100, 3}));
+    doc->SetSeries(SeriesOf({5, 100, 3}));
     AppFixture::ProcessEvents();
     EXPECT_EQ(recorder.Told(), (std::vector<int>{1, 1}));
 }
@@ -284,7 +284,7 @@ TEST(DataListEntryActions, EditOpensTheDialogForTheRow)
     ASSERT_TRUE(app.started);
     auto* view = dynamic_cast<CVistrelView*>(app.ActiveView());
     ASSERT_NE(view, nullptr);
-    app.ActiveDocument()->SetSeries(Series({5, 7}));
+    app.ActiveDocument()->SetSeries(SeriesOf({5, 7}));
     app.ActiveDocument()->UpdateAllViews(nullptr);
     QAccessibleInterface* second = QAccessible::queryAccessibleInterface(view->GetWidget())->child(1);
     ModalAnswerer::AnswerNext([](QWidget* dlg) {
@@ -294,6 +294,6 @@ TEST(DataListEntryActions, EditOpensTheDialogForTheRow)
     });
     second->actionInterface()->doAction("Edit");
     AppFixture::ProcessEvents();
-    EXPECT_EQ(view->Values(), Series({5}));
-    EXPECT_EQ(app.ActiveDocument()->Series(), Series({5}));
+    EXPECT_EQ(view->Values(), SeriesOf({5}));
+    EXPECT_EQ(app.ActiveDocument()->Series(), SeriesOf({5}));
 }

@@ -29,7 +29,7 @@ class LinesMarkersLayoutCases : public ::testing::TestWithParam<LinesCase> {};
 TEST_P(LinesMarkersLayoutCases, SpacingTicksPointsAndMarkers)
 {
     const LinesCase& c = GetParam();
-    const CArray<std::int32_t> values = Series(c.values);
+    const CArray<std::int32_t> values = SeriesOf(c.values);
     const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, c.width, c.height}, values);
     const std::vector<CPoint> points = Points(l, values);
     const std::vector<CRect> markers = Markers(l, values);
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LinesMarkersLayout, WorkedExampleTicksStandUnderThePoints)
 {
-    const CArray<std::int32_t> values = Series(UpToNine(20));
+    const CArray<std::int32_t> values = SeriesOf(UpToNine(20));
     const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 600, 400}, values);
     const std::vector<CPoint> points = Points(l, values);
     const std::vector<CRect> markers = Markers(l, values);
@@ -88,7 +88,7 @@ TEST(LinesMarkersLayout, WorkedExampleTicksStandUnderThePoints)
 
 TEST(LinesMarkersLayout, EveryEntryOfALongSeriesIsLaidOut)
 {
-    const CArray<std::int32_t> values = Series(Repeated(2000, 1));
+    const CArray<std::int32_t> values = SeriesOf(Repeated(2000, 1));
     const LinesMarkersLayout l = LinesMarkersLayout::Compute({0, 0, 2150, 400}, values);
     EXPECT_EQ(l.Point(1999, 1), CPoint(2050, 200));
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/ModalAnswerer.h"
-#include "tests/views/charts/ChartTestSeries.h"
+#include "tests/support/ValuesOf.h"
 #include "tests/views/data/DataListFixture.h"
 
 #include <QLineEdit>
@@ -64,7 +64,7 @@ TEST_F(DataViewKeys, ReturnOpensTheDialogForTheFocusRow)
 TEST_F(DataViewKeys, InsertOnAnEmptyListAddsAFirstValue)
 {
     CVistrelDoc* doc = app.ActiveDocument();
-    doc->SetSeries(Series({}));
+    doc->SetSeries(SeriesOf({}));
     for (Qt::Key key : {Qt::Key_Insert, Qt::Key_A}) {
         ModalAnswerer::AnswerNext([](QWidget* dlg) {
             EXPECT_EQ(dlg->windowTitle().toStdString(), "Add Y-Value");
@@ -75,9 +75,9 @@ TEST_F(DataViewKeys, InsertOnAnEmptyListAddsAFirstValue)
             ModalAnswerer::PressButton(dlg, "OK");
         });
         QTest::keyClick(view->GetWidget(), key);
-        EXPECT_EQ(view->Values(), Series({42})) << key;
+        EXPECT_EQ(view->Values(), SeriesOf({42})) << key;
         EXPECT_EQ(doc->Series(), view->Values());
         EXPECT_EQ(view->GetFocusEntry(), 0);
-        doc->SetSeries(Series({}));
+        doc->SetSeries(SeriesOf({}));
     }
 }
