@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     doc->SetSeries(std::move(series));
     InputPrompts prompts(in, *doc);
     // Views without windows, drawing for the client size they are given.
-    std::array<std::unique_ptr<CViewRenderer>, 4> windows;
-    std::array<CSeriesView*, 4> views{};
-    for (int kind = 0; kind < 4; ++kind) {
+    std::array<std::unique_ptr<CViewRenderer>, kFuzzKinds> windows;
+    std::array<CSeriesView*, kFuzzKinds> views{};
+    for (int kind = 0; kind < kFuzzKinds; ++kind) {
         const int w = FuzzClientLength(in, kMostClientLength);
         const int h = FuzzClientLength(in, kMostClientLength);
         windows[kind] = std::make_unique<CViewRenderer>(doc, FuzzViewClass(kind), CSize(w, h));

@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     // The first byte picks the kind (as it always has) and, for a chart, its layout: as
     // given, fitted, or a strip of the last half of the series, fitted.
-    const int pick = in.ConsumeIntegralInRange(0, 11);
-    const int kind = pick % 4, layout = pick / 4;
-    const bool dataView = kind == 3;
+    const int pick = in.ConsumeIntegralInRange(0, 3 * kFuzzKinds - 1);
+    const int kind = pick % kFuzzKinds, layout = pick / kFuzzKinds;
+    const bool dataView = kind == kFuzzKinds - 1;
     auto* doc = new CVistrelDoc;  // goes with its last view
     const Values initial = FuzzSeries(in, 5000);
     CArray<std::int32_t> series;

@@ -54,9 +54,10 @@ void checkOutsideValues(const FuzzValues& before, const FuzzValues& after)
 
 const CRuntimeClass* FuzzViewClass(int kind)
 {
-    // The table's kinds from its last, as the inputs have always read them; the data list
-    // for any number past them.
-    const auto kinds = WindowKinds();
+    // The table's first kinds from the fourth back, as the inputs have always read them;
+    // a kind added after them changes no input's view, and the targets' charts stay
+    // kinds 0 to 2.
+    const auto kinds = WindowKinds().first(kFuzzKinds);
     const std::size_t last = kinds.size() - 1;
     const std::size_t fromLast = kind >= 0 ? std::min(std::size_t(kind), last) : last;
     return kinds[last - fromLast].viewClass();

@@ -20,7 +20,10 @@ using FuzzValues = std::vector<std::int32_t>;
 // this, so that an input measures the gestures, not the paints of millions of entries.
 inline constexpr std::int64_t kFuzzMostEntriesToAddTo = 1 << 12;
 
-// The class of view kind 0 bar, 1 column, 2 lines, 3 data (WindowKinds() from its last).
+// The kinds of view that the gesture targets show: the table's first four rows.
+inline constexpr int kFuzzKinds = 4;
+// The class of view kind 0 bar, 1 column, 2 lines, 3 data (those rows of WindowKinds()
+// from the fourth back); the data list for any other number.
 const CRuntimeClass* FuzzViewClass(int kind);
 // A series of none to `most` entries (longer ones cut to `most`): values as edits make
 // them, as a new document has them, at the edges, or anything a file holds; a few
