@@ -10,9 +10,6 @@
 
 namespace {
 
-
-constexpr std::size_t kHeld = 64 * 1024;  // the most of the first lines held for CCsvPrelude
-
 bool isLineEnd(unsigned char c) { return c == '\n' || c == '\r'; }
 bool isDigit(unsigned char c) { return unsigned(c - '0') < 10u; }
 
@@ -46,11 +43,11 @@ void CCsvParser::process(const char* data, std::size_t size)
     }
     m_prelude.append(data, size);
     const bool lineEnded = std::any_of(data, data + size, [](char c) { return isLineEnd((unsigned char)c); });
-    if (m_prelude.size() < kHeld && !lineEnded)
+    if (m_prelude.size() < CCsvPrelude::kLooked && !lineEnded)
         return;
     // Past what is held, the prelude decides from what it has.
     CCsvPrelude::Decision decision;
-    if (!CCsvPrelude::Decide(m_prelude, false, decision) && m_prelude.size() < kHeld)
+    if (!CCsvPrelude::Decide(m_prelude, false, decision) && m_prelude.size() < CCsvPrelude::kLooked)
         return;
     endPrelude(decision);
 }

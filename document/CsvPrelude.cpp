@@ -10,8 +10,6 @@ namespace {
 
 using Cell = CCsvPrelude::Cell;
 
-constexpr std::size_t kLooked = 64 * 1024;  // the most of the text looked at
-
 bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
 
 CCsvNumber::Result numberOf(const std::string& text)

@@ -29,8 +29,10 @@ public:
         bool blanksSplit = false;   // runs of blanks split the cells, whatever later lines hold
     };
 
+    // The most of the text that Decide looks at, and so the most a reader holds for it.
+    static constexpr std::size_t kLooked = 64 * 1024;
     // Decides from the text as far as it stands (a UTF-8 byte-order mark already taken
-    // off; its first 64 KiB looked at); false while the lines it needs have not ended and
+    // off; its first kLooked bytes looked at); false while the lines it needs have not ended and
     // more may come (complete is false). With complete true it always decides. A
     // semicolon separator makes commas points as well, which the reader sees itself.
     static bool Decide(const std::string& text, bool complete, Decision& decision);
