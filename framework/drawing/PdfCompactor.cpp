@@ -103,6 +103,56 @@ bool lengthFits(QByteArrayView body, qsizetype streamAt, std::int64_t length)
     return trimmed(body.sliced(at + qsizetype(length), end - at - qsizetype(length))).isEmpty();
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetterOrDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// Whether the trailer's entries are only names, whole numbers, references and arrays
+// of hexadecimal strings, as Qt writes them: what the cross-reference stream's
+// dictionary can take as it is.
+bool plainEntries(QByteArrayView entries)
+{
+    int depth = 0;
+    qsizetype i = 0;
+    const auto run = [&](bool (*in)(char)) {
+        const qsizetype from = i;
+        while (i < entries.size() && in(entries[i]))
+            ++i;
+        return i - from;
+    };
+    while (i < entries.size()) {
+        const char c = entries[i];
+        if (isSpace(c)) {
+            ++i;
+        } else if (c == '[' || c == ']') {
+            depth += c == '[' ? 1 : -1;
+            if (depth < 0)
+                return false;
+            ++i;
+        } else if (c == '/') {
+            ++i;
+            if (run(isLetterOrDigit) == 0)
+                return false;
+        } else if (c == '<') {
+            ++i;
+            run(isHexDigit);
+            if (i == entries.size() || entries[i] != '>')
+                return false;
+            ++i;
+        } else if (isDigit(c)) {
+            run(isDigit);
+        } else if (c == 'R') {
+            ++i;
+        } else {
+            return false;
+        }
+        // Each token ends at white space or a delimiter.
+        if (i < entries.size() && isLetterOrDigit(entries[i]) && isLetterOrDigit(entries[i - 1]))
+            return false;
+    }
+    return depth == 0;
+}
+
 struct Object {
     std::int64_t offset = 0;
     QByteArrayView body;  // between "N 0 obj" and "endobj", trimmed
@@ -177,7 +227,8 @@ bool CPdfCompactor::Compact(QByteArrayView file, QIODevice& target)
             return false;
         entries = trailer.first(sizeAt).toByteArray() + trailer.sliced(i + used).toByteArray();
         entries = entries.simplified();
-        if (entries.contains("/Encrypt") || entries.contains("/Prev") || entries.contains("/XRefStm"))
+        if (!plainEntries(entries) || entries.contains("/Encrypt") || entries.contains("/Prev")
+            || entries.contains("/XRefStm"))
             return false;
     }
     // The information dictionary (with the time the file was made) stays a plain object,

@@ -117,6 +117,9 @@ TEST(PdfCompactor, RefusesWhatItDoesNotKnowAndWritesNothing)
     shifted.insert(100, "  ");  // every offset after it off by two
     QByteArray foreign = pdf;
     foreign.replace("trailer\n<<", "trailer\n<<\n/Encrypt 9 0 R");
+    // What libFuzzer made of one: its trailer runs into a copy of an object.
+    QByteArray trailerWithAnObject = pdf;
+    trailerWithAnObject.replace("\n>>\nstartxref", "\n>> endobj\n9 0 obj\n<< /Length 1 >>\nstream\nx\nendstream\n>>\nstartxref");
     const QByteArray split = withAnObjectNotInTheTable(pdf, 2), longer = withAStreamLongerThanItsLength(pdf);
     ASSERT_EQ(split.size(), pdf.size());
     ASSERT_EQ(longer.size(), pdf.size());
@@ -130,6 +133,7 @@ TEST(PdfCompactor, RefusesWhatItDoesNotKnowAndWritesNothing)
         {"cut in its table", pdf.first(table + 40)},
         {"objects moved", shifted},
         {"encrypted", foreign},
+        {"a trailer running into an object", trailerWithAnObject},
         {"an object not in its table", split},
         {"a stream longer than its length", longer},
     };
