@@ -8,18 +8,6 @@
 #include <system_error>
 #include <utility>
 
-namespace {
-
-std::string viewList()
-{
-    std::string list;
-    for (const WindowKind& kind : WindowKinds())
-        list += (list.empty() ? "" : ", ") + std::string(kind.viewName);
-    return list;
-}
-
-} // namespace
-
 std::string CVistrelCommandLineInfo::HelpText()
 {
     return AfxFormatText(
@@ -45,7 +33,7 @@ std::string CVistrelCommandLineInfo::HelpText()
                      "\n"
                      "Exit status: 0 when Vistrel ran and was closed, or printed what was asked; 1 when\n"
                      "the command line is wrong or none of the files it names can be opened.\n"),
-        viewList());
+        WindowKindNames());
 }
 
 std::string CVistrelCommandLineInfo::VersionText(const std::string& program)
@@ -71,7 +59,7 @@ void CVistrelCommandLineInfo::takeValue(const std::string& option, const std::st
     if (option == "view") {
         if (FindWindowKind(value) == nullptr)
             fail(AfxFormatText(AfxTranslate("CVistrelCommandLineInfo", "Unknown view \"%1\": choose %2."), value,
-                               viewList()));
+                               WindowKindNames()));
         m_strView = value;
     } else if (option == "last") {
         // A count of values from 1, in plain digits.
@@ -104,7 +92,7 @@ void CVistrelCommandLineInfo::ParseParam(const std::string& param, bool bFlag, b
                 fail(name == "last"   ? AfxTranslateText("CVistrelCommandLineInfo", kLastNeedsCount)
                      : name == "view" ? AfxFormatText(AfxTranslate("CVistrelCommandLineInfo",
                                                                    "The option --view needs a value: %1."),
-                                                      viewList())
+                                                      WindowKindNames())
                                       : AfxTranslate("CVistrelCommandLineInfo",
                                                      "The option --column needs a value: a column's name or number."));
             else

@@ -44,6 +44,14 @@ const WindowKind kKinds[] = {
 
 std::span<const WindowKind> WindowKinds() { return kKinds; }
 
+std::string WindowKindNames()
+{
+    std::string names;
+    for (const WindowKind& kind : kKinds)
+        names += (names.empty() ? "" : ", ") + std::string(kind.viewName);
+    return names;
+}
+
 const WindowKind* FindWindowKind(std::string_view viewName)
 {
     for (const WindowKind& kind : kKinds)

@@ -3,6 +3,7 @@
 #include "resources/WindowKind.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 class CResourceSet;
@@ -12,6 +13,9 @@ class CResourceSet;
 // row here and its view class.
 std::span<const WindowKind> WindowKinds();
 
+// The kinds' --view names in the table's order, as the help and the refusals list them:
+// "data, lines, columns, bars".
+std::string WindowKindNames();
 // The kind that --view calls name, or none.
 const WindowKind* FindWindowKind(std::string_view viewName);
 // The kind whose Window command is id, or none.

@@ -54,14 +54,6 @@ const WindowKind* kindOfExtension(const std::string& path)
     return nullptr;
 }
 
-std::string viewNames()
-{
-    std::string names;
-    for (const WindowKind& v : WindowKinds())
-        names += (names.empty() ? "" : ", ") + std::string(v.viewName);
-    return names;
-}
-
 const CRuntimeClass* viewClassOf(const QString& name)
 {
     const WindowKind* kind = FindWindowKind(name.toStdString());
@@ -207,7 +199,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
     const QString columnHelp = QCoreApplication::translate("vistrel-render",
                                                            "The column of a table in FILE to read: its name in the "
                                                            "header line, or its number from 1.");
-    const QCommandLineOption viewOption("view", viewHelp.arg(QString::fromStdString(viewNames())), "VIEW");
+    const QCommandLineOption viewOption("view", viewHelp.arg(QString::fromStdString(WindowKindNames())), "VIEW");
     const QCommandLineOption sizeOption("size", sizeHelp, "WxH", "600x400");
     const QCommandLineOption outOption(QStringList{"o", "output"}, outHelp, "OUT");
     const QCommandLineOption columnOption("column", columnHelp, "N|NAME");
@@ -266,7 +258,7 @@ int parseCommandLine(int argc, char* argv[], Request& request)
         request.givenView = viewClassOf(parser.value(viewOption));
         if (request.givenView == nullptr)
             return fail(AfxFormatText(AfxTranslate("vistrel-render", "unknown view \"%1\": choose %2."),
-                                      bytes(parser.value(viewOption)), viewNames()),
+                                      bytes(parser.value(viewOption)), WindowKindNames()),
                         2);
     }
     request.viewClass = viewClassFor(request.in, request.givenView);
