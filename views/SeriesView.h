@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-class CDocTemplate;
 class CVistrelDoc;
 
 // What every Vistrel view shares: the private copy of the document's series and its
