@@ -64,9 +64,7 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
     struct stat old {};
     const bool exists = ::lstat(path.c_str(), &old) == 0;
     if (exists && !renamable(old)) {
-        CSafeWriteOptions options;
-        options.lockWait = m_lockWait;
-        return AfxWriteFileSafely(path, write, reason, &info, options);
+        return AfxWriteFileSafely(path, write, reason, &info, m_single);
     }
     info.existed = exists;
     std::string temp;
@@ -81,9 +79,7 @@ bool CBatchFileWriter::Add(const std::string& path, const std::function<bool(QIO
     // file has; where it cannot, the target is written as a single save writes it.
     if (!AfxTakeOverTarget(file.Get(), created, exists ? &old : nullptr)) {
         ::unlink(temp.c_str());
-        CSafeWriteOptions options;
-        options.lockWait = m_lockWait;
-        return AfxWriteFileSafely(path, write, reason, &info, options);
+        return AfxWriteFileSafely(path, write, reason, &info, m_single);
     }
     bool ok = false;
     {
@@ -156,7 +152,7 @@ bool CBatchFileWriter::putInPlace(const Pending& p, Failure& failure)
     CSaveLock lock;
     int err = 0;
     const CSaveLock::Result locked
-        = lock.Acquire(p.target, std::chrono::steady_clock::now() + m_lockWait, err);
+        = lock.Acquire(p.target, std::chrono::steady_clock::now() + m_single.lockWait, err);
     switch (locked) {
     case CSaveLock::Result::busy:
         failure.info.existed = true;
@@ -181,9 +177,7 @@ bool CBatchFileWriter::putInPlace(const Pending& p, Failure& failure)
         || ((locked == CSaveLock::Result::locked || locked == CSaveLock::Result::unlocked)
             && !renamable(lock.Status()))) {
         lock.Release();
-        CSafeWriteOptions options;
-        options.lockWait = m_lockWait;
-        const bool written = AfxWriteFileSafely(p.target, copyOf(p.temp), failure.reason, &failure.info, options);
+        const bool written = AfxWriteFileSafely(p.target, copyOf(p.temp), failure.reason, &failure.info, m_single);
         ::unlink(p.temp.c_str());
         return written;
     }

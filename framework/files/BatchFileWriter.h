@@ -22,8 +22,8 @@ class QIODevice;
 class CBatchFileWriter {
 public:
     explicit CBatchFileWriter(std::chrono::milliseconds lockWait = CSafeWriteOptions().lockWait)
-        : m_lockWait(lockWait)
     {
+        m_single.lockWait = lockWait;
     }
     ~CBatchFileWriter();
     CBatchFileWriter(const CBatchFileWriter&) = delete;
@@ -49,6 +49,7 @@ private:
     // Puts one temporary in place under its target's lock; false with failure filled.
     bool putInPlace(const Pending& p, Failure& failure);
 
-    std::chrono::milliseconds m_lockWait;
+    // The options of a target written as a single save writes it: the batch's lock wait.
+    CSafeWriteOptions m_single;
     std::vector<Pending> m_pending;
 };

@@ -119,7 +119,8 @@ TEST(PdfCompactor, RefusesWhatItDoesNotKnowAndWritesNothing)
     foreign.replace("trailer\n<<", "trailer\n<<\n/Encrypt 9 0 R");
     // What libFuzzer made of one: its trailer runs into a copy of an object.
     QByteArray trailerWithAnObject = pdf;
-    trailerWithAnObject.replace("\n>>\nstartxref", "\n>> endobj\n9 0 obj\n<< /Length 1 >>\nstream\nx\nendstream\n>>\nstartxref");
+    trailerWithAnObject.replace("\n>>\nstartxref",
+                                "\n>> endobj\n9 0 obj\n<< /Length 1 >>\nstream\nx\nendstream\n>>\nstartxref");
     const QByteArray split = withAnObjectNotInTheTable(pdf, 2), longer = withAStreamLongerThanItsLength(pdf);
     ASSERT_EQ(split.size(), pdf.size());
     ASSERT_EQ(longer.size(), pdf.size());
