@@ -39,8 +39,10 @@ std::optional<std::int64_t> number(QByteArrayView v, qsizetype& used)
     return used > 0 ? std::optional<std::int64_t>(n) : std::nullopt;
 }
 
-// zlib data of bytes, without qCompress's leading length.
-QByteArray deflate(const QByteArray& bytes) { return qCompress(bytes, 9).sliced(4); }
+// zlib data of bytes, without qCompress's leading length. zlib's own level: the objects
+// repeat themselves so much that its highest level takes three times as long for a
+// ten-thousandth of the bytes.
+QByteArray deflate(const QByteArray& bytes) { return qCompress(bytes).sliced(4); }
 
 // Writes to a device and counts the bytes, for the offsets of the objects.
 struct Sink {
