@@ -26,6 +26,9 @@ namespace {
 
 CMainFrame* mainFrame(AppFixture& app) { return dynamic_cast<CMainFrame*>(app.MainFrame()); }
 
+// The Qt tool bar that shows the main frame's bar.
+QToolBar* toolBarWidget(AppFixture& app) { return qobject_cast<QToolBar*>(mainFrame(app)->m_wndToolBar.GetWidget()); }
+
 void closeEveryWindow(AppFixture& app)
 {
     while (app.ActiveChild() != nullptr) {
@@ -94,7 +97,7 @@ TEST(ToolBar, PointerOverAButtonShowsItsPrompt)
     AppFixture app;
     ASSERT_TRUE(app.started);
     CToolBar& bar = mainFrame(app)->m_wndToolBar;
-    auto* toolBar = qobject_cast<QToolBar*>(bar.GetWidget());
+    QToolBar* toolBar = toolBarWidget(app);
     ASSERT_NE(toolBar, nullptr);
     ASSERT_FALSE(toolBar->actions().isEmpty());
     QWidget* button = toolBar->widgetForAction(toolBar->actions().front());
@@ -232,8 +235,7 @@ TEST(ToolBar, ButtonsAreNamedByTheirTooltips)
 {
     AppFixture app;
     ASSERT_TRUE(app.started);
-    CToolBar& bar = mainFrame(app)->m_wndToolBar;
-    auto* toolBar = qobject_cast<QToolBar*>(bar.GetWidget());
+    QToolBar* toolBar = toolBarWidget(app);
     ASSERT_NE(toolBar, nullptr);
     int named = 0;
     for (QAction* action : toolBar->actions()) {

@@ -2,14 +2,18 @@
 #pragma once
 #include "document/VistrelDoc.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ValuesOf.h"
 #include "views/data/VistrelView.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 // A started application showing a data list of File New: the view and its document.
-class DataViewFixture : public ::testing::Test {
+// Base is the test's own base, ::testing::TestWithParam<P> for a table of cases.
+template <class Base = ::testing::Test>
+class DataViewFixtureOf : public Base {
 protected:
     void SetUp() override
     {
@@ -19,15 +23,11 @@ protected:
         doc = app.ActiveDocument();
     }
     // Makes the document's series the values and tells its windows.
-    void setValues(const std::vector<int>& values)
-    {
-        CArray<std::int32_t> series;
-        for (int v : values)
-            series.Add(v);
-        doc->SetSeries(std::move(series));
-    }
+    void setValues(const std::vector<std::int32_t>& values) { doc->SetSeries(SeriesOf(values)); }
 
     AppFixture app;
     CVistrelView* view = nullptr;
     CVistrelDoc* doc = nullptr;
 };
+
+using DataViewFixture = DataViewFixtureOf<>;

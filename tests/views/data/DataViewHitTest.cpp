@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/VistrelDoc.h"
 #include "framework/drawing/RecordingDC.h"
+#include "tests/views/data/DataViewFixture.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ModalAnswerer.h"
 #include "views/data/VistrelView.h"
@@ -29,15 +30,8 @@ struct Hit {
 
 void PrintTo(const Hit& h, std::ostream* os) { *os << h.name; }
 
-class DataViewHit : public ::testing::TestWithParam<Hit> {
+class DataViewHit : public DataViewFixtureOf<::testing::TestWithParam<Hit>> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(app.started);
-        view = dynamic_cast<CVistrelView*>(app.ActiveView());
-        ASSERT_NE(view, nullptr);
-        doc = app.ActiveDocument();
-    }
     void paint(int w, int h)
     {
         SetClientSize(view, w, h);
@@ -61,9 +55,6 @@ protected:
         AppFixture::ProcessEvents();
         return *texts;
     }
-    AppFixture app;
-    CVistrelView* view = nullptr;
-    CVistrelDoc* doc = nullptr;
 };
 
 TEST_P(DataViewHit, SelectsTheRowWhoseBoxHoldsTheClick)
